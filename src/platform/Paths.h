@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// The two folders of the program: the read-only asset data folder (shipped content) and the
+// persistent data folder (the preference store, queues, settings the program writes).
+class Paths {
+public:
+    static const std::filesystem::path& AssetData();
+    static const std::filesystem::path& PersistentData();
+    static void SetAssetData(std::filesystem::path folder);
+    // Creates the folder when missing.
+    static void SetPersistentData(std::filesystem::path folder);
+
+    // $XDG_DATA_HOME/viredodeza, or ~/.local/share/viredodeza.
+    static std::filesystem::path DefaultPersistentData();
+    // The shipped assets: beside the executable's source tree or installed next to it.
+    static std::filesystem::path DefaultAssetData();
+};
+
+// Whole-file helpers. Writes go to a temporary file in the same folder that is then renamed over
+// the target, so a crash leaves either the old file or the new one.
+std::optional<std::string> ReadFileText(const std::filesystem::path& path, std::string* error = nullptr);
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents, std::string* error = nullptr);
+
+// Resources by name: text assets in the asset folder's "Resources" subfolder, "<name>.json".
+class Resources {
+public:
+    static std::optional<std::string> LoadText(const std::string& name);
+    static std::filesystem::path PathOf(const std::string& name);
+};
+
+}  // namespace Engine

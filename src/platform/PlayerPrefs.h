@@ -1,0 +1,67 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace Engine {
+
+// The key-value preference store: text keys and text values in one SQLite table in the data
+// folder. Every write is its own committed transaction (WAL journal, full sync), so a process
+// killed at any moment leaves each key with either its old or its new value.
+class PrefsStore {
+public:
+    // Opens (creating when needed) the store at `file`; on failure Ok() is false and Error() says why.
+    explicit PrefsStore(const std::filesystem::path& file);
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    bool Ok() const { return db_ != nullptr; }
+    const std::string& Error() const { return error_; }
+    const std::filesystem::path& File() const { return file_; }
+
+    std::optional<std::string> Get(const std::string& key) const;
+    bool Set(const std::string& key, const std::string& value);
+    bool Delete(const std::string& key);
+    bool Has(const std::string& key) const;
+    std::vector<std::pair<std::string, std::string>> All() const;
+    // Writes are already durable; this checkpoints the journal into the main file.
+    bool Save();
+
+private:
+    bool Exec(const char* sql);
+    bool Report(const char* what) const;
+    sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
+    mutable std::string error_;
+};
+
+// The engine's static preference API over the store of the current data folder. Reads of a
+// missing key return the default; a failed write is logged and reported by the return value.
+class PlayerPrefs {
+public:
+    // Opens the store in `folder` (file "prefs.sqlite"), replacing any open one.
+    static bool Open(const std::filesystem::path& folder);
+    static void Close();
+    static bool IsOpen();
+    static PrefsStore* Store();
+
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static bool SetString(const std::string& key, const std::string& value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static bool SetInt(const std::string& key, int value);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static bool SetFloat(const std::string& key, float value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void Save();
+
+    static constexpr const char* kFileName = "prefs.sqlite";
+};
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+namespace Engine {
+
+// The engine's global random generator. Reproducible when seeded (--seed); otherwise seeded
+// from the system's entropy at start-up.
+class Random {
+public:
+    // a <= n < b; returns a when b <= a.
+    static int Range(int a, int b);
+    // a <= f <= b.
+    static float Range(float a, float b);
+    // A float in [0, 1].
+    static float Value();
+    static void InitState(std::uint32_t seed);
+
+    // Seeds the global generator and the stream of per-shuffle generators together.
+    static void SeedProcess(std::uint64_t seed);
+
+    // A fresh generator, as code creating its own unseeded generator would get one. Under a
+    // process seed the sequence of these generators is reproducible too.
+    static std::mt19937 NewSystemGenerator();
+
+private:
+    static std::mt19937& Global();
+};
+
+}  // namespace Engine
