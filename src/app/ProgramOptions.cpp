@@ -6,9 +6,12 @@
 namespace App {
 
 void ProgramOptions::Apply() const {
-    if (!assetsDir.empty()) Engine::Paths::SetAssetData(assetsDir);
-    if (!dataDir.empty()) Engine::Paths::SetPersistentData(dataDir);
-    if (seed) Engine::Random::SeedProcess(*seed);
+    if (!assetsDir.empty())
+        Engine::Paths::SetAssetData(assetsDir);
+    if (!dataDir.empty())
+        Engine::Paths::SetPersistentData(dataDir);
+    if (seed)
+        Engine::Random::SeedProcess(*seed);
 }
 
 }  // namespace App

@@ -5,7 +5,8 @@
 namespace Engine {
 
 Clock::Clock(Source source, int framesPerSecond)
-    : source_(source), framesPerSecond_(framesPerSecond > 0 ? framesPerSecond : 60),
+    : source_(source),
+      framesPerSecond_(framesPerSecond > 0 ? framesPerSecond : 60),
       lastWall_(std::chrono::steady_clock::now()) {}
 
 void Clock::BeginFrame() {

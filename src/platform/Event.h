@@ -24,19 +24,24 @@ public:
     // Removes the handler; an unknown or zero handle is ignored.
     void Remove(Handle handle) {
         for (auto& entry : entries_) {
-            if (entry.handle == handle) entry.handle = 0;
+            if (entry.handle == handle)
+                entry.handle = 0;
         }
-        if (depth_ == 0) Compact();
+        if (depth_ == 0)
+            Compact();
     }
 
     void RemoveAll() {
-        for (auto& entry : entries_) entry.handle = 0;
-        if (depth_ == 0) Compact();
+        for (auto& entry : entries_)
+            entry.handle = 0;
+        if (depth_ == 0)
+            Compact();
     }
 
     bool Empty() const {
         for (const auto& entry : entries_) {
-            if (entry.handle != 0) return false;
+            if (entry.handle != 0)
+                return false;
         }
         return true;
     }
@@ -45,11 +50,13 @@ public:
         ++depth_;
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (entries_[i].handle == 0) continue;
+            if (entries_[i].handle == 0)
+                continue;
             Handler handler = entries_[i].handler;  // the entry may move while it runs
             handler(args...);
         }
-        if (--depth_ == 0) Compact();
+        if (--depth_ == 0)
+            Compact();
     }
 
 private:
@@ -84,7 +91,8 @@ public:
     ~EventSubscription() { Reset(); }
 
     void Reset() {
-        if (event_) event_->Remove(handle_);
+        if (event_)
+            event_->Remove(handle_);
         event_ = nullptr;
         handle_ = 0;
     }

@@ -23,7 +23,8 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error = nullpt
 template <class T>
 bool ReadField(const Json& object, const char* key, T& out) {
     auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
+    if (it == object.end() || it->is_null())
+        return true;
     try {
         out = it->template get<T>();
         return true;

@@ -6,22 +6,26 @@
 
 namespace Engine {
 
-Object::Object(World& world, Scene* scene, std::string name) : world_(world), scene_(scene), name_(std::move(name)) {}
+Object::Object(World& world, Scene* scene, std::string name)
+    : world_(world), scene_(scene), name_(std::move(name)) {}
 
 Object::~Object() = default;
 
 bool Object::ActiveInHierarchy() const {
     for (const Object* node = this; node; node = node->parent_) {
-        if (!node->activeSelf_) return false;
+        if (!node->activeSelf_)
+            return false;
     }
     return true;
 }
 
 void Object::SetActive(bool active) {
-    if (activeSelf_ == active || destroying_) return;
+    if (activeSelf_ == active || destroying_)
+        return;
     const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
-    if (!parentActive || world_.constructionDepth_ > 0) return;
+    if (!parentActive || world_.constructionDepth_ > 0)
+        return;
     if (active) {
         world_.ActivateTree(*this);
     } else {
@@ -31,22 +35,26 @@ void Object::SetActive(bool active) {
 
 Scene* Object::GetScene() const {
     const Object* root = this;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     return root->scene_;
 }
 
 std::unique_ptr<Object> Object::DetachFromParentOrScene() {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& node) { return node.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& node) { return node.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     return self;
 }
 
 void Object::SetParent(Object* parent) {
-    if (parent == parent_ || parent == this) return;
+    if (parent == parent_ || parent == this)
+        return;
     for (const Object* node = parent; node; node = node->parent_) {
-        if (node == this) return;  // would make a cycle
+        if (node == this)
+            return;  // would make a cycle
     }
     const bool wasActive = ActiveInHierarchy();
     Scene* scene = GetScene();
@@ -73,7 +81,8 @@ void Object::SetParent(Object* parent) {
 int Object::SiblingIndex() const {
     const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) return static_cast<int>(i);
+        if (siblings[i].get() == this)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -82,7 +91,8 @@ void Object::SetSiblingIndex(int index) {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     const int current = SiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    if (current == index) return;
+    if (current == index)
+        return;
     auto self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
@@ -105,7 +115,8 @@ Object* Object::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         node = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }

@@ -75,36 +75,46 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (component->destroyed_) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (component->destroyed_)
+                continue;
+            if (auto* typed = dynamic_cast<T*>(component.get()))
+                return typed;
         }
         return nullptr;
     }
 
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (T* own = GetComponent<T>()) return own;
+        if (!includeInactive && !ActiveInHierarchy())
+            return nullptr;
+        if (T* own = GetComponent<T>())
+            return own;
         for (const auto& child : children_) {
-            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->GetComponentInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }
 
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
+        if (!includeInactive && !ActiveInHierarchy())
+            return;
         for (const auto& component : components_) {
-            if (component->destroyed_) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+            if (component->destroyed_)
+                continue;
+            if (auto* typed = dynamic_cast<T*>(component.get()))
+                out.push_back(typed);
         }
-        for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+        for (const auto& child : children_)
+            child->GetComponentsInChildren<T>(out, includeInactive);
     }
 
     template <class T>
     T* GetComponentInParent() const {
         for (const Object* node = this; node; node = node->parent_) {
-            if (T* found = node->GetComponent<T>()) return found;
+            if (T* found = node->GetComponent<T>())
+                return found;
         }
         return nullptr;
     }

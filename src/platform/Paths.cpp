@@ -26,14 +26,19 @@ fs::path& PersistentFolder() {
 
 }  // namespace
 
-const fs::path& Paths::AssetData() { return AssetFolder(); }
+const fs::path& Paths::AssetData() {
+    return AssetFolder();
+}
 
 const fs::path& Paths::PersistentData() {
-    if (PersistentFolder().empty()) SetPersistentData(DefaultPersistentData());
+    if (PersistentFolder().empty())
+        SetPersistentData(DefaultPersistentData());
     return PersistentFolder();
 }
 
-void Paths::SetAssetData(fs::path folder) { AssetFolder() = std::move(folder); }
+void Paths::SetAssetData(fs::path folder) {
+    AssetFolder() = std::move(folder);
+}
 
 void Paths::SetPersistentData(fs::path folder) {
     std::error_code ignored;
@@ -42,8 +47,10 @@ void Paths::SetPersistentData(fs::path folder) {
 }
 
 fs::path Paths::DefaultPersistentData() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "viredodeza";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/viredodeza";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "viredodeza";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/viredodeza";
     return fs::current_path() / "viredodeza-data";
 }
 
@@ -51,9 +58,12 @@ fs::path Paths::DefaultAssetData() {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
-        for (const fs::path& candidate : {executable.parent_path() / "assets", executable.parent_path().parent_path() / "assets",
-                                          executable.parent_path().parent_path() / "share/viredodeza/assets"}) {
-            if (fs::is_directory(candidate, error)) return candidate;
+        for (const fs::path& candidate :
+             {executable.parent_path() / "assets",
+              executable.parent_path().parent_path() / "assets",
+              executable.parent_path().parent_path() / "share/viredodeza/assets"}) {
+            if (fs::is_directory(candidate, error))
+                return candidate;
         }
     }
     return fs::current_path() / "assets";
@@ -62,13 +72,15 @@ fs::path Paths::DefaultAssetData() {
 std::optional<std::string> ReadFileText(const fs::path& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (error) *error = "cannot open " + path.string() + ": " + std::strerror(errno);
+        if (error)
+            *error = "cannot open " + path.string() + ": " + std::strerror(errno);
         return std::nullopt;
     }
     std::ostringstream contents;
     contents << in.rdbuf();
     if (in.bad()) {
-        if (error) *error = "cannot read " + path.string();
+        if (error)
+            *error = "cannot read " + path.string();
         return std::nullopt;
     }
     return contents.str();
@@ -81,17 +93,20 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents, std::strin
                    std::to_string(std::random_device{}())))
             .string();
     auto fail = [&](const std::string& what) {
-        if (error) *error = what + " " + path.string() + ": " + std::strerror(errno);
+        if (error)
+            *error = what + " " + path.string() + ": " + std::strerror(errno);
         ::unlink(temporary.c_str());
         return false;
     };
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create a temporary file for");
+    if (fd < 0)
+        return fail("cannot create a temporary file for");
     std::size_t written = 0;
     while (written < contents.size()) {
         const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             ::close(fd);
             return fail("cannot write");
         }
@@ -101,8 +116,10 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents, std::strin
         ::close(fd);
         return fail("cannot flush");
     }
-    if (::close(fd) != 0) return fail("cannot close");
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("cannot replace");
+    if (::close(fd) != 0)
+        return fail("cannot close");
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return fail("cannot replace");
     return true;
 }
 
@@ -110,6 +127,8 @@ std::filesystem::path Resources::PathOf(const std::string& name) {
     return Paths::AssetData() / "Resources" / (name + ".json");
 }
 
-std::optional<std::string> Resources::LoadText(const std::string& name) { return ReadFileText(PathOf(name)); }
+std::optional<std::string> Resources::LoadText(const std::string& name) {
+    return ReadFileText(PathOf(name));
+}
 
 }  // namespace Engine

@@ -23,8 +23,10 @@ public:
 
 // Whole-file helpers. Writes go to a temporary file in the same folder that is then renamed over
 // the target, so a crash leaves either the old file or the new one.
-std::optional<std::string> ReadFileText(const std::filesystem::path& path, std::string* error = nullptr);
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents, std::string* error = nullptr);
+std::optional<std::string> ReadFileText(const std::filesystem::path& path,
+                                        std::string* error = nullptr);
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents,
+                     std::string* error = nullptr);
 
 // Resources by name: text assets in the asset folder's "Resources" subfolder, "<name>.json".
 class Resources {

@@ -13,14 +13,17 @@ namespace {
 // A prepared statement that finalises itself.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr); }
+    Statement(sqlite3* db, const char* sql) {
+        sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+    }
     ~Statement() { sqlite3_finalize(statement_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     sqlite3_stmt* get() const { return statement_; }
     explicit operator bool() const { return statement_ != nullptr; }
     void Bind(int index, const std::string& text) {
-        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
     }
 
 private:
@@ -29,7 +32,9 @@ private:
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+    return text ? std::string(text,
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
 }
 
 std::unique_ptr<PrefsStore>& OpenStore() {
@@ -40,9 +45,11 @@ std::unique_ptr<PrefsStore>& OpenStore() {
 }  // namespace
 
 PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+    if (sqlite3_open_v2(file.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
-        error_ = "cannot open the preference store " + file.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+        error_ = "cannot open the preference store " + file.string() + ": " +
+                 (db_ ? sqlite3_errmsg(db_) : "out of memory");
         sqlite3_close(db_);
         db_ = nullptr;
         return;
@@ -57,12 +64,14 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
 }
 
 PrefsStore::~PrefsStore() {
-    if (db_) sqlite3_close(db_);
+    if (db_)
+        sqlite3_close(db_);
 }
 
 bool PrefsStore::Exec(const char* sql) {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
     error_ = message ? message : sqlite3_errmsg(db_);
     sqlite3_free(message);
     return false;
@@ -74,38 +83,52 @@ bool PrefsStore::Report(const char* what) const {
 }
 
 std::optional<std::string> PrefsStore::Get(const std::string& key) const {
-    if (!db_) return std::nullopt;
+    if (!db_)
+        return std::nullopt;
     Statement statement(db_, "SELECT value FROM prefs WHERE key = ?1");
-    if (!statement) return std::nullopt;
+    if (!statement)
+        return std::nullopt;
     statement.Bind(1, key);
-    if (sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
+    if (sqlite3_step(statement.get()) != SQLITE_ROW)
+        return std::nullopt;
     return ColumnText(statement.get(), 0);
 }
 
 bool PrefsStore::Set(const std::string& key, const std::string& value) {
-    if (!db_) return Report("cannot write");
-    Statement statement(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    if (!statement) return Report("cannot write");
+    if (!db_)
+        return Report("cannot write");
+    Statement statement(db_,
+                        "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE "
+                        "SET value = excluded.value");
+    if (!statement)
+        return Report("cannot write");
     statement.Bind(1, key);
     statement.Bind(2, value);
-    if (sqlite3_step(statement.get()) != SQLITE_DONE) return Report("cannot write");
+    if (sqlite3_step(statement.get()) != SQLITE_DONE)
+        return Report("cannot write");
     return true;
 }
 
 bool PrefsStore::Delete(const std::string& key) {
-    if (!db_) return Report("cannot delete");
+    if (!db_)
+        return Report("cannot delete");
     Statement statement(db_, "DELETE FROM prefs WHERE key = ?1");
-    if (!statement) return Report("cannot delete");
+    if (!statement)
+        return Report("cannot delete");
     statement.Bind(1, key);
-    if (sqlite3_step(statement.get()) != SQLITE_DONE) return Report("cannot delete");
+    if (sqlite3_step(statement.get()) != SQLITE_DONE)
+        return Report("cannot delete");
     return true;
 }
 
-bool PrefsStore::Has(const std::string& key) const { return Get(key).has_value(); }
+bool PrefsStore::Has(const std::string& key) const {
+    return Get(key).has_value();
+}
 
 std::vector<std::pair<std::string, std::string>> PrefsStore::All() const {
     std::vector<std::pair<std::string, std::string>> entries;
-    if (!db_) return entries;
+    if (!db_)
+        return entries;
     Statement statement(db_, "SELECT key, value FROM prefs ORDER BY key");
     while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
         entries.emplace_back(ColumnText(statement.get(), 0), ColumnText(statement.get(), 1));
@@ -114,8 +137,10 @@ std::vector<std::pair<std::string, std::string>> PrefsStore::All() const {
 }
 
 bool PrefsStore::Save() {
-    if (!db_) return Report("cannot save");
-    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK ||
+    if (!db_)
+        return Report("cannot save");
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
+               SQLITE_OK ||
            Report("cannot save");
 }
 
@@ -132,43 +157,55 @@ bool PlayerPrefs::Open(const std::filesystem::path& folder) {
     return true;
 }
 
-void PlayerPrefs::Close() { OpenStore().reset(); }
+void PlayerPrefs::Close() {
+    OpenStore().reset();
+}
 
-bool PlayerPrefs::IsOpen() { return OpenStore() != nullptr; }
+bool PlayerPrefs::IsOpen() {
+    return OpenStore() != nullptr;
+}
 
 PrefsStore* PlayerPrefs::Store() {
-    if (!OpenStore()) Open(Paths::PersistentData());
+    if (!OpenStore())
+        Open(Paths::PersistentData());
     return OpenStore().get();
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     PrefsStore* store = Store();
-    if (!store) return defaultValue;
+    if (!store)
+        return defaultValue;
     return store->Get(key).value_or(defaultValue);
 }
 
 bool PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     PrefsStore* store = Store();
-    if (store && store->Set(key, value)) return true;
-    Debug::LogError("PlayerPrefs: cannot store '" + key + "': " + (store ? store->Error() : "no preference store"));
+    if (store && store->Set(key, value))
+        return true;
+    Debug::LogError("PlayerPrefs: cannot store '" + key +
+                    "': " + (store ? store->Error() : "no preference store"));
     return false;
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     PrefsStore* store = Store();
     const auto text = store ? store->Get(key) : std::nullopt;
-    if (!text) return defaultValue;
+    if (!text)
+        return defaultValue;
     int value = defaultValue;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
     return error == std::errc() && end == text->data() + text->size() ? value : defaultValue;
 }
 
-bool PlayerPrefs::SetInt(const std::string& key, int value) { return SetString(key, std::to_string(value)); }
+bool PlayerPrefs::SetInt(const std::string& key, int value) {
+    return SetString(key, std::to_string(value));
+}
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     PrefsStore* store = Store();
     const auto text = store ? store->Get(key) : std::nullopt;
-    if (!text) return defaultValue;
+    if (!text)
+        return defaultValue;
     float value = defaultValue;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
     return error == std::errc() && end == text->data() + text->size() ? value : defaultValue;
@@ -187,12 +224,14 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     PrefsStore* store = Store();
-    if (store && !store->Delete(key)) Debug::LogError("PlayerPrefs: cannot delete '" + key + "': " + store->Error());
+    if (store && !store->Delete(key))
+        Debug::LogError("PlayerPrefs: cannot delete '" + key + "': " + store->Error());
 }
 
 void PlayerPrefs::Save() {
     PrefsStore* store = Store();
-    if (store) store->Save();
+    if (store)
+        store->Save();
 }
 
 }  // namespace Engine

@@ -15,7 +15,8 @@ namespace Engine {
 // killed at any moment leaves each key with either its old or its new value.
 class PrefsStore {
 public:
-    // Opens (creating when needed) the store at `file`; on failure Ok() is false and Error() says why.
+    // Opens (creating when needed) the store at `file`; on failure Ok() is false and Error() says
+    // why.
     explicit PrefsStore(const std::filesystem::path& file);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;

@@ -24,7 +24,8 @@ std::mt19937& Random::Global() {
 }
 
 int Random::Range(int a, int b) {
-    if (b <= a) return a;
+    if (b <= a)
+        return a;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
     // A 32-bit draw scaled into the span (span < 2^32, so the product fits in 64 bits).
     const std::uint64_t offset = (static_cast<std::uint64_t>(Global()()) * span) >> 32;
@@ -36,9 +37,13 @@ float Random::Value() {
     return static_cast<float>(Global()() & kSteps) / static_cast<float>(kSteps);
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * Value();
+}
 
-void Random::InitState(std::uint32_t seed) { Global().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Global().seed(seed);
+}
 
 void Random::SeedProcess(std::uint64_t seed) {
     Global().seed(static_cast<std::uint32_t>(Mix(seed)));
@@ -46,7 +51,11 @@ void Random::SeedProcess(std::uint64_t seed) {
 }
 
 std::mt19937 Random::NewSystemGenerator() {
-    return std::mt19937{static_cast<std::uint32_t>(Mix(SystemSeedCounter()++))};
+    return std::mt19937{NewSystemSeed()};
+}
+
+std::uint32_t Random::NewSystemSeed() {
+    return static_cast<std::uint32_t>(Mix(SystemSeedCounter()++));
 }
 
 }  // namespace Engine

@@ -22,6 +22,9 @@ public:
     // A fresh generator, as code creating its own unseeded generator would get one. Under a
     // process seed the sequence of these generators is reproducible too.
     static std::mt19937 NewSystemGenerator();
+    // The seed NewSystemGenerator would take, for code that needs a cheaper generator of its own
+    // (it advances the same stream).
+    static std::uint32_t NewSystemSeed();
 
 private:
     static std::mt19937& Global();

@@ -16,7 +16,7 @@ struct RoutineWait {
     Kind kind = Kind::None;
     double until = 0;                 // the clock reading that ends a timed wait
     std::function<bool()> condition;  // for Until
-    std::int64_t setOnFrame = 0;      // waits never end on the frame they were set, but end-of-frame
+    std::int64_t setOnFrame = 0;  // waits never end on the frame they were set, but end-of-frame
 };
 
 // Shared by every coroutine frame of one started routine (the routine and the routines it awaits).
@@ -37,14 +37,19 @@ public:
         std::shared_ptr<RoutineState> state;
         std::coroutine_handle<> continuation;  // the awaiting routine, when nested
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
+            std::coroutine_handle<> await_suspend(
+                std::coroutine_handle<promise_type> self) noexcept {
                 auto& promise = self.promise();
-                if (promise.continuation) return promise.continuation;
-                if (promise.state) promise.state->done = true;
+                if (promise.continuation)
+                    return promise.continuation;
+                if (promise.state)
+                    promise.state->done = true;
                 return std::noop_coroutine();
             }
             void await_resume() noexcept {}
@@ -86,7 +91,8 @@ public:
 private:
     friend class RoutineScheduler;
     void Reset() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = {};
     }
     Handle handle_;

@@ -13,7 +13,9 @@ thread_local RoutineScheduler* activeScheduler = nullptr;
 // Makes `scheduler` the active one for the duration of a resume, restoring the outer one after.
 class ActiveScope {
 public:
-    explicit ActiveScope(RoutineScheduler* scheduler) : previous_(activeScheduler) { activeScheduler = scheduler; }
+    explicit ActiveScope(RoutineScheduler* scheduler) : previous_(activeScheduler) {
+        activeScheduler = scheduler;
+    }
     ~ActiveScope() { activeScheduler = previous_; }
 
 private:
@@ -42,7 +44,8 @@ void Routine::promise_type::unhandled_exception() {
     }
     Debug::LogError("Routine stopped by an exception: " + what);
     // The whole routine stops: the awaiting routines do not carry on as if this one had finished.
-    if (state) state->done = true;
+    if (state)
+        state->done = true;
     continuation = {};
 }
 
@@ -51,15 +54,18 @@ void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_t
     if (RoutineScheduler* scheduler = RoutineScheduler::Active()) {
         const Clock& clock = scheduler->GetClock();
         wait.setOnFrame = clock.FrameCount();
-        if (wait.kind == RoutineWait::Kind::GameSeconds) wait.until += clock.Time();
-        if (wait.kind == RoutineWait::Kind::RealSeconds) wait.until += clock.UnscaledTime();
+        if (wait.kind == RoutineWait::Kind::GameSeconds)
+            wait.until += clock.Time();
+        if (wait.kind == RoutineWait::Kind::RealSeconds)
+            wait.until += clock.UnscaledTime();
     }
     state.wait = std::move(wait);
     state.current = self;
 }
 
 namespace {
-detail::WaitAwaiter MakeWait(RoutineWait::Kind kind, double seconds = 0, std::function<bool()> condition = {}) {
+detail::WaitAwaiter MakeWait(RoutineWait::Kind kind, double seconds = 0,
+                             std::function<bool()> condition = {}) {
     RoutineWait wait;
     wait.kind = kind;
     wait.until = seconds;
@@ -68,10 +74,18 @@ detail::WaitAwaiter MakeWait(RoutineWait::Kind kind, double seconds = 0, std::fu
 }
 }  // namespace
 
-detail::WaitAwaiter NextFrame() { return MakeWait(RoutineWait::Kind::NextFrame); }
-detail::WaitAwaiter EndOfFrame() { return MakeWait(RoutineWait::Kind::EndOfFrame); }
-detail::WaitAwaiter WaitSeconds(double seconds) { return MakeWait(RoutineWait::Kind::GameSeconds, seconds); }
-detail::WaitAwaiter WaitSecondsRealtime(double seconds) { return MakeWait(RoutineWait::Kind::RealSeconds, seconds); }
+detail::WaitAwaiter NextFrame() {
+    return MakeWait(RoutineWait::Kind::NextFrame);
+}
+detail::WaitAwaiter EndOfFrame() {
+    return MakeWait(RoutineWait::Kind::EndOfFrame);
+}
+detail::WaitAwaiter WaitSeconds(double seconds) {
+    return MakeWait(RoutineWait::Kind::GameSeconds, seconds);
+}
+detail::WaitAwaiter WaitSecondsRealtime(double seconds) {
+    return MakeWait(RoutineWait::Kind::RealSeconds, seconds);
+}
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return MakeWait(RoutineWait::Kind::Until, 0, std::move(condition));
 }
@@ -84,10 +98,14 @@ RoutineScheduler::~RoutineScheduler() {
     entries.clear();
 }
 
-RoutineScheduler* RoutineScheduler::Active() { return activeScheduler; }
+RoutineScheduler* RoutineScheduler::Active() {
+    return activeScheduler;
+}
 
-RoutineScheduler::Id RoutineScheduler::Start(Routine routine, std::weak_ptr<const void> ownerToken, const void* owner) {
-    if (!routine.Valid()) return 0;
+RoutineScheduler::Id RoutineScheduler::Start(Routine routine, std::weak_ptr<const void> ownerToken,
+                                             const void* owner) {
+    if (!routine.Valid())
+        return 0;
     auto entry = std::make_unique<Entry>();
     entry->id = ++lastId_;
     entry->state = std::make_shared<RoutineState>();
@@ -101,7 +119,8 @@ RoutineScheduler::Id RoutineScheduler::Start(Routine routine, std::weak_ptr<cons
     Entry& started = *entry;
     entries_.push_back(std::move(entry));
     Resume(started);
-    if (resuming_ == 0) RemoveFinished();
+    if (resuming_ == 0)
+        RemoveFinished();
     return started.id;
 }
 
@@ -114,15 +133,22 @@ void RoutineScheduler::Resume(Entry& entry) {
 
 bool RoutineScheduler::IsDue(const Entry& entry, bool endOfFrame) const {
     const RoutineWait& wait = entry.state->wait;
-    if (endOfFrame) return wait.kind == RoutineWait::Kind::EndOfFrame;
-    if (wait.kind == RoutineWait::Kind::EndOfFrame) return false;
-    if (clock_.FrameCount() <= wait.setOnFrame) return false;
+    if (endOfFrame)
+        return wait.kind == RoutineWait::Kind::EndOfFrame;
+    if (wait.kind == RoutineWait::Kind::EndOfFrame)
+        return false;
+    if (clock_.FrameCount() <= wait.setOnFrame)
+        return false;
     constexpr double kEpsilon = 1e-9;
     switch (wait.kind) {
-        case RoutineWait::Kind::GameSeconds: return clock_.Time() + kEpsilon >= wait.until;
-        case RoutineWait::Kind::RealSeconds: return clock_.UnscaledTime() + kEpsilon >= wait.until;
-        case RoutineWait::Kind::Until: return !wait.condition || wait.condition();
-        default: return true;
+        case RoutineWait::Kind::GameSeconds:
+            return clock_.Time() + kEpsilon >= wait.until;
+        case RoutineWait::Kind::RealSeconds:
+            return clock_.UnscaledTime() + kEpsilon >= wait.until;
+        case RoutineWait::Kind::Until:
+            return !wait.condition || wait.condition();
+        default:
+            return true;
     }
 }
 
@@ -130,12 +156,14 @@ void RoutineScheduler::ResumeDue() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *entries_[i];
-        if (entry.stopped || entry.state->done) continue;
+        if (entry.stopped || entry.state->done)
+            continue;
         if (entry.owned && entry.ownerToken.expired()) {
             entry.stopped = true;
             continue;
         }
-        if (IsDue(entry, false)) Resume(entry);
+        if (IsDue(entry, false))
+            Resume(entry);
     }
     RemoveFinished();
 }
@@ -144,12 +172,14 @@ void RoutineScheduler::ResumeEndOfFrame() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *entries_[i];
-        if (entry.stopped || entry.state->done) continue;
+        if (entry.stopped || entry.state->done)
+            continue;
         if (entry.owned && entry.ownerToken.expired()) {
             entry.stopped = true;
             continue;
         }
-        if (IsDue(entry, true)) Resume(entry);
+        if (IsDue(entry, true))
+            Resume(entry);
     }
     RemoveFinished();
 }
@@ -158,24 +188,30 @@ void RoutineScheduler::RemoveFinished() {
     // Frames are destroyed outside the loop that resumes them; a destructor may stop routines.
     std::vector<std::unique_ptr<Entry>> finished;
     for (auto& entry : entries_) {
-        if (entry->stopped || entry->state->done) finished.push_back(std::move(entry));
+        if (entry->stopped || entry->state->done)
+            finished.push_back(std::move(entry));
     }
     std::erase(entries_, nullptr);
 }
 
 void RoutineScheduler::Stop(Id id) {
     for (auto& entry : entries_) {
-        if (entry && entry->id == id) entry->stopped = true;
+        if (entry && entry->id == id)
+            entry->stopped = true;
     }
-    if (resuming_ == 0) RemoveFinished();
+    if (resuming_ == 0)
+        RemoveFinished();
 }
 
 void RoutineScheduler::StopAllOwnedBy(const void* owner) {
-    if (!owner) return;
+    if (!owner)
+        return;
     for (auto& entry : entries_) {
-        if (entry && entry->owner == owner) entry->stopped = true;
+        if (entry && entry->owner == owner)
+            entry->stopped = true;
     }
-    if (resuming_ == 0) RemoveFinished();
+    if (resuming_ == 0)
+        RemoveFinished();
 }
 
 bool RoutineScheduler::IsRunning(Id id) const {
@@ -185,8 +221,9 @@ bool RoutineScheduler::IsRunning(Id id) const {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return std::count_if(entries_.begin(), entries_.end(),
-                         [](const auto& entry) { return entry && !entry->stopped && !entry->state->done; });
+    return std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) {
+        return entry && !entry->stopped && !entry->state->done;
+    });
 }
 
 }  // namespace Engine

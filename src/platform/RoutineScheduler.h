@@ -21,7 +21,8 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Returns 0 for an empty routine; otherwise the id, even if the routine already finished.
-    Id Start(Routine routine, std::weak_ptr<const void> ownerToken = {}, const void* owner = nullptr);
+    Id Start(Routine routine, std::weak_ptr<const void> ownerToken = {},
+             const void* owner = nullptr);
     void Stop(Id id);
     void StopAllOwnedBy(const void* owner);
     bool IsRunning(Id id) const;

@@ -8,7 +8,8 @@ Scene::~Scene() = default;
 
 Object* Scene::FindRoot(const std::string& name) const {
     for (const auto& root : roots_) {
-        if (root->Name() == name) return root.get();
+        if (root->Name() == name)
+            return root.get();
     }
     return nullptr;
 }

@@ -16,18 +16,21 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 double Tween::FullDuration() const {
-    if (loops_ < 0) return std::numeric_limits<double>::infinity();
+    if (loops_ < 0)
+        return std::numeric_limits<double>::infinity();
     return delay_ + duration_ * loops_;
 }
 
 double Tween::CyclePosition(int cycle, double local) const {
-    if (duration_ <= 0) return 0;
+    if (duration_ <= 0)
+        return 0;
     const double raw = (loopType_ == LoopType::Yoyo && cycle % 2 == 1) ? duration_ - local : local;
     return Evaluate(ease_, static_cast<float>(raw / duration_)) * duration_;
 }
 
 void Tween::Advance(double delta) {
-    if (!active_ || paused_) return;
+    if (!active_ || paused_)
+        return;
     if (linkBroken()) {
         Kill();
         return;
@@ -35,11 +38,14 @@ void Tween::Advance(double delta) {
     auto keepAlive = shared_from_this();  // callbacks may drop the last outside reference
     elapsed_ += delta;
     const double t = elapsed_ - delay_;
-    if (t < 0) return;
+    if (t < 0)
+        return;
     if (!started_) {
         started_ = true;
-        if (onStart_) onStart_();
-        if (!active_) return;
+        if (onStart_)
+            onStart_();
+        if (!active_)
+            return;
     }
 
     const bool endless = loops_ < 0;
@@ -62,35 +68,44 @@ void Tween::Advance(double delta) {
         Render(position_, CyclePosition(cycle_, duration_));
         position_ = kNoPosition;
         ++cycle_;
-        if (onStepComplete_) onStepComplete_();
-        if (!active_) return;
+        if (onStepComplete_)
+            onStepComplete_();
+        if (!active_)
+            return;
     }
     if (!endless && cycle_ >= loops_) {
-        if (onUpdate_) onUpdate_();
+        if (onUpdate_)
+            onUpdate_();
         Finish();
         return;
     }
     const double position = CyclePosition(cycle_, local);
     Render(position_, position);
     position_ = position;
-    if (onUpdate_) onUpdate_();
+    if (onUpdate_)
+        onUpdate_();
 }
 
 void Tween::Finish() {
     active_ = false;
-    if (onComplete_) onComplete_();
-    if (onKill_) onKill_();
+    if (onComplete_)
+        onComplete_();
+    if (onKill_)
+        onKill_();
 }
 
 void Tween::Kill(bool complete) {
-    if (!active_) return;
+    if (!active_)
+        return;
     if (complete && loops_ >= 0 && !linkBroken()) {
         paused_ = false;
         Advance(FullDuration() - elapsed_);
-        if (!active_) return;
+        if (!active_)
+            return;
     }
     active_ = false;
-    if (onKill_) onKill_();
+    if (onKill_)
+        onKill_();
 }
 
 void Tween::Rewind() {
@@ -102,7 +117,8 @@ void Tween::Rewind() {
 }
 
 void Sequence::Place(double at, TweenHandle tween) {
-    if (!tween) return;
+    if (!tween)
+        return;
     tween->nested_ = true;
     at = std::max(0.0, at);
     duration_ = std::max(duration_, at + tween->FullDuration());
@@ -125,7 +141,9 @@ Sequence& Sequence::Insert(double at, TweenHandle tween) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback callback) { return InsertCallback(duration_, std::move(callback)); }
+Sequence& Sequence::AppendCallback(Callback callback) {
+    return InsertCallback(duration_, std::move(callback));
+}
 
 Sequence& Sequence::InsertCallback(double at, Callback callback) {
     at = std::max(0.0, at);
@@ -144,27 +162,33 @@ void Sequence::Render(double from, double to) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         if (!item.tween) {
-            if (item.callback && item.at > from && item.at <= to) item.callback();
-            if (!IsActive()) return;
+            if (item.callback && item.at > from && item.at <= to)
+                item.callback();
+            if (!IsActive())
+                return;
             continue;
         }
         Tween& child = *item.tween;
         const double local = to - item.at;
         if (local < 0) {
-            if (child.started_ || child.elapsed_ > 0) child.Rewind();
+            if (child.started_ || child.elapsed_ > 0)
+                child.Rewind();
             continue;
         }
         const double target = std::min(local, child.FullDuration());
-        if (target < child.elapsed_) child.Rewind();
+        if (target < child.elapsed_)
+            child.Rewind();
         child.Advance(target - child.elapsed_);
-        if (!IsActive()) return;
+        if (!IsActive())
+            return;
     }
 }
 
 void Sequence::Rewind() {
     Tween::Rewind();
     for (auto& item : items_) {
-        if (item.tween) item.tween->Rewind();
+        if (item.tween)
+            item.tween->Rewind();
     }
 }
 

@@ -21,18 +21,46 @@ public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    Tween& SetEase(Ease ease) { ease_ = ease; return *this; }
+    Tween& SetEase(Ease ease) {
+        ease_ = ease;
+        return *this;
+    }
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& SetDelay(double delay) { delay_ = delay < 0 ? 0 : delay; return *this; }
+    Tween& SetDelay(double delay) {
+        delay_ = delay < 0 ? 0 : delay;
+        return *this;
+    }
     // true: advances in real time, ignoring the clock's time scale.
-    Tween& SetUpdate(bool ignoreTimeScale) { ignoreTimeScale_ = ignoreTimeScale; return *this; }
+    Tween& SetUpdate(bool ignoreTimeScale) {
+        ignoreTimeScale_ = ignoreTimeScale;
+        return *this;
+    }
     // The tween dies silently once the token's owner is gone (an object it animates).
-    Tween& SetLink(std::weak_ptr<const void> token) { link_ = std::move(token); linked_ = true; return *this; }
-    Tween& OnStart(Callback callback) { onStart_ = std::move(callback); return *this; }
-    Tween& OnUpdate(Callback callback) { onUpdate_ = std::move(callback); return *this; }
-    Tween& OnStepComplete(Callback callback) { onStepComplete_ = std::move(callback); return *this; }
-    Tween& OnComplete(Callback callback) { onComplete_ = std::move(callback); return *this; }
-    Tween& OnKill(Callback callback) { onKill_ = std::move(callback); return *this; }
+    Tween& SetLink(std::weak_ptr<const void> token) {
+        link_ = std::move(token);
+        linked_ = true;
+        return *this;
+    }
+    Tween& OnStart(Callback callback) {
+        onStart_ = std::move(callback);
+        return *this;
+    }
+    Tween& OnUpdate(Callback callback) {
+        onUpdate_ = std::move(callback);
+        return *this;
+    }
+    Tween& OnStepComplete(Callback callback) {
+        onStepComplete_ = std::move(callback);
+        return *this;
+    }
+    Tween& OnComplete(Callback callback) {
+        onComplete_ = std::move(callback);
+        return *this;
+    }
+    Tween& OnKill(Callback callback) {
+        onKill_ = std::move(callback);
+        return *this;
+    }
 
     void Pause() { paused_ = true; }
     void Play() { paused_ = false; }
@@ -107,7 +135,8 @@ protected:
             hasStart_ = true;
         }
         const float t = duration_ > 0 ? static_cast<float>(to / duration_) : 1.0f;
-        if (setter_) setter_(start_ + (end_ - start_) * t);
+        if (setter_)
+            setter_(start_ + (end_ - start_) * t);
     }
 
 private:

@@ -37,7 +37,8 @@ private:
 
     WebRequestWorkers() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
-        for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Run(); });
+        for (int i = 0; i < kThreads; ++i)
+            threads_.emplace_back([this] { Run(); });
     }
 
     ~WebRequestWorkers() {
@@ -47,7 +48,8 @@ private:
             queue_.clear();
         }
         wake_.notify_all();
-        for (auto& thread : threads_) thread.join();
+        for (auto& thread : threads_)
+            thread.join();
         curl_global_cleanup();
     }
 
@@ -57,7 +59,8 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (stopping_) return;
+                if (stopping_)
+                    return;
                 request = std::move(queue_.front());
                 queue_.pop_front();
             }
@@ -106,18 +109,20 @@ std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body) {
     return request;
 }
 
-std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType) {
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
+                                             std::string contentType) {
     auto request = std::shared_ptr<WebRequest>(new WebRequest("POST", std::move(url)));
     request->body_ = std::move(body);
     request->SetRequestHeader("Content-Type", contentType);
     return request;
 }
 
-std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url,
-                                                 const std::vector<std::pair<std::string, std::string>>& fields) {
+std::shared_ptr<WebRequest> WebRequest::PostForm(
+    std::string url, const std::vector<std::pair<std::string, std::string>>& fields) {
     std::string body;
     for (const auto& [name, value] : fields) {
-        if (!body.empty()) body += '&';
+        if (!body.empty())
+            body += '&';
         body += Escape(name) + '=' + Escape(value);
     }
     return Post(std::move(url), std::move(body), "application/x-www-form-urlencoded");
@@ -139,7 +144,8 @@ std::string WebRequest::Escape(const std::string& text) {
 }
 
 void WebRequest::Send() {
-    if (sent_) return;
+    if (sent_)
+        return;
     sent_ = true;
     WebRequestWorkers::Instance().Enqueue(shared_from_this());
 }
@@ -152,7 +158,8 @@ void WebRequest::Perform() {
         return;
     }
     curl_slist* headerList = nullptr;
-    for (const auto& [name, value] : headers_) headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
+    for (const auto& [name, value] : headers_)
+        headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
     // An empty Expect header: no "100-continue" round trip before a body.
     headerList = curl_slist_append(headerList, "Expect:");
     char errorBuffer[CURL_ERROR_SIZE] = {};

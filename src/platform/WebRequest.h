@@ -17,13 +17,19 @@ public:
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Put(std::string url, std::string body);
-    static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
+                                            std::string contentType);
     // A form post, fields url-encoded in the given order.
-    static std::shared_ptr<WebRequest> PostForm(std::string url, const std::vector<std::pair<std::string, std::string>>& fields);
+    static std::shared_ptr<WebRequest> PostForm(
+        std::string url, const std::vector<std::pair<std::string, std::string>>& fields);
 
-    void SetRequestHeader(const std::string& name, const std::string& value) { headers_[name] = value; }
+    void SetRequestHeader(const std::string& name, const std::string& value) {
+        headers_[name] = value;
+    }
     void SetTimeout(double seconds) { timeoutSeconds_ = seconds; }
-    void SetOnComplete(std::function<void(WebRequest&)> callback) { onComplete_ = std::move(callback); }
+    void SetOnComplete(std::function<void(WebRequest&)> callback) {
+        onComplete_ = std::move(callback);
+    }
     // Queues the request; a request is sent once.
     void Send();
 
@@ -40,7 +46,8 @@ public:
     static std::string Escape(const std::string& text);
 
 private:
-    WebRequest(std::string method, std::string url) : method_(std::move(method)), url_(std::move(url)) {}
+    WebRequest(std::string method, std::string url)
+        : method_(std::move(method)), url_(std::move(url)) {}
     friend class WebRequestWorkers;
     void Perform();  // on a worker thread
 

@@ -11,8 +11,11 @@ World* currentWorld = nullptr;
 }
 
 World::World(Clock::Source source, int framesPerSecond)
-    : clock_(source, framesPerSecond), routines_(clock_), previous_(currentWorld),
-      persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")), activeScene_(std::make_unique<Scene>("Untitled")) {
+    : clock_(source, framesPerSecond),
+      routines_(clock_),
+      previous_(currentWorld),
+      persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      activeScene_(std::make_unique<Scene>("Untitled")) {
     currentWorld = this;
 }
 
@@ -24,16 +27,20 @@ World::~World() {
 }
 
 World& World::Current() {
-    if (!currentWorld) throw std::logic_error("no engine world exists");
+    if (!currentWorld)
+        throw std::logic_error("no engine world exists");
     return *currentWorld;
 }
 
-bool World::HasCurrent() { return currentWorld != nullptr; }
+bool World::HasCurrent() {
+    return currentWorld != nullptr;
+}
 
 // ---- objects -------------------------------------------------------------------------------
 
 Object* World::CreateObject(std::string name, Object* parent) {
-    auto object = std::unique_ptr<Object>(new Object(*this, parent ? nullptr : activeScene_.get(), std::move(name)));
+    auto object = std::unique_ptr<Object>(
+        new Object(*this, parent ? nullptr : activeScene_.get(), std::move(name)));
     Object* raw = object.get();
     if (parent) {
         raw->parent_ = parent;
@@ -48,12 +55,14 @@ Object* World::Instantiate(const Template& prefab, Object* parent) {
     ++constructionDepth_;
     Object* root = CreateObject(prefab.name, parent);
     try {
-        if (prefab.build) prefab.build(*root);
+        if (prefab.build)
+            prefab.build(*root);
     } catch (...) {
         --constructionDepth_;
         throw;
     }
-    if (--constructionDepth_ == 0) FinishConstruction();
+    if (--constructionDepth_ == 0)
+        FinishConstruction();
     return root;
 }
 
@@ -62,9 +71,11 @@ void World::FinishConstruction() {
     constructedObjects_.clear();
     Object* previous = nullptr;
     for (Object* object : objects) {
-        if (object == previous) continue;
+        if (object == previous)
+            continue;
         previous = object;
-        if (object->ActiveInHierarchy()) ActivateComponents(*object);
+        if (object->ActiveInHierarchy())
+            ActivateComponents(*object);
     }
 }
 
@@ -76,20 +87,24 @@ void World::OnComponentAttached(Component& component) {
         constructedObjects_.push_back(&object);
         return;
     }
-    if (!object.ActiveInHierarchy()) return;
+    if (!object.ActiveInHierarchy())
+        return;
     Wake(component);
-    if (component.enabled_) EnableComponent(component);
+    if (component.enabled_)
+        EnableComponent(component);
 }
 
 void World::Wake(Component& component) {
-    if (component.awoken_ || component.destroyed_) return;
+    if (component.awoken_ || component.destroyed_)
+        return;
     component.awoken_ = true;
     component.Awake();
 }
 
 void World::EnableComponent(Component& component) {
     Wake(component);
-    if (component.destroyed_ || !component.enabled_ || !component.object_->ActiveInHierarchy()) return;
+    if (component.destroyed_ || !component.enabled_ || !component.object_->ActiveInHierarchy())
+        return;
     if (!component.enableCalled_) {
         component.enableCalled_ = true;
         component.OnEnable();
@@ -98,13 +113,15 @@ void World::EnableComponent(Component& component) {
 }
 
 void World::DisableComponent(Component& component) {
-    if (!component.enableCalled_) return;
+    if (!component.enableCalled_)
+        return;
     component.enableCalled_ = false;
     component.OnDisable();
 }
 
 void World::QueueStart(Component& component) {
-    if (component.started_ || component.startQueued_ || component.destroyed_) return;
+    if (component.started_ || component.startQueued_ || component.destroyed_)
+        return;
     component.startQueued_ = true;
     startQueue_.push_back(&component);
 }
@@ -113,16 +130,19 @@ void World::ActivateComponents(Object& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
         Wake(component);
-        if (component.enabled_) EnableComponent(component);
+        if (component.enabled_)
+            EnableComponent(component);
     }
 }
 
 void World::ActivateTree(Object& object) {
-    if (!object.ActiveInHierarchy() || object.destroying_) return;
+    if (!object.ActiveInHierarchy() || object.destroying_)
+        return;
     ActivateComponents(object);
     for (std::size_t i = 0; i < object.children_.size(); ++i) {
         Object& child = *object.children_[i];
-        if (child.activeSelf_) ActivateTree(child);
+        if (child.activeSelf_)
+            ActivateTree(child);
     }
 }
 
@@ -134,23 +154,27 @@ void World::DeactivateTree(Object& object) {
     }
     for (std::size_t i = 0; i < object.children_.size(); ++i) {
         Object& child = *object.children_[i];
-        if (child.activeSelf_) DeactivateTree(child);
+        if (child.activeSelf_)
+            DeactivateTree(child);
     }
 }
 
 void World::Destroy(Object* object) {
-    if (!object || object->destroying_) return;
+    if (!object || object->destroying_)
+        return;
     pendingObjectDestroys_.push_back({object, object->Token()});
 }
 
 void World::Destroy(Component* component) {
-    if (!component || component->destroyed_ || component->destroyQueued_) return;
+    if (!component || component->destroyed_ || component->destroyQueued_)
+        return;
     component->destroyQueued_ = true;
     pendingComponentDestroys_.push_back(component);
 }
 
 void World::DestroyImmediate(Object* object) {
-    if (!object || object->destroying_) return;
+    if (!object || object->destroying_)
+        return;
     DestroyNow(*object);
 }
 
@@ -159,16 +183,20 @@ void World::MarkDestroyed(Object& object) {
     for (auto& component : object.components_) {
         Component& c = *component;
         DisableComponent(c);
-        if (c.awoken_ && !c.destroyed_) c.OnDestroy();
+        if (c.awoken_ && !c.destroyed_)
+            c.OnDestroy();
         c.destroyed_ = true;
         components_[c.registryIndex_] = nullptr;
-        if (c.startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+        if (c.startQueued_)
+            std::replace(startQueue_.begin(), startQueue_.end(), &c,
+                         static_cast<Component*>(nullptr));
         if (c.destroyQueued_) {
             std::replace(pendingComponentDestroys_.begin(), pendingComponentDestroys_.end(), &c,
                          static_cast<Component*>(nullptr));
         }
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) MarkDestroyed(*object.children_[i]);
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        MarkDestroyed(*object.children_[i]);
 }
 
 void World::DestroyNow(Object& object) {
@@ -179,11 +207,13 @@ void World::DestroyNow(Object& object) {
 
 void World::DestroyComponentNow(Component& component) {
     DisableComponent(component);
-    if (component.awoken_) component.OnDestroy();
+    if (component.awoken_)
+        component.OnDestroy();
     component.destroyed_ = true;
     components_[component.registryIndex_] = nullptr;
     if (component.startQueued_) {
-        std::replace(startQueue_.begin(), startQueue_.end(), &component, static_cast<Component*>(nullptr));
+        std::replace(startQueue_.begin(), startQueue_.end(), &component,
+                     static_cast<Component*>(nullptr));
     }
     auto& list = component.object_->components_;
     std::erase_if(list, [&](const auto& owned) { return owned.get() == &component; });
@@ -194,33 +224,41 @@ void World::FlushDestroys() {
         auto components = std::move(pendingComponentDestroys_);
         pendingComponentDestroys_.clear();
         for (Component* component : components) {
-            if (component && !component->destroyed_) DestroyComponentNow(*component);
+            if (component && !component->destroyed_)
+                DestroyComponentNow(*component);
         }
         auto objects = std::move(pendingObjectDestroys_);
         pendingObjectDestroys_.clear();
         for (const auto& pending : objects) {
-            if (!pending.token.expired() && !pending.object->destroying_) DestroyNow(*pending.object);
+            if (!pending.token.expired() && !pending.object->destroying_)
+                DestroyNow(*pending.object);
         }
     }
     CompactRegistry();
 }
 
 void World::CompactRegistry() {
-    if (std::find(components_.begin(), components_.end(), nullptr) == components_.end()) return;
+    if (std::find(components_.begin(), components_.end(), nullptr) == components_.end())
+        return;
     std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->registryIndex_ = i;
 }
 
 void World::DestroySceneObjects(Scene& scene) {
-    while (!scene.roots_.empty()) DestroyNow(*scene.roots_.front());
+    while (!scene.roots_.empty())
+        DestroyNow(*scene.roots_.front());
     CompactRegistry();
 }
 
 void World::DontDestroyOnLoad(Object* object) {
-    if (!object) return;
+    if (!object)
+        return;
     Object* root = object;
-    while (root->parent_) root = root->parent_;
-    if (root->scene_ == persistentScene_.get()) return;
+    while (root->parent_)
+        root = root->parent_;
+    if (root->scene_ == persistentScene_.get())
+        return;
     std::unique_ptr<Object> owned = root->DetachFromParentOrScene();
     root->scene_ = persistentScene_.get();
     persistentScene_->roots_.push_back(std::move(owned));
@@ -228,13 +266,18 @@ void World::DontDestroyOnLoad(Object* object) {
 
 // ---- scenes --------------------------------------------------------------------------------
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { sceneBuilders_[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    sceneBuilders_[name] = std::move(builder);
+}
 
-bool World::HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+bool World::HasScene(const std::string& name) const {
+    return sceneBuilders_.count(name) > 0;
+}
 
 bool World::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        Debug::LogError("Scene '" + name +
+                        "' couldn't be loaded because it has not been registered");
         return false;
     }
     pendingScene_ = name;
@@ -242,7 +285,8 @@ bool World::LoadScene(const std::string& name) {
 }
 
 bool World::LoadSceneImmediate(const std::string& name) {
-    if (!LoadScene(name)) return false;
+    if (!LoadScene(name))
+        return false;
     pendingScene_.reset();
     PerformSceneLoad(name);
     return true;
@@ -258,19 +302,24 @@ void World::PerformSceneLoad(const std::string& name) {
         --constructionDepth_;
         throw;
     }
-    if (--constructionDepth_ == 0) FinishConstruction();
+    if (--constructionDepth_ == 0)
+        FinishConstruction();
 }
 
-std::vector<const Scene*> World::LoadedScenes() const { return {activeScene_.get(), persistentScene_.get()}; }
+std::vector<const Scene*> World::LoadedScenes() const {
+    return {activeScene_.get(), persistentScene_.get()};
+}
 
 // ---- the frame loop ------------------------------------------------------------------------
 
 void World::RunStarts() {
     for (std::size_t i = 0; i < startQueue_.size(); ++i) {
         Component* component = startQueue_[i];
-        if (!component) continue;
+        if (!component)
+            continue;
         component->startQueued_ = false;
-        if (component->started_ || !component->IsActiveAndEnabled()) continue;  // re-queued when enabled
+        if (component->started_ || !component->IsActiveAndEnabled())
+            continue;  // re-queued when enabled
         component->started_ = true;
         component->Start();
     }
@@ -281,14 +330,16 @@ void World::RunUpdates() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component && component->started_ && component->IsActiveAndEnabled()) component->Update();
+        if (component && component->started_ && component->IsActiveAndEnabled())
+            component->Update();
     }
 }
 
 void World::RunFrame() {
     clock_.BeginFrame();
     MainThreadQueue::Process().Drain();
-    if (inputStage_) inputStage_();
+    if (inputStage_)
+        inputStage_();
     FlushDestroys();
     RunStarts();
     RunUpdates();
@@ -303,16 +354,19 @@ void World::RunFrame() {
         pendingScene_.reset();
         PerformSceneLoad(name);
     }
-    if (drawStage_) drawStage_();
+    if (drawStage_)
+        drawStage_();
 }
 
 void World::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) RunFrame();
+    for (int i = 0; i < count; ++i)
+        RunFrame();
 }
 
 void World::RunFor(double seconds) {
     const double target = clock_.UnscaledTime() + seconds;
-    while (clock_.UnscaledTime() + 1e-9 < target) RunFrame();
+    while (clock_.UnscaledTime() + 1e-9 < target)
+        RunFrame();
 }
 
 template <class F>
@@ -320,7 +374,8 @@ void World::ForEachListening(F&& call) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component && component->awoken_ && component->IsActiveAndEnabled()) call(*component);
+        if (component && component->awoken_ && component->IsActiveAndEnabled())
+            call(*component);
     }
     FlushDestroys();
 }
@@ -338,7 +393,8 @@ void World::SendApplicationQuit() {
 }
 
 std::size_t World::LiveComponentCount() const {
-    return std::count_if(components_.begin(), components_.end(), [](const Component* c) { return c != nullptr; });
+    return std::count_if(components_.begin(), components_.end(),
+                         [](const Component* c) { return c != nullptr; });
 }
 
 }  // namespace Engine

@@ -45,7 +45,8 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const Scene* scene : LoadedScenes()) {
             for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-                if (T* found = scene->Root(i)->GetComponentInChildren<T>(includeInactive)) return found;
+                if (T* found = scene->Root(i)->GetComponentInChildren<T>(includeInactive))
+                    return found;
             }
         }
         return nullptr;
@@ -87,7 +88,7 @@ private:
 
     struct ConstructionScope;
     void OnComponentAttached(Component& component);
-    void ActivateTree(Object& object);    // the object became active in the hierarchy
+    void ActivateTree(Object& object);  // the object became active in the hierarchy
     void ActivateComponents(Object& object);
     void DeactivateTree(Object& object);  // the object stops being active in the hierarchy
     void Wake(Component& component);

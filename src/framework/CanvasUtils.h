@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/Math.h"
+
+namespace Quillo::Util {
+
+class CanvasUtils {
+public:
+    // How much a canvas authored at `referenceResolution` is scaled on a width x height screen.
+    // Mode 0 blends the width and height ratios by `matchWidthOrHeight` (geometrically), mode 1
+    // takes the smaller ratio (expand), mode 2 the larger (shrink); other modes throw
+    // std::invalid_argument.
+    static float GetScaleFactor(float width, float height, Engine::Vec2 referenceResolution,
+                                float matchWidthOrHeight, int screenMatchMode);
+};
+
+}  // namespace Quillo::Util

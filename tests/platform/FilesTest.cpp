@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Json.h"
+#include "platform/Paths.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(Files, AtomicWriteReplacesWholeFilesAndReportsFailures) {
+    TestSupport::TempDir dir;
+    const auto file = dir / "queue.json";
+    ASSERT_TRUE(Engine::WriteFileAtomic(file, std::string(10000, 'x')));
+    ASSERT_TRUE(Engine::WriteFileAtomic(file, "short"));
+    EXPECT_EQ(Engine::ReadFileText(file).value(), "short");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}),
+              1);  // no temporary left
+
+    std::string error;
+    EXPECT_FALSE(Engine::WriteFileAtomic(dir / "missing/folder/file.json", "x", &error));
+    EXPECT_NE(error.find("missing/folder/file.json"), std::string::npos);
+    EXPECT_FALSE(Engine::ReadFileText(dir / "absent.json", &error).has_value());
+    EXPECT_NE(error.find("absent.json"), std::string::npos);
+
+    if (geteuid() != 0) {  // root writes anywhere
+        chmod(dir.Path().c_str(), 0500);
+        EXPECT_FALSE(Engine::WriteFileAtomic(file, "blocked"));
+        chmod(dir.Path().c_str(), 0700);
+        EXPECT_EQ(Engine::ReadFileText(file).value(), "short");
+    }
+}
+
+TEST(Json, KeepsFieldOrderAndDecimalPointsAndRejectsBrokenText) {
+    Engine::Json record;
+    record["zeta"] = 1;
+    record["alpha"] = 35.0;
+    record["nothing"] = nullptr;
+    EXPECT_EQ(Engine::ToJsonText(record), R"({"zeta":1,"alpha":35.0,"nothing":null})");
+    EXPECT_EQ(Engine::ToJsonText(record, Engine::JsonStyle::Pretty),
+              "{\n    \"zeta\": 1,\n    \"alpha\": 35.0,\n    \"nothing\": null\n}");
+    std::string error;
+    EXPECT_FALSE(Engine::ParseJson("{\"a\": ", &error).has_value());
+    EXPECT_FALSE(error.empty());
+
+    int number = 5;
+    std::string text = "kept";
+    const auto parsed = Engine::ParseJson(R"({"n": "seven", "t": "new"})").value();
+    EXPECT_FALSE(Engine::ReadField(parsed, "n", number));  // wrong type: reported, value kept
+    EXPECT_EQ(number, 5);
+    EXPECT_TRUE(Engine::ReadField(parsed, "t", text));
+    EXPECT_EQ(text, "new");
+    EXPECT_TRUE(Engine::ReadField(parsed, "absent", number));
+}
+
+TEST(Resources, LoadTextByNameFromTheAssetFolder) {
+    TestSupport::TempDir dir;
+    const auto previous = Engine::Paths::AssetData();
+    std::filesystem::create_directories(dir / "Resources");
+    ASSERT_TRUE(Engine::WriteFileAtomic(dir / "Resources/Config.json", "{}"));
+    Engine::Paths::SetAssetData(dir.Path());
+    EXPECT_EQ(Engine::Resources::LoadText("Config").value(), "{}");
+    EXPECT_FALSE(Engine::Resources::LoadText("Missing").has_value());
+    Engine::Paths::SetAssetData(previous);
+}
+
+}  // namespace

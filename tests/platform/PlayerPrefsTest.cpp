@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/PlayerPrefs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Engine::PlayerPrefs;
+using Engine::PrefsStore;
+
+TEST(PlayerPrefs, StoresTextAndNumbersAndSurvivesReopening) {
+    TestSupport::TempDir dir;
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    EXPECT_FALSE(PlayerPrefs::HasKey("UserProgress"));
+    EXPECT_EQ(PlayerPrefs::GetString("UserProgress", "none"), "none");
+    PlayerPrefs::SetString("UserProgress", "{\n    \"a\": 1\n}");
+    PlayerPrefs::SetInt("Sfx", 0);
+    PlayerPrefs::SetString("quote's \"key\"", "x");
+    PlayerPrefs::SetString("Sfx-text", "not a number");
+    PlayerPrefs::Close();
+
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    EXPECT_EQ(PlayerPrefs::GetString("UserProgress"), "{\n    \"a\": 1\n}");
+    EXPECT_EQ(PlayerPrefs::GetInt("Sfx", 1), 0);
+    EXPECT_EQ(PlayerPrefs::GetString("quote's \"key\""), "x");
+    EXPECT_EQ(PlayerPrefs::GetInt("Sfx-text", 7),
+              7);  // unreadable numbers fall back to the default
+    PlayerPrefs::DeleteKey("Sfx");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Sfx"));
+    PlayerPrefs::Close();
+}
+
+TEST(PlayerPrefs, AnUnopenableStoreIsAClearError) {
+    TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir / "prefs.sqlite");  // a folder where the file should be
+    PrefsStore store(dir / "prefs.sqlite");
+    EXPECT_FALSE(store.Ok());
+    EXPECT_NE(store.Error().find("prefs.sqlite"), std::string::npos);
+    EXPECT_FALSE(store.Set("k", "v"));
+    EXPECT_FALSE(store.Get("k").has_value());
+}
+
+// A writer killed at any moment leaves each key with a whole old or new value and a readable store.
+TEST(PlayerPrefs, AKilledWriterNeverLeavesABrokenStore) {
+    TestSupport::TempDir dir;
+    const std::string big(4096, 'v');
+    for (int round = 0; round < 5; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PrefsStore store(dir / "prefs.sqlite");
+            for (long i = 0;; ++i) {
+                const std::string value = std::to_string(i) + ":" + big;
+                store.Set("counter", value);
+                store.Set("mirror", value);
+            }
+        }
+        usleep(20000 + round * 15000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        PrefsStore store(dir / "prefs.sqlite");
+        ASSERT_TRUE(store.Ok()) << store.Error();
+        const auto counter = store.Get("counter");
+        if (!counter)
+            continue;  // killed before the first commit
+        const auto colon = counter->find(':');
+        ASSERT_NE(colon, std::string::npos);
+        EXPECT_EQ(counter->substr(colon + 1), big);
+        const auto mirror = store.Get("mirror");
+        ASSERT_TRUE(mirror.has_value());
+        // The mirror is written just after the counter: the same value, or one step behind.
+        const long n = std::stol(counter->substr(0, colon));
+        const long m = std::stol(mirror->substr(0, mirror->find(':')));
+        EXPECT_TRUE(m == n || m == n - 1) << n << " vs " << m;
+        EXPECT_TRUE(store.Set("after-crash", "writable"));
+    }
+}
+
+}  // namespace
