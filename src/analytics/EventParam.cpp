@@ -1,6 +1,5 @@
 #include "analytics/EventParam.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace Quillo::Analytics {
@@ -23,13 +22,8 @@ EventParam::EventParam(std::string key, double value) : Key(std::move(key)) {
 }
 
 void EventParam::SetFloatValue(float value) {
-    // Through the float's shortest decimal form, so 0.1f becomes 0.1 and not 0.100000001490116.
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    double widened = value;
-    if (error == std::errc())
-        std::from_chars(text, end, widened);
-    SetDoubleValue(widened);
+    // Widening 0.1f gives 0.100000001490116; the rounding to six places brings back 0.1.
+    SetDoubleValue(static_cast<double>(value));
 }
 
 void EventParam::SetDoubleValue(double value) {
@@ -41,6 +35,11 @@ double EventParam::Round(double value) {
         return value;
     const double scale = std::pow(10.0, DecimalPlaceLimit);
     const double scaled = value * scale;
+    // From 2^53 on every double is whole: there is nothing left to round, and scaling back
+    // would only add error (or overflow to infinity).
+    constexpr double kWholeFrom = 9007199254740992.0;
+    if (std::fabs(scaled) >= kWholeFrom)
+        return value;
     return std::nearbyint(scaled) / scale;  // the default rounding mode rounds halves to even
 }
 

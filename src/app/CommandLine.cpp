@@ -1,21 +1,46 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdint>
 #include <functional>
 #include <iostream>
-#include <map>
-#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/DatafileCommand.h"
+#include "app/PrefsCommand.h"
 #include "app/ProgramOptions.h"
+#include "app/driver/DriveCommand.h"
 
 namespace App {
 namespace {
 
+// A subcommand parses its own arguments (given the shared options as parsed so far) and returns
+// the exit code. One without a runner is not built yet.
+using Runner = std::function<int(const std::vector<std::string>& arguments, ProgramOptions options)>;
+
+struct Subcommand {
+    std::string name;
+    std::string description;
+    Runner run;
+};
+
 int NotAvailableYet(const std::string& name) {
     std::cerr << "viredodeza: '" << name << "' is not available yet in this build\n";
     return 3;
+}
+
+std::vector<Subcommand> Subcommands() {
+    return {
+        {"play", "the game, from the boot scene", nullptr},
+        {"editor", "the level editor", nullptr},
+        {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout", RunDriveCommand},
+        {"simulate", "a bot plays headless games and prints statistics", nullptr},
+        {"prefs", "inspect and edit the preference store", RunPrefsCommand},
+        {"datafile", "encrypt, decrypt and validate adventure data files",
+         [](const std::vector<std::string>& arguments, const ProgramOptions&) {
+             return RunDatafileCommand(arguments);
+         }},
+    };
 }
 
 }  // namespace
@@ -26,26 +51,15 @@ int RunCommandLine(int argc, char** argv) {
     cli.require_subcommand(0, 1);
 
     ProgramOptions options;
-    cli.add_option("--data-dir", options.dataDir, "folder of the preference store and the files the game writes")
-        ->type_name("DIR");
-    cli.add_option("--assets", options.assetsDir, "the read-only asset data folder")->type_name("DIR");
-    cli.add_option("--seed", options.seed, "seed of the engine's random generator")->type_name("N");
-    cli.add_flag("--headless", options.headless, "run without a window");
+    options.AddTo(cli);
 
-    // Every subcommand, in the order the help lists them; each not built yet answers plainly.
-    const std::map<std::string, std::string> subcommands = {
-        {"play", "the game, from the boot scene"},
-        {"editor", "the level editor"},
-        {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout"},
-        {"simulate", "a bot plays headless games and prints statistics"},
-        {"prefs", "inspect and edit the preference store"},
-        {"datafile", "encrypt, decrypt and validate adventure data files"},
-    };
-    std::map<std::string, CLI::App*> commands;
-    for (const auto& [name, description] : subcommands) {
-        CLI::App* command = cli.add_subcommand(name, description);
-        command->allow_extras();
-        commands[name] = command;
+    const std::vector<Subcommand> subcommands = Subcommands();
+    std::vector<CLI::App*> parsers;
+    for (const Subcommand& subcommand : subcommands) {
+        CLI::App* parser = cli.add_subcommand(subcommand.name, subcommand.description);
+        // The subcommand reads everything after its name itself, the shared options included.
+        parser->prefix_command()->set_help_flag();
+        parsers.push_back(parser);
     }
 
     try {
@@ -55,8 +69,10 @@ int RunCommandLine(int argc, char** argv) {
     }
     options.Apply();
 
-    for (const auto& [name, command] : commands) {
-        if (command->parsed()) return NotAvailableYet(name);
+    for (std::size_t i = 0; i < subcommands.size(); ++i) {
+        if (!parsers[i]->parsed()) continue;
+        if (!subcommands[i].run) return NotAvailableYet(subcommands[i].name);
+        return subcommands[i].run(parsers[i]->remaining(), options);
     }
     return NotAvailableYet("play");
 }

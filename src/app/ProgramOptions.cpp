@@ -1,9 +1,19 @@
 #include "app/ProgramOptions.h"
 
+#include <CLI/CLI.hpp>
+
 #include "platform/Paths.h"
 #include "platform/Random.h"
 
 namespace App {
+
+void ProgramOptions::AddTo(CLI::App& cli) {
+    cli.add_option("--data-dir", dataDir, "folder of the preference store and the files the game writes")
+        ->type_name("DIR");
+    cli.add_option("--assets", assetsDir, "the read-only asset data folder")->type_name("DIR");
+    cli.add_option("--seed", seed, "seed of the engine's random generator")->type_name("N");
+    cli.add_flag("--headless", headless, "run without a window");
+}
 
 void ProgramOptions::Apply() const {
     if (!assetsDir.empty())

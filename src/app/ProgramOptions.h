@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 namespace App {
 
 // The options every subcommand shares.
@@ -12,6 +16,8 @@ struct ProgramOptions {
     std::optional<std::uint64_t> seed;
     bool headless = false;
 
+    // Declares the shared options on a parser, so they are accepted before and after a subcommand.
+    void AddTo(CLI::App& cli);
     // Points the engine's folders and random generator at these settings.
     void Apply() const;
 };

@@ -47,6 +47,13 @@ public:
     }
 #endif
 
+    // Stands in for a compiled-out call: its arguments stay in an unevaluated operand, so they are
+    // neither run nor reported as unused.
+    template <class... Args>
+    static constexpr int CompiledOut(const Args&...) {
+        return 0;
+    }
+
 private:
     // A message about an object names the object first.
     template <class Sink>
@@ -66,9 +73,9 @@ private:
 #define QUILLO_LOG_DEBUG_WARNING(...) ::Quillo::Util::Log::DebugWarning(__VA_ARGS__)
 #define QUILLO_LOG_DEBUG_ERROR(...) ::Quillo::Util::Log::DebugError(__VA_ARGS__)
 #else
-#define QUILLO_LOG_DEBUG_INFO(...) ((void)0)
-#define QUILLO_LOG_DEBUG_WARNING(...) ((void)0)
-#define QUILLO_LOG_DEBUG_ERROR(...) ((void)0)
+#define QUILLO_LOG_DEBUG_INFO(...) ((void)sizeof(::Quillo::Util::Log::CompiledOut(__VA_ARGS__)))
+#define QUILLO_LOG_DEBUG_WARNING(...) ((void)sizeof(::Quillo::Util::Log::CompiledOut(__VA_ARGS__)))
+#define QUILLO_LOG_DEBUG_ERROR(...) ((void)sizeof(::Quillo::Util::Log::CompiledOut(__VA_ARGS__)))
 #endif
 
 #if defined(ENABLE_RELEASE_LOGS)
@@ -76,7 +83,7 @@ private:
 #define QUILLO_LOG_WARNING(...) ::Quillo::Util::Log::Warning(__VA_ARGS__)
 #define QUILLO_LOG_ERROR(...) ::Quillo::Util::Log::Error(__VA_ARGS__)
 #else
-#define QUILLO_LOG_INFO(...) ((void)0)
-#define QUILLO_LOG_WARNING(...) ((void)0)
-#define QUILLO_LOG_ERROR(...) ((void)0)
+#define QUILLO_LOG_INFO(...) ((void)sizeof(::Quillo::Util::Log::CompiledOut(__VA_ARGS__)))
+#define QUILLO_LOG_WARNING(...) ((void)sizeof(::Quillo::Util::Log::CompiledOut(__VA_ARGS__)))
+#define QUILLO_LOG_ERROR(...) ((void)sizeof(::Quillo::Util::Log::CompiledOut(__VA_ARGS__)))
 #endif

@@ -1,34 +1,27 @@
 #pragma once
 #include "platform/Math.h"
+#include "platform/ui/Screen.h"
 
 namespace Engine {
 
-// The screen (window) size in pixels and the device's safe rectangle within it. The window sets
-// them; headless runs keep the phone-shaped default.
+// The screen (window) size in points and the device's safe rectangle within it, for code that
+// does not think in canvases. One truth with the user interface's screen: the window (or the
+// off-screen target) sets it every frame, headless runs keep the reference canvas.
 class Screen {
 public:
-    static int Width() { return width_; }
-    static int Height() { return height_; }
+    static int Width() { return UI::Screen::Width(); }
+    static int Height() { return UI::Screen::Height(); }
     // x and y from the bottom-left corner, like the screen's own coordinates.
-    static Rect SafeArea() {
-        return hasSafeArea_ ? safeArea_
-                            : Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    }
+    static Rect SafeArea() { return UI::Screen::SafeArea(); }
+    // Changes the size and keeps the canvas scale and pixel density.
     static void SetSize(int width, int height) {
-        width_ = width;
-        height_ = height;
+        UI::CanvasViewport viewport = UI::Screen::Viewport();
+        viewport.screenWidth = static_cast<float>(width);
+        viewport.screenHeight = static_cast<float>(height);
+        UI::Screen::SetViewport(viewport);
     }
-    static void SetSafeArea(Rect safeArea) {
-        safeArea_ = safeArea;
-        hasSafeArea_ = true;
-    }
-    static void ClearSafeArea() { hasSafeArea_ = false; }
-
-private:
-    static inline int width_ = 540;
-    static inline int height_ = 960;
-    static inline Rect safeArea_{};
-    static inline bool hasSafeArea_ = false;
+    static void SetSafeArea(Rect safeArea) { UI::Screen::SetSafeArea(safeArea); }
+    static void ClearSafeArea() { UI::Screen::ClearSafeArea(); }
 };
 
 }  // namespace Engine

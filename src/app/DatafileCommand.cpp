@@ -1,0 +1,62 @@
+#include "app/DatafileCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <optional>
+
+#include "adventure/data/DataFileTool.h"
+
+namespace App {
+namespace {
+
+using PuzzleGame::DataFileTool::RecordKind;
+
+const std::vector<std::string> kRecordKinds = {"level", "pack"};
+
+RecordKind KindFrom(const std::string& name) {
+    return *PuzzleGame::DataFileTool::RecordKindFrom(name);
+}
+
+}  // namespace
+
+int RunDatafileCommand(const std::vector<std::string>& arguments) {
+    namespace Tool = PuzzleGame::DataFileTool;
+    CLI::App cli{"Encrypt, decrypt and validate adventure data files", "viredodeza datafile"};
+    cli.require_subcommand(1);
+
+    std::string input, output, type, folder;
+    CLI::App* encrypt = cli.add_subcommand("encrypt", "write a JSON record as a data file");
+    encrypt->add_option("IN", input, "the JSON record")->required();
+    encrypt->add_option("OUT", output, "the data file to write")->required();
+    encrypt->add_option("--type", type, "the record kind")
+        ->required()
+        ->check(CLI::IsMember(kRecordKinds));
+
+    CLI::App* decrypt = cli.add_subcommand("decrypt", "print the JSON of a data file");
+    decrypt->add_option("IN", input, "the data file")->required();
+    decrypt->add_option("--type", type, "read it as this record kind")
+        ->check(CLI::IsMember(kRecordKinds));
+
+    CLI::App* validate =
+        cli.add_subcommand("validate", "check every pack and level file of an asset folder");
+    validate->add_option("DIR", folder, "the asset folder holding \"Map Files\"")->required();
+
+    // CLI11 takes its arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error) == 0 ? Tool::EXIT_GOOD : Tool::EXIT_USAGE;
+    }
+
+    if (encrypt->parsed())
+        return Tool::Encrypt(input, output, KindFrom(type), std::cout, std::cerr);
+    if (decrypt->parsed()) {
+        const std::optional<RecordKind> kind =
+            type.empty() ? std::nullopt : std::optional<RecordKind>(KindFrom(type));
+        return Tool::Decrypt(input, kind, std::cout, std::cerr);
+    }
+    return Tool::Validate(folder, std::cout, std::cerr);
+}
+
+}  // namespace App

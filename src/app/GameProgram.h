@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "persistence/GameConfig.h"
+#include "platform/Clock.h"
+#include "platform/World.h"
+
+namespace App {
+
+// The running program: the world, the process-wide services the boot brings up, and the scenes.
+// `play` runs it with the wall clock and a window; the driver and tests run it headless on the
+// virtual clock. One program lives per process at a time.
+class GameProgram {
+public:
+    explicit GameProgram(Engine::Clock::Source clock);
+    ~GameProgram();
+    GameProgram(const GameProgram&) = delete;
+    GameProgram& operator=(const GameProgram&) = delete;
+
+    Engine::World& World() { return *world_; }
+    bool Started() const { return started_; }
+    GameMode Mode() const { return GameConfig::CurrentGameMode(); }
+
+    // Brings up the services and shows the first scene, as `play` does. False, with `error`
+    // set, when the preference store cannot be opened or the scene does not exist.
+    bool Start(std::string& error);
+    // The same services, then the named scene in the given mode directly.
+    bool StartScene(const std::string& scene, GameMode mode, std::string& error);
+    // The application-quit call, then the store is closed. Safe to call twice.
+    void Quit();
+
+private:
+    bool BringUpServices(std::string& error);
+
+    std::unique_ptr<Engine::World> world_;
+    bool started_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace App

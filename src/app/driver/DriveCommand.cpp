@@ -1,0 +1,33 @@
+#include "app/driver/DriveCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/driver/DriverProtocol.h"
+#include "app/driver/DriverSession.h"
+
+namespace App {
+
+int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
+    CLI::App cli{"The automation driver: one JSON command per line on stdin, one JSON reply per line on stdout",
+                 "viredodeza drive"};
+    options.AddTo(cli);
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 parses from the back
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
+    options.headless = true;
+    options.Apply();
+
+    // Replies own standard output; the game's log goes to standard error.
+    DriverProtocol protocol;
+    DriverSession session;
+    session.Register(protocol);
+    protocol.Run(std::cin, std::cout);
+    session.Quit();
+    return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,146 @@
+#include "classic/spawning/FigureSpawner.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "classic/spawning/KeyShuffle.h"
+#include "classic/spawning/LogicLevel.h"
+#include "classic/spawning/WeightedRandom.h"
+#include "core/FloatText.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
+FigureSpawner::FigureSpawner(const IPlacementTests& tests, DifficultyTuning tuning)
+    : tests_(tests), tuning_(tuning) {}
+
+void FigureSpawner::BeginDeal(BoardBits board, int logicLevel, int colorCount) {
+    board_ = board;
+    dealLevel_ = logicLevel;
+    focusedAreas_ = tests_.GetFocusedAreaForCompleteLine(board);
+    cLevelCount_ = 0;
+    colorDeck_.Reset(colorCount);
+}
+
+WaveDeal FigureSpawner::SpawnNewFiguresWithRule(const DealRequest& request) {
+    const int level = request.specificLevel != -1 ? request.specificLevel : request.logicLevel;
+    // Setting up draws nothing, so the deal order is still the first shuffle of the deal.
+    BeginDeal(request.board, level, request.colorCount);
+    WaveDeal deal;
+    deal.figures.resize(request.slotCount);
+    std::vector<int> dealOrder(request.slotCount);
+    std::iota(dealOrder.begin(), dealOrder.end(), 0);
+    ShuffleByRandomKeys(std::span<int>(dealOrder));
+
+    for (int slot : dealOrder) {
+        for (;;) {
+            const int ruleLevel = dealLevel_;
+            const SpawnPreset preset = GetSpawnFigurePreset(ruleLevel);
+            if (preset.rawIndex == -1) {
+                dealLevel_ = ruleLevel == LevelA ? LevelD : std::clamp(ruleLevel - 1, 0, MAX_LEVEL_LOGIC);
+                continue;
+            }
+            const int brickNumber = colorDeck_.GetDifferentRandomNumber();
+            ++figuresCount_[preset.rawIndex];
+            deal.figures[slot] = {preset.rawIndex, preset.rotation, brickNumber, ruleLevel};
+            break;
+        }
+    }
+
+    deal.logLine = "[W:" + std::to_string(request.waveCount) + "]";
+    for (const DealtFigure& figure : deal.figures) {
+        deal.logLine += std::string("[") + LogicLevelLetter(figure.logicLevel) + ", [" +
+                        std::to_string(figure.rawIndex) + ", " + FloatText(figure.rotation) + "]]";
+    }
+    Engine::Debug::Log(deal.logLine);
+    focusedAreas_.clear();
+    return deal;
+}
+
+SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
+    const std::uint32_t areaShuffleSeed = Engine::Random::NewSystemSeed();
+    switch (logicLevel) {
+        case LevelO: {
+            const auto& single = FiguresViredOdeza::FigurePresets().front();
+            const float weight = static_cast<float>(single.Weight);
+            WeightedRandom::ChooseFrom(std::span<const float>(&weight, 1));
+            return {single.RawFigureIndex, static_cast<float>(Engine::Random::Range(0, 4) * 90)};
+        }
+        case LevelA:
+            return ChooseFromGroups({1}, Rule::Fits, {});
+        case LevelB: {
+            if (focusedAreas_.empty()) return {};
+            std::vector<FocusedArea> shuffled = focusedAreas_;
+            ShuffleByRandomKeys(std::span<FocusedArea>(shuffled), areaShuffleSeed);
+            const FocusedArea target = shuffled.front();
+            const SpawnPreset preset = ChooseFromGroups({1, 2}, Rule::CompletesTarget, target);
+            if (preset.rawIndex != -1) {
+                focusedAreas_.erase(std::find(focusedAreas_.begin(), focusedAreas_.end(), target));
+            }
+            return preset;
+        }
+        case LevelC: {
+            if (cLevelCount_ >= 2) {
+                const float p = tuning_.CLevelContinuousRate;
+                const float weights[] = {p / 2, (1 - p) / 2, p / 2, (1 - p) / 2};
+                if (WeightedRandom::ChooseFrom(weights) % 2 != 0) return {};
+            }
+            const SpawnPreset preset = ChooseFromGroups({1, 2, 3}, Rule::Fits, {});
+            if (preset.rawIndex != -1) ++cLevelCount_;
+            return preset;
+        }
+        case LevelD: {
+            const SpawnPreset preset = ChooseFromGroups({1, 2, 3}, Rule::FitsNowhere, {});
+            if (preset.rawIndex != -1) dealLevel_ = LevelC;
+            return preset;
+        }
+        default:
+            return {};
+    }
+}
+
+SpawnPreset FigureSpawner::ChooseFromGroups(std::initializer_list<int> groups, Rule rule,
+                                            FocusedArea target) {
+    const auto& presets = FiguresViredOdeza::FigurePresets();
+    std::array<int, FiguresViredOdeza::FigurePresetCount> candidates{};
+    std::array<float, FiguresViredOdeza::FigurePresetCount> weights{};
+    int count = 0;
+    for (int i = 0; i < FiguresViredOdeza::FigurePresetCount; ++i) {
+        const bool inGroups = std::find(groups.begin(), groups.end(), presets[i].GroupIndex) != groups.end();
+        if (!inGroups || figuresCount_[presets[i].RawFigureIndex] > 1) continue;
+        candidates[count] = i;
+        weights[count] = static_cast<float>(presets[i].Weight);
+        ++count;
+    }
+    while (count > 0) {
+        const int chosen = WeightedRandom::ChooseFrom(std::span<const float>(weights.data(), count));
+        if (chosen < 0) break;
+        const int rawIndex = presets[candidates[chosen]].RawFigureIndex;
+        std::array<int, 4> rotations{0, 1, 2, 3};
+        ShuffleByRandomKeys(std::span<int>(rotations));
+        for (int quarterTurns : rotations) {
+            Engine::Random::Range(1, MaxBrickNumber);  // the trial figure's brick number
+            if (PassesRule({rawIndex, quarterTurns}, rule, target)) {
+                return {rawIndex, static_cast<float>(quarterTurns * 90)};
+            }
+        }
+        std::copy(candidates.begin() + chosen + 1, candidates.begin() + count, candidates.begin() + chosen);
+        std::copy(weights.begin() + chosen + 1, weights.begin() + count, weights.begin() + chosen);
+        --count;
+    }
+    return {};
+}
+
+bool FigureSpawner::PassesRule(TurnedShapeId shape, Rule rule, FocusedArea target) const {
+    switch (rule) {
+        case Rule::Fits:
+            return tests_.IsCanPlaceFigure(board_, shape);
+        case Rule::CompletesTarget:
+            return tests_.IsCanLineCompleteFigure(board_, target, shape);
+        case Rule::FitsNowhere:
+            return !tests_.IsCanPlaceFigure(board_, shape);
+    }
+    return false;
+}
+
+}  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -1,0 +1,90 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Coords.h"
+#include "core/board/BitBoard.h"
+#include "core/bricks/BrickTemplate.h"
+#include "core/bricks/NumberedBrick.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace PuzzleGame::Gameplay {
+
+// The base of every board controller: the grid of cells, its geometry and the events the
+// in-game flow listens to. Positions are in the board's layout units unless they say world.
+class BaseGameController : public Engine::Component {
+public:
+    Engine::Event<> GameOver;
+    Engine::Event<> GameClear;
+    Vector2Int bricksCount{kBoardSize, kBoardSize};
+    Engine::Object* fieldTransform = nullptr;  // lower-left corner = cell (0, 0)'s corner
+    BrickTemplate brickTemplate;
+    float coinProbability = 0;
+    std::vector<std::vector<NumberedBrick*>> field;  // [x][y], null = empty
+    std::string destroyVfx = "DestroyVFX";
+
+    int HighlightSortingOrder() const { return highlightSortingOrder_; }
+    void SetHighlightSortingOrder(int order) { highlightSortingOrder_ = order; }
+
+    virtual void StartGame() = 0;
+    virtual void SaveGame() = 0;
+    // On-board orthogonal neighbours: up, down, left, right.
+    virtual std::vector<Vector2Int> GetAdjacentCoords(Vector2Int cell) const;
+    // The orthogonal neighbours, then the diagonal ones (up-left, up-right, down-left,
+    // down-right), all on the board.
+    std::vector<Vector2Int> GetAdjacentAreaCoords(Vector2Int cell) const;
+    // A brick's position in `cell`, relative to the board's lower-left corner.
+    virtual Engine::Vec2 GetBrickPosition(Vector2Int cell) const;
+    virtual void HighlightField(bool active);
+    virtual void HighlightBricks(bool active);
+    // Pushes a snapshot of the game state.
+    virtual void SaveGameState() = 0;
+
+    Engine::Vec2 GetBrickSize() const;
+    Engine::Vec2 GetWorldBrickSize() const;
+    // The cell under a brick whose pivot is at `worldPosition`; halves round to even.
+    Vector2Int BrickPositionToCoords(Engine::Vec2 worldPosition, Engine::Vec2 pivot) const;
+    Vector2Int GetCoords(const Brick& brick) const;
+    // The cell each brick of a figure would take if dropped now, in brick order. False at the
+    // first cell off the board or holding a brick (the cells up to it are filled in).
+    bool TryGetCoords(const std::vector<Brick*>& bricks, std::vector<Vector2Int>& coords) const;
+
+    bool IsOnBoard(Vector2Int cell) const {
+        return cell.x >= 0 && cell.x < bricksCount.x && cell.y >= 0 && cell.y < bricksCount.y;
+    }
+    // Occupancy of `field` as bits (see BitBoard.h); the board must be 8 x 8.
+    BoardBits GetOccupancy() const;
+
+    // Lifts the object above the dimming layer (active) or returns it to its normal order.
+    void SetSortingOrder(Engine::Object& object, bool active) const;
+
+    void OnGameOver() { GameOver.Invoke(); }
+    void OnGameClear() { GameClear.Invoke(); }
+
+protected:
+    // Makes `field` bricksCount cells, all empty.
+    void CreateField();
+
+private:
+    int highlightSortingOrder_ = 10;
+};
+
+// The board controller of a mode with its state record.
+template <class TState>
+class BaseGameControllerOf : public BaseGameController {
+public:
+    std::shared_ptr<TState> gameState;
+
+    void SaveGameState() override {
+        if (gameState) gameState->SaveGameState();
+    }
+};
+
+}  // namespace PuzzleGame::Gameplay

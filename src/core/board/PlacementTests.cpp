@@ -1,0 +1,84 @@
+#include "core/board/PlacementTests.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace PuzzleGame::Gameplay {
+namespace {
+
+bool FitsWithAnchor(BoardBits board, const TurnedShape& shape, int anchor, Vector2Int cell) {
+    const BoardBits mask = shape.MaskWithAnchor(anchor, cell);
+    return mask != 0 && (mask & board) == 0;
+}
+
+Vector2Int LineCell(FocusedArea area, int i) {
+    return area.orientation == 1 ? Vector2Int{area.index, i} : Vector2Int{i, area.index};
+}
+
+// The cells the bricks reach, in brick order, with brick `anchor` on `cell`, up to the first
+// brick that would leave the board.
+BoardBits ReachedBeforeLeavingBoard(const TurnedShape& shape, int anchor, Vector2Int cell) {
+    BoardBits reached = 0;
+    const Vector2Int origin = cell - shape.cells[anchor];
+    for (int k = 0; k < shape.brickCount; ++k) {
+        const Vector2Int target = origin + shape.cells[k];
+        if (!IsOnBoard(target.x, target.y)) break;
+        reached |= CellBit(target.x, target.y);
+    }
+    return reached;
+}
+
+}  // namespace
+
+bool MaskPlacementTests::IsCanPlaceFigureWithAnchor(BoardBits board, TurnedShapeId figure,
+                                                    int anchor, Vector2Int cell) const {
+    return FitsWithAnchor(board, GetTurnedShape(figure), anchor, cell);
+}
+
+bool MaskPlacementTests::IsCanPlaceFigure(BoardBits board, TurnedShapeId figure,
+                                          Vector2Int cell) const {
+    const TurnedShape& shape = GetTurnedShape(figure);
+    for (int anchor = 0; anchor < shape.brickCount; ++anchor) {
+        if (FitsWithAnchor(board, shape, anchor, cell)) return true;
+    }
+    return false;
+}
+
+bool MaskPlacementTests::IsCanPlaceFigure(BoardBits board, TurnedShapeId figure) const {
+    const TurnedShape& shape = GetTurnedShape(figure);
+    for (int i = 0; i < shape.placementCount; ++i) {
+        if ((shape.placements[i] & board) == 0) return true;
+    }
+    return false;
+}
+
+std::vector<FocusedArea> MaskPlacementTests::GetFocusedAreaForCompleteLine(BoardBits board) const {
+    return GetFocusedAreas(board);
+}
+
+bool MaskPlacementTests::IsCanLineCompleteFigure(BoardBits board, FocusedArea area,
+                                                 TurnedShapeId figure) const {
+    if (area.orientation != 0 && area.orientation != 1) {
+        throw std::invalid_argument("line orientation must be 0 (row) or 1 (column), not " +
+                                    std::to_string(area.orientation));
+    }
+    const TurnedShape& shape = GetTurnedShape(figure);
+    const BoardBits line = LineMask(area);
+    const BoardBits gaps = line & ~board;
+    if (gaps == 0) return false;  // nothing can be put on a full line
+    // The first empty cell in the line's walking order is its lowest bit either way: a column
+    // walks up through its byte, a row walks right through bits y, 8 + y, ...
+    const int firstGap = std::countr_zero(gaps);
+    const Vector2Int firstGapCell{firstGap / kBoardSize, firstGap % kBoardSize};
+    for (int anchor = 0; anchor < shape.brickCount; ++anchor) {
+        bool fitsOnLine = false;
+        for (int i = 0; i < kBoardSize && !fitsOnLine; ++i) {
+            fitsOnLine = FitsWithAnchor(board, shape, anchor, LineCell(area, i));
+        }
+        if (!fitsOnLine) continue;
+        if ((gaps & ~ReachedBeforeLeavingBoard(shape, anchor, firstGapCell)) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace PuzzleGame::Gameplay

@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+#include "core/Coords.h"
+#include "core/board/BitBoard.h"
+#include "core/board/TurnedShapes.h"
+
+namespace PuzzleGame::Gameplay {
+
+// The questions the dealer and the game-over check ask about a figure on a board. A figure is
+// a catalogue shape in a rotation; its bricks keep the catalogue's brick order, and an anchor is
+// the index of one brick.
+class IPlacementTests {
+public:
+    virtual ~IPlacementTests() = default;
+
+    // Every brick lands on an empty board cell when brick `anchor` is put on `cell`.
+    virtual bool IsCanPlaceFigureWithAnchor(BoardBits board, TurnedShapeId figure, int anchor,
+                                            Vector2Int cell) const = 0;
+    // Some brick, used as anchor on `cell`, lets the whole figure land.
+    virtual bool IsCanPlaceFigure(BoardBits board, TurnedShapeId figure, Vector2Int cell) const = 0;
+    // The figure lands somewhere on the board.
+    virtual bool IsCanPlaceFigure(BoardBits board, TurnedShapeId figure) const = 0;
+    // Columns, then rows, whose empty cells form one short run (see GetFocusedAreas).
+    virtual std::vector<FocusedArea> GetFocusedAreaForCompleteLine(BoardBits board) const = 0;
+    // The figure, laid at the line's first gap, would leave no cell of the line empty (with
+    // the dealer's quirks: see MaskPlacementTests). Throws std::invalid_argument for an
+    // orientation other than 0 or 1.
+    virtual bool IsCanLineCompleteFigure(BoardBits board, FocusedArea area,
+                                         TurnedShapeId figure) const = 0;
+};
+
+// The tests on occupancy masks and the precomputed shape table.
+//
+// IsCanLineCompleteFigure keeps the dealer's rules exactly: for each brick b in brick order, the
+// figure must fit with b on some cell of the line; then, with b on the line's first empty cell,
+// the bricks are walked in order and the walk stops at the first brick that would leave the
+// board. The cells reached before that, together with the line's occupied cells, must cover the
+// line. Nothing else is tested for room.
+class MaskPlacementTests final : public IPlacementTests {
+public:
+    bool IsCanPlaceFigureWithAnchor(BoardBits board, TurnedShapeId figure, int anchor,
+                                    Vector2Int cell) const override;
+    bool IsCanPlaceFigure(BoardBits board, TurnedShapeId figure, Vector2Int cell) const override;
+    bool IsCanPlaceFigure(BoardBits board, TurnedShapeId figure) const override;
+    std::vector<FocusedArea> GetFocusedAreaForCompleteLine(BoardBits board) const override;
+    bool IsCanLineCompleteFigure(BoardBits board, FocusedArea area,
+                                 TurnedShapeId figure) const override;
+};
+
+}  // namespace PuzzleGame::Gameplay

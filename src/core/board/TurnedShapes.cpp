@@ -1,0 +1,69 @@
+#include "core/board/TurnedShapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/FiguresViredOdeza.h"
+
+namespace PuzzleGame::Gameplay {
+namespace {
+
+using PuzzleViredOdeza::FiguresViredOdeza;
+using ShapeTable = std::array<std::array<TurnedShape, 4>, FiguresViredOdeza::RawFigureCount>;
+
+// Counter-clockwise by a quarter: (x, y) -> (-y, x).
+Vector2Int TurnQuarter(Vector2Int cell) { return {-cell.y, cell.x}; }
+
+TurnedShape Build(int rawIndex, int quarterTurns) {
+    const auto cells = FiguresViredOdeza::RawFigurePresets()[rawIndex].BrickCells();
+    TurnedShape shape;
+    shape.brickCount = static_cast<int>(cells.size());
+    Vector2Int lowest{kBoardSize, kBoardSize};
+    for (int i = 0; i < shape.brickCount; ++i) {
+        Vector2Int cell = cells[i];
+        for (int turn = 0; turn < quarterTurns; ++turn) cell = TurnQuarter(cell);
+        shape.cells[i] = cell;
+        lowest = {std::min(lowest.x, cell.x), std::min(lowest.y, cell.y)};
+    }
+    for (int i = 0; i < shape.brickCount; ++i) {
+        Vector2Int& cell = shape.cells[i];
+        cell = cell - lowest;
+        shape.width = std::max(shape.width, cell.x + 1);
+        shape.height = std::max(shape.height, cell.y + 1);
+        shape.baseMask |= CellBit(cell.x, cell.y);
+    }
+    for (int x = 0; x + shape.width <= kBoardSize; ++x) {
+        for (int y = 0; y + shape.height <= kBoardSize; ++y) {
+            shape.placements[shape.placementCount++] = shape.baseMask << BitIndex(x, y);
+        }
+    }
+    return shape;
+}
+
+ShapeTable BuildTable() {
+    ShapeTable table;
+    for (int raw = 0; raw < FiguresViredOdeza::RawFigureCount; ++raw) {
+        for (int turns = 0; turns < 4; ++turns) table[raw][turns] = Build(raw, turns);
+    }
+    return table;
+}
+
+}  // namespace
+
+int QuarterTurnsOf(float degrees) {
+    const int quarters = static_cast<int>(std::lround(degrees / 90.0f));
+    return ((quarters % 4) + 4) % 4;
+}
+
+const TurnedShape& GetTurnedShape(TurnedShapeId id) {
+    static const ShapeTable table = BuildTable();
+    if (id.rawIndex < 0 || id.rawIndex >= FiguresViredOdeza::RawFigureCount || id.quarterTurns < 0 ||
+        id.quarterTurns > 3) {
+        throw std::out_of_range("no catalogue shape " + std::to_string(id.rawIndex) + " turned " +
+                                std::to_string(id.quarterTurns) + " quarters");
+    }
+    return table[id.rawIndex][id.quarterTurns];
+}
+
+}  // namespace PuzzleGame::Gameplay

@@ -1,0 +1,52 @@
+#pragma once
+#include <optional>
+
+#include "core/theme/ThemePreset.h"
+#include "core/theme/ThemeSubscription.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace Engine {
+class Object;
+namespace UI {
+class Image;
+}
+}  // namespace Engine
+
+namespace PuzzleGame::Gameplay {
+
+// The visual of one cell of the board or of a figure, coloured from the current theme.
+class Brick : public Engine::Component, public Engine::UI::IPointerClickHandler {
+public:
+    Engine::Event<Brick*> PointerClick;
+    Engine::UI::Image* sprite = nullptr;  // the brick's image; found on its object if not set
+    Engine::Object* highlight = nullptr;  // child shown while the brick is highlighted
+
+    int ColorIndex() const { return colorIndex_; }
+    // Stores the index and re-colours at once from the current theme.
+    void SetColorIndex(int colorIndex);
+
+    void OnPointerClick(const Engine::UI::PointerEventData& eventData) override;
+    virtual void UpdateColors(const ThemePreset& theme);
+
+    // Shows or hides the highlight child, touching it only when that changes something.
+    void Highlight(bool active);
+    // Keeps the image colour and replaces its alpha, also across later re-colouring.
+    void SetOpacity(float alpha);
+    void Destroy();
+
+    static const ThemePreset& CurrentTheme();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    int colorIndex_ = 0;
+    std::optional<float> opacity_;
+    ThemeSubscription themeSubscription_;
+};
+
+}  // namespace PuzzleGame::Gameplay

@@ -1,0 +1,179 @@
+#include "core/figures/FigureController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "platform/Object.h"
+#include "platform/RectGeometry.h"
+#include "platform/Tweens.h"
+#include "platform/World.h"
+
+namespace PuzzleGame::Gameplay {
+namespace {
+
+constexpr float kGhostOpacity = 0.75f;
+constexpr double kDemonstrationMove = 1.0;
+constexpr double kDemonstrationPause = 0.5;
+
+Engine::Vec2 Turned(Engine::Vec2 p, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
+}  // namespace
+
+void FigureController::Awake() {
+    const Engine::RectTransform& box = GetObject()->Rect();
+    cachedPosition_ = box.anchoredPosition;
+    cachedScale_ = box.scale;
+    targetPosition_ = cachedPosition_;
+}
+
+void FigureController::Update() {
+    if (!bricks.empty() && interactable_) {
+        GetObject()->Rect().anchoredPosition = targetPosition_ + currentOffset_;
+    }
+}
+
+void FigureController::OnPointerDown(Engine::Vec2 screenPoint) {
+    if (isHold_) return;
+    isHold_ = true;
+    if (bricks.empty() || !interactable_) return;
+    Engine::Object& box = *GetObject();
+    box.SetAsLastSibling();
+    targetPosition_ = ScreenPointToAnchoredPosition(screenPoint);
+    currentOffset_ = {0, verticalOffset};
+    box.Rect().scale = {1, 1};
+    StopDemonstration();
+    PickedUp.Invoke(this);
+}
+
+void FigureController::OnDrag(Engine::Vec2 screenPoint) {
+    if (!isHold_ || bricks.empty() || !interactable_) return;
+    targetPosition_ = ScreenPointToAnchoredPosition(screenPoint);
+    PointerDrag.Invoke(this);
+}
+
+void FigureController::OnPointerUp() {
+    if (!isHold_ || !interactable_) return;
+    if (!bricks.empty()) PointerUp.Invoke(this);
+    StopGlides();
+    currentOffset_ = (targetPosition_ - cachedPosition_) + currentOffset_;
+    targetPosition_ = cachedPosition_;
+    offsetGlide_ = MoveHelper::DoLerp(*this, currentOffset_, {0, 0},
+                                      [this](Engine::Vec2 value) { currentOffset_ = value; });
+    scaleGlide_ = MoveHelper::DoLocalScale(*this, *GetObject(), cachedScale_, [this] { isHold_ = false; });
+}
+
+void FigureController::OnPointerClick() {
+    if (!bricks.empty()) PointerClick.Invoke(this);
+}
+
+Engine::Vec2 FigureController::ScreenPointToAnchoredPosition(Engine::Vec2 screenPoint) const {
+    const Engine::Object& box = *GetObject();
+    float lowest = 0;
+    if (!bricks.empty()) {
+        lowest = std::numeric_limits<float>::max();
+        for (const Brick* brick : bricks) {
+            lowest = std::min(lowest, Turned(brick->GetObject()->Rect().anchoredPosition, box.Rect().rotation).y);
+        }
+    }
+    const Engine::Vec2 anchored = Engine::RectGeometry::AnchoredPositionFor(box, screenPoint);
+    return {anchored.x, anchored.y - lowest};
+}
+
+void FigureController::ResetPosition() {
+    StopGlides();
+    targetPosition_ = cachedPosition_;
+    currentOffset_ = {};
+    Engine::RectTransform& box = GetObject()->Rect();
+    box.scale = cachedScale_;
+    box.anchoredPosition = cachedPosition_;
+}
+
+void FigureController::Rotate(float rotation) {
+    Engine::RectTransform& box = GetObject()->Rect();
+    box.rotation += rotation;
+    if (ghostFigure) ghostFigure->Rect().rotation = box.rotation;
+    for (Brick* brick : bricks) brick->GetObject()->Rect().rotation -= rotation;
+}
+
+void FigureController::ClearAllBrick() {
+    if (ghostFigure) {
+        ghostFigure->Rect().anchoredPosition = {0, 0};
+        ghostFigure->SetActive(false);
+    }
+    if (demonstrationSequence_) {
+        demonstrationSequence_->Kill();
+        demonstrationSequence_.reset();
+    }
+    for (Brick* brick : bricks) brick->Destroy();
+    bricks.clear();
+}
+
+void FigureController::RegisterDemonstration(Engine::Vec2 targetWorldPosition, double delay) {
+    if (!ghostFigure) return;
+    StopDemonstration();  // a second request must not stack a second copy on the first
+    Engine::Object* ghost = ghostFigure;
+    ghost->SetAsLastSibling();
+    CreateGhostBricks();
+    oldPosition_ = Engine::RectGeometry::WorldPosition(*ghost);
+    const Engine::Vec2 start = oldPosition_;
+    demonstrationSequence_ = Engine::Tweens::NewSequence();
+    demonstrationSequence_->AppendInterval(delay)
+        .AppendCallback([ghost] { ghost->SetActive(true); })
+        .Append(Engine::Tweens::FromTo<Engine::Vec2>(
+            start, [ghost](Engine::Vec2 p) { Engine::RectGeometry::SetWorldPosition(*ghost, p); },
+            targetWorldPosition, kDemonstrationMove))
+        .AppendInterval(kDemonstrationPause)
+        .AppendCallback([ghost, start] {
+            Engine::RectGeometry::SetWorldPosition(*ghost, start);
+            ghost->SetActive(false);
+        })
+        .AppendInterval(demonstrationInterval - delay);
+    demonstrationSequence_->SetLoops(-1);
+    demonstrationSequence_->SetLink(ghost->Token());
+}
+
+void FigureController::CreateGhostBricks() {
+    Engine::World& world = GetWorld();
+    for (const Brick* brick : bricks) {
+        Engine::Object* copy = world.CreateObject(brick->GetObject()->Name(), ghostFigure);
+        copy->Rect() = brick->GetObject()->Rect();
+        auto* ghostBrick = copy->AddComponent<Brick>();
+        ghostBrick->SetColorIndex(brick->ColorIndex());
+        ghostBrick->SetOpacity(kGhostOpacity);
+        ghostBricks.push_back(copy);
+    }
+    if (ghostHandTransform) {
+        ghostHandTransform->SetAsLastSibling();
+        ghostHandTransform->Rect().rotation = -ghostFigure->Rect().rotation;
+    }
+}
+
+void FigureController::StopDemonstration() {
+    if (demonstrationSequence_) {
+        demonstrationSequence_->Kill();
+        demonstrationSequence_.reset();
+    }
+    if (!ghostFigure) return;
+    ghostFigure->Rect().anchoredPosition = {0, 0};
+    ghostFigure->SetActive(false);
+    ClearAllGhostBrick();
+}
+
+void FigureController::StopGlides() {
+    StopCoroutine(offsetGlide_);
+    StopCoroutine(scaleGlide_);
+    offsetGlide_ = scaleGlide_ = 0;
+}
+
+void FigureController::ClearAllGhostBrick() {
+    for (Engine::Object* copy : ghostBricks) GetWorld().Destroy(copy);
+    ghostBricks.clear();
+}
+
+}  // namespace PuzzleGame::Gameplay

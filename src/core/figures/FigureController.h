@@ -1,0 +1,93 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "core/bricks/Brick.h"
+#include "core/figures/MoveHelper.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
+#include "platform/Tween.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace PuzzleGame::Gameplay {
+
+// One slot of the tray: holds a figure's bricks, follows the finger while the figure is held,
+// reports drags and the release to the game controller, and glides back to its slot when the
+// figure is not taken. It also plays the tutorial's demonstration with a translucent copy.
+//
+// The object it sits on is the figure box; its parent is the tray. Screen points are canvas
+// (world) points.
+class FigureController : public Engine::Component {
+public:
+    static constexpr double kGlideDuration = 0.1;
+
+    float verticalOffset = 0;  // how far above the finger a held figure floats
+    int MainBlockColor = 0;
+    std::vector<Brick*> bricks;  // in brick order
+    Engine::Object* ghostFigure = nullptr;
+    std::vector<Engine::Object*> ghostBricks;
+    Engine::Object* ghostHandTransform = nullptr;
+    // One loop of the demonstration lasts this long plus 1.5 s.
+    double demonstrationInterval = 2.0;
+
+    Engine::Event<FigureController*> PointerUp;
+    Engine::Event<FigureController*> PointerClick;
+    Engine::Event<FigureController*> PointerDrag;
+    // A press picked the figure up (the game plays its pick-up sound on it).
+    Engine::Event<FigureController*> PickedUp;
+
+    Engine::Color CachedColor() const { return cachedColor_; }
+    void SetCachedColor(Engine::Color color) { cachedColor_ = color; }
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    bool IsHold() const { return isHold_; }
+    Engine::Vec2 TargetPosition() const { return targetPosition_; }
+    Engine::Vec2 CurrentOffset() const { return currentOffset_; }
+    Engine::Vec2 CachedPosition() const { return cachedPosition_; }
+    Engine::Vec2 CachedScale() const { return cachedScale_; }
+    bool IsDemonstrating() const { return demonstrationSequence_ != nullptr; }
+
+    // Pointer events on the figure box.
+    virtual void OnPointerDown(Engine::Vec2 screenPoint);
+    virtual void OnDrag(Engine::Vec2 screenPoint);
+    virtual void OnPointerUp();
+    virtual void OnPointerClick();
+
+    // The point in the tray's anchored coordinates, lowered by the figure's lowest brick (in
+    // its turned shape), so that brick sits at the finger.
+    Engine::Vec2 ScreenPointToAnchoredPosition(Engine::Vec2 screenPoint) const;
+    virtual void ResetPosition();
+    // Turns the box (and the ghost) counter-clockwise; the bricks turn back to stay upright.
+    void Rotate(float rotation);
+    void ClearAllBrick();
+
+    void RegisterDemonstration(Engine::Vec2 targetWorldPosition, double delay);
+    void CreateGhostBricks();
+    void StopDemonstration();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void StopGlides();
+    void ClearAllGhostBrick();
+
+    Engine::Color cachedColor_;
+    bool interactable_ = true;
+    bool isHold_ = false;
+    Engine::Vec2 cachedPosition_;
+    Engine::Vec2 cachedScale_{1, 1};
+    Engine::Vec2 targetPosition_;
+    Engine::Vec2 currentOffset_;
+    Engine::Vec2 oldPosition_{1, 1};
+    MoveHelper::Id offsetGlide_ = 0;
+    MoveHelper::Id scaleGlide_ = 0;
+    std::shared_ptr<Engine::Sequence> demonstrationSequence_;
+};
+
+}  // namespace PuzzleGame::Gameplay

@@ -1,0 +1,27 @@
+#include "flow/services/hud/ComboCounter.h"
+
+#include <string>
+
+#include "core/state/GameState.h"
+#include "platform/Object.h"
+#include "platform/ui/Text.h"
+
+int ComboCounter::Value(const PuzzleGame::Gameplay::GameState& state) const {
+    return state.Combo();
+}
+
+int ComboCounter::SubValue(const PuzzleGame::Gameplay::GameState& state) const {
+    return state.ComboLife();
+}
+
+void ComboCounter::Refresh(const PuzzleGame::Gameplay::GameState& state) {
+    const int value = Value(state);
+    if (groupObject)
+        groupObject->SetActive(value > 1);
+    if (value <= 1)
+        return;
+    if (label)
+        label->SetText(std::to_string(value));
+    if (subLabel)
+        subLabel->SetText(std::to_string(SubValue(state)));
+}

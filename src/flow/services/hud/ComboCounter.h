@@ -1,0 +1,24 @@
+#pragma once
+#include "flow/services/hud/GameStateFollower.h"
+
+namespace Engine {
+class Object;
+namespace UI {
+class Text;
+}
+}  // namespace Engine
+
+// The combo of the current game: shown only from a combo of 2 on, with the moves it has left.
+class ComboCounter : public GameStateFollower {
+public:
+    virtual int Value(const PuzzleGame::Gameplay::GameState& state) const;
+    virtual int SubValue(const PuzzleGame::Gameplay::GameState& state) const;
+
+    // Wired by the template.
+    Engine::Object* groupObject = nullptr;
+    Engine::UI::Text* label = nullptr;
+    Engine::UI::Text* subLabel = nullptr;
+
+protected:
+    void Refresh(const PuzzleGame::Gameplay::GameState& state) override;
+};

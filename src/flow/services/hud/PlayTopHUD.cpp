@@ -1,0 +1,40 @@
+#include "flow/services/hud/PlayTopHUD.h"
+
+#include "flow/services/popup/PopupController.h"
+#include "flow/services/popup/SettingPopup.h"
+#include "flow/services/sound/SoundController.h"
+#include "persistence/CommonText.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+
+void PlayTopHUD::OnEnable() {
+    if (settingButton)
+        settingButton->OnClick().Add([this] { OpenSettings(); });
+}
+
+void PlayTopHUD::OnDisable() {
+    RemoveListeners();
+}
+
+void PlayTopHUD::OnDestroy() {
+    RemoveListeners();
+}
+
+void PlayTopHUD::RemoveListeners() {
+    if (settingButton)
+        settingButton->OnClick().RemoveAll();
+}
+
+void PlayTopHUD::OpenSettings() {
+    SoundController::PlaySFXSound(CommonText::NAME_SFX_CLICK_BUTTON);
+    BasePopup* found = PopupController::GetPopup(PopupType::Popup_Setting);
+    if (!found)
+        return;  // the controller has said why
+    auto* popup = dynamic_cast<SettingPopup*>(found);
+    if (!popup) {
+        Engine::Debug::LogError("System: The Popup_Setting template carries no SettingPopup");
+        return;
+    }
+    popup->Init();
+    popup->Open();
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace Engine::UI {
+class Button;
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+// Small builders for the object trees of our templates. Positions are anchored positions from
+// the middle of the parent.
+namespace UiParts {
+
+// Makes the object cover its parent.
+void Stretch(Engine::Object& object);
+// A child that covers its parent.
+Engine::Object& AddStretched(Engine::Object& parent, const std::string& name);
+Engine::Object& AddChild(Engine::Object& parent, const std::string& name, Engine::Vec2 size,
+                         Engine::Vec2 position = {});
+
+// An image of a sprite; sprites with borders ("UI_Panel", "UI_Button") are drawn sliced.
+Engine::UI::Image& AddImage(Engine::Object& parent, const std::string& name,
+                            const std::string& sprite, Engine::Vec2 size, Engine::Vec2 position,
+                            Engine::Color color = {1, 1, 1, 1}, bool sliced = false);
+
+// A label that lets the pointer through to what lies under it.
+Engine::UI::Text& AddText(Engine::Object& parent, const std::string& name, const std::string& text,
+                          float fontSize, Engine::Vec2 size, Engine::Vec2 position,
+                          Engine::Color color = {1, 1, 1, 1}, bool bold = true);
+
+// A button: a sliced face in `color`, with an icon (empty: none) in the middle.
+Engine::UI::Button& AddButton(Engine::Object& parent, const std::string& name,
+                              const std::string& faceSprite, const std::string& icon,
+                              Engine::Vec2 size, Engine::Vec2 position, Engine::Color color);
+
+}  // namespace UiParts

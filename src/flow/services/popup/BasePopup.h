@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "flow/services/popup/PopupType.h"
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/RoutineScheduler.h"
+
+namespace Engine {
+class Object;
+namespace UI {
+class AnimationClip;
+class AnimationPlayer;
+class Button;
+class CanvasGroup;
+}  // namespace UI
+}  // namespace Engine
+class PopupAnimationConfig;
+
+// A dialog: shown with its open clip, hidden with its close clip, and handed out again by the
+// popup controller once closed. Whoever opens it may set the four one-shot hooks; they are all
+// cleared after every completed close.
+class BasePopup : public Engine::Component {
+public:
+    PopupType CurrentPopupType() const { return currentPopupType_; }
+    void SetCurrentPopupType(PopupType type) { currentPopupType_ = type; }
+
+    // Shows the popup with its open clip; ignored while an opening runs.
+    virtual void Open();
+    // Hides it with its close clip; ignored, apart from the click sound, while a closing runs.
+    virtual void Close();
+    // Without animation, for the popup stack.
+    virtual void Hide();
+    virtual void Show();
+
+    bool IsOpening() const { return openPopupRoutine != 0; }
+    bool IsClosing() const { return closePopupRoutine != 0; }
+
+    // Wired by the popup's template.
+    bool isStackable = false;
+    bool isMute = false;
+    Engine::Object* contentObject = nullptr;
+    Engine::UI::CanvasGroup* canvasGroup = nullptr;
+    Engine::UI::AnimationPlayer* popupAnimation = nullptr;
+    PopupAnimationConfig* animationConfig = nullptr;
+    std::vector<Engine::UI::Button*> closeButtons;
+
+    std::function<void()> BeforeOpenAction;
+    std::function<void()> AfterOpenAction;
+    std::function<void()> BeforeCloseAction;
+    std::function<void()> AfterCloseAction;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    virtual void OnBeforeOpen();
+    virtual void OnAfterOpen();
+    virtual Engine::Routine OpenPopupRoutine();
+    virtual void OnBeforeClose();
+    virtual void OnAfterClose();
+    virtual Engine::Routine ClosePopupRoutine();
+
+    void SetInteractable(bool interactable);
+    // The clip's length in seconds after it has been started; 0 for a missing clip.
+    float PlayClip(const Engine::UI::AnimationClip* clip);
+    void RemoveCloseButtonListeners();
+
+    Engine::RoutineScheduler::Id openPopupRoutine = 0;
+    Engine::RoutineScheduler::Id closePopupRoutine = 0;
+
+private:
+    PopupType currentPopupType_ = PopupType::None;
+};

@@ -1,0 +1,85 @@
+#include "flow/services/popup/SettingPopup.h"
+
+#include "analytics/GameEvents.h"
+#include "flow/services/sound/SoundController.h"
+#include "flow/services/sound/ToggleButton.h"
+#include "persistence/CommonText.h"
+#include "persistence/UserProgress.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+
+Engine::Event<>& SettingPopup::ReplayRequested() {
+    static Engine::Event<> event;
+    return event;
+}
+
+void SettingPopup::Init() {
+    if (effectCountToggleButton) {
+        effectCountToggleButton->Init(
+            SoundController::IsSFXMute(),
+            [] {
+                Engine::Debug::Log("System: SFX Played");
+                SoundController::MuteSoundEffect(false);
+            },
+            [] {
+                Engine::Debug::Log("System: SFX Muted");
+                SoundController::MuteSoundEffect(true);
+            },
+            true);
+    }
+    if (musicToggleButton) {
+        musicToggleButton->Init(
+            SoundController::IsBackgroundMusicMute(),
+            [] {
+                Engine::Debug::Log("System: BGM Played");
+                SoundController::MuteBackgroundMusic(false);
+            },
+            [] {
+                Engine::Debug::Log("System: BGM Muted");
+                SoundController::MuteBackgroundMusic(true);
+            },
+            true);
+    }
+    if (homeButton)
+        homeButton->OnClick().Add([this] { OnHome(); });
+    if (replayButton)
+        replayButton->OnClick().Add([this] { OnReplay(); });
+}
+
+void SettingPopup::OnHome() {
+    SoundController::PlaySFXSound(CommonText::NAME_SFX_CLICK_BUTTON);
+    Close();
+    GetWorld().LoadScene(CommonText::NAME_SCENE_MAIN);
+}
+
+void SettingPopup::OnReplay() {
+    SoundController::PlaySFXSound(CommonText::NAME_SFX_CLICK_BUTTON);
+    Close();
+    PuzzleGame::UserProgress& progress = PuzzleGame::UserProgress::Current();
+    // The restart reads the classic game's record; an adventure level only closes the dialog.
+    if (progress.CurrentGameId() != PuzzleGame::UserProgress::kClassicGameId)
+        return;
+    const auto state =
+        progress.GetGameState<PuzzleGame::Gameplay::GameState>(progress.CurrentGameId());
+    GameEvents::LogGameStart(state ? state->TopScore() : 0, state ? state->GameTryCount() : 0,
+                             CommonText::VALUE_PARAM_CATEGORY_REPLAY);
+    ReplayRequested().Invoke();
+}
+
+void SettingPopup::OnDisable() {
+    RemoveButtonListeners();
+    BasePopup::OnDisable();
+}
+
+void SettingPopup::OnDestroy() {
+    RemoveButtonListeners();
+    BasePopup::OnDestroy();
+}
+
+void SettingPopup::RemoveButtonListeners() {
+    if (homeButton)
+        homeButton->OnClick().RemoveAll();
+    if (replayButton)
+        replayButton->OnClick().RemoveAll();
+}

@@ -1,0 +1,67 @@
+#include "flow/services/popup/SettingPopupTemplate.h"
+
+#include "flow/services/look/UiPalette.h"
+#include "flow/services/look/UiParts.h"
+#include "flow/services/popup/PopupFrame.h"
+#include "flow/services/popup/SettingPopup.h"
+#include "flow/services/sound/ToggleButton.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr Engine::Vec2 kPanelSize{860, 1040};
+constexpr Engine::Vec2 kSwitchSize{210, 210};
+
+// A round switch showing `icon`; while on (the sound muted) the "off" face covers it.
+ToggleButton& AddSwitch(Engine::Object& panel, const std::string& name, const char* caption,
+                        const char* icon, const char* offIcon, float x) {
+    Engine::UI::Button& button = UiParts::AddButton(panel, name, "UI_RoundButton", icon, kSwitchSize,
+                                                    {x, 120}, UiPalette::kSwitchOn);
+    Engine::Object& face = *button.GetObject();
+    UiParts::AddText(panel, name + " Caption", caption, 46, {320, 70}, {x, -40},
+                     UiPalette::kLabel);
+
+    Engine::Object& checked = UiParts::AddStretched(face, "Checked");
+    UiParts::AddImage(checked, "Off Face", "UI_RoundButton", kSwitchSize, {},
+                      UiPalette::kSwitchOff, true)
+        .SetRaycastTarget(false);
+    const float side = kSwitchSize.x * 0.62f;
+    UiParts::AddImage(checked, "Off Icon", offIcon, {side, side}, {}).SetRaycastTarget(false);
+
+    auto* toggle = face.AddComponent<ToggleButton>();
+    toggle->button = &button;
+    toggle->checkedContentObject = &checked;
+    return *toggle;
+}
+
+void Build(Engine::Object& root) {
+    auto* popup = root.AddComponent<SettingPopup>();
+    Engine::Object& panel = PopupFrame::Build(root, *popup, kPanelSize);
+
+    Engine::UI::Text& title = UiParts::AddText(panel, "Title", "SETTINGS", 84, {700, 120},
+                                               {0, 400}, UiPalette::kTitle);
+    title.SetShadow({0, -4}, {0, 0, 0, 0.12f});
+
+    Engine::UI::Button& close = UiParts::AddButton(panel, "Close Button", "UI_RoundButton",
+                                                   "Icon_Close", {130, 130}, {372, 462},
+                                                   UiPalette::kCloseButton);
+    popup->closeButtons.push_back(&close);
+
+    popup->musicToggleButton =
+        &AddSwitch(panel, "Music Toggle", "Music", "Icon_Music", "Icon_MusicOff", -170);
+    popup->effectCountToggleButton =
+        &AddSwitch(panel, "Effects Toggle", "Sound", "Icon_Sound", "Icon_SoundOff", 170);
+
+    popup->homeButton = &UiParts::AddButton(panel, "Home Button", "UI_Button", "Icon_Home",
+                                            {300, 160}, {-170, -330}, UiPalette::kSecondaryButton);
+    popup->replayButton = &UiParts::AddButton(panel, "Replay Button", "UI_Button", "Icon_Replay",
+                                              {300, 160}, {170, -330}, UiPalette::kPrimaryButton);
+}
+
+}  // namespace
+
+Engine::Template MakeSettingPopupTemplate() {
+    return {"Popup_Setting", Build};
+}

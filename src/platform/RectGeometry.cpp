@@ -1,0 +1,53 @@
+#include "platform/RectGeometry.h"
+
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
+
+namespace Engine::RectGeometry {
+namespace {
+
+UI::RectLayout ParentLayout(const Object& object, const UI::CanvasViewport& viewport) {
+    if (object.Parent()) return UI::LayoutOf(*object.Parent(), viewport);
+    return UI::CanvasLayout(viewport);
+}
+
+// The anchored position whose pivot lands on `world`: undoes the parent's map, then the
+// anchors' reference point.
+Vec2 AnchoredPositionAt(const Object& object, Vec2 world) {
+    const UI::CanvasViewport& viewport = UI::Screen::Viewport();
+    const UI::RectLayout parent = ParentLayout(object, viewport);
+    RectTransform atReference = object.Rect();
+    atReference.anchoredPosition = {};
+    const Vec2 reference = UI::ChildLayout(parent, atReference).toCanvas.Apply({0, 0});
+    const UI::Affine2D toParent = parent.toCanvas.Inverse();
+    return toParent.Apply(world) - toParent.Apply(reference);
+}
+
+}  // namespace
+
+Vec2 Size(const Object& object) {
+    const Rect local = UI::LayoutOf(object).local;
+    return {local.width, local.height};
+}
+
+Vec2 WorldPosition(const Object& object) { return UI::LayoutOf(object).ToCanvas({0, 0}); }
+
+void SetWorldPosition(Object& object, Vec2 world) {
+    object.Rect().anchoredPosition = AnchoredPositionAt(object, world);
+}
+
+Vec2 AnchoredPositionFor(const Object& object, Vec2 screenPoint) {
+    return AnchoredPositionAt(object, UI::Screen::Viewport().ScreenToCanvas(screenPoint));
+}
+
+Vec2 WorldBottomLeft(const Object& object) {
+    const UI::RectLayout layout = UI::LayoutOf(object);
+    return layout.ToCanvas({layout.local.x, layout.local.y});
+}
+
+Vec2 WorldTopRight(const Object& object) {
+    const UI::RectLayout layout = UI::LayoutOf(object);
+    return layout.ToCanvas({layout.local.x + layout.local.width, layout.local.y + layout.local.height});
+}
+
+}  // namespace Engine::RectGeometry

@@ -1,0 +1,21 @@
+#pragma once
+#include <array>
+
+#include "platform/Math.h"
+#include "platform/art/SpriteLibrary.h"
+
+namespace Engine::Art {
+
+// The thirteen brick colours of the default look, in colour-index order.
+const std::array<Color, 13>& BrickPalette();
+
+// A glossy, bevelled, rounded brick of the given colour; `size` pixels square.
+Sprite MakeBrick(Color color, int size = 128);
+// A recessed empty board cell, light grey so that a field colour can tint it.
+Sprite MakeEmptyCell(int size = 128);
+// The glowing square laid over cells of the drop preview; white, for the highlight tint.
+Sprite MakeCellHighlight(int size = 128);
+// The see-through brick of the tutorial demonstration.
+Sprite MakeGhostBrick(int size = 128);
+
+}  // namespace Engine::Art

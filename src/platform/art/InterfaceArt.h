@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Math.h"
+#include "platform/art/SpriteLibrary.h"
+
+namespace Engine::Art {
+
+// White, sliceable interface pieces, tinted where used.
+Sprite MakeRounded(int size = 64, int radius = 24);  // a plain rounded rectangle
+Sprite MakePanel(int size = 128);                    // a dialog panel
+Sprite MakeButton(int size = 128);                   // a raised button with a lip below
+Sprite MakeRoundButton(int size = 128);              // the same, round
+Sprite MakeSoftShadow(int size = 128);               // a blurred shadow to put under panels
+Sprite MakeRing(int size = 256);                     // a ring (countdown circles)
+Sprite MakeKnob(int size = 96);                      // a toggle or slider knob
+// A vertical gradient, stretched over the whole screen as a background.
+Sprite MakeBackground(Color top, Color bottom, int height = 256);
+
+}  // namespace Engine::Art

@@ -1,0 +1,72 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/World.h"
+#include "platform/art/SpriteLibrary.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Presentation.h"
+
+namespace Engine::Sdl {
+
+struct WindowOptions {
+    std::string title = "ViredOdeza";
+    int width = 540;  // points; a phone held upright
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+    int framesPerSecond = 60;  // the pace kept when the display does not sync
+};
+
+// The game's window: resizable, F11 toggles full screen, sharp on high-density displays. It
+// draws the world's tree with the window's renderer and feeds it the mouse, touches and keys.
+// Closing the window ends Run; the program then says goodbye to the world itself.
+class GameWindow {
+public:
+    // Nullptr, with `error` set, when there is no display or no window can be made.
+    static std::unique_ptr<GameWindow> Open(const WindowOptions& options, UI::CanvasScaler scaler, std::string& error,
+                                            Art::SpriteLibrary& sprites = Art::SpriteLibrary::Shared());
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Frames until the window is closed: each is the world's frame (input, updates, draw)
+    // followed by showing it.
+    void Run(World& world);
+
+    // The same, a frame at a time, for a loop of one's own: Attach, then RunFrame while IsOpen.
+    void Attach(World& world);
+    void RunFrame(World& world);
+    bool IsOpen() const { return !closeRequested_; }
+    void RequestClose() { closeRequested_ = true; }
+
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+
+    UI::Presentation& GetPresentation() { return *presentation_; }
+    UI::EventSystem& Events() { return presentation_->Events(); }
+    SdlRenderer& Renderer() { return *renderer_; }
+
+private:
+    GameWindow() = default;
+    void Poll();
+    void OnWindowEvent(const SDL_WindowEvent& event);
+    void UpdateScreenSize();
+    void Pace(Uint64 frameStart);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<UI::Presentation> presentation_;
+    SdlInput input_;
+    Vec2 windowSize_;
+    bool vsync_ = false;
+    int framesPerSecond_ = 60;
+    bool closeRequested_ = false;
+    bool videoStarted_ = false;
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,35 @@
+#include "platform/services/ads/BannerAdView.h"
+
+#include <algorithm>
+
+#include "platform/World.h"
+#include "platform/services/ads/AdViewParts.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
+
+namespace Engine {
+
+BannerAdView* BannerAdView::Create(World& world, BannerPosition position, Color background,
+                                   float width) {
+    Object* root = world.CreateObject(kObjectName);
+    world.DontDestroyOnLoad(root);
+    auto* canvas = root->AddComponent<UI::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kSortingOrder);
+
+    const UI::CanvasViewport& viewport = UI::Screen::Viewport();
+    const float stripWidth = std::min(width / viewport.scaleFactor, viewport.CanvasWidth());
+    const float edge = position == BannerPosition::BottomCenter ? 0.0f : 1.0f;
+    Object* strip = AdViewParts::AddChild(*root, "Strip", {0.5f, edge}, {0.5f, edge},
+                                          {0.5f, edge}, {}, {stripWidth, kHeight});
+    AdViewParts::AddPlainImage(*strip, background);
+    Object* content = AdViewParts::AddFill(*strip, "Content", 12);
+    AdViewParts::AddPlainImage(*content, {1.0f, 0.78f, 0.22f, 1}, 20);
+    AdViewParts::AddLabel(*AdViewParts::AddFill(*content, "Label", 8),
+                          "ViredOdeza Adventure - a new pack every week", 40,
+                          {0.13f, 0.17f, 0.31f, 1}, true);
+    return root->AddComponent<BannerAdView>();
+}
+
+}  // namespace Engine

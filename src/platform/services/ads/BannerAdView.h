@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/services/ads/IAdMediationService.h"
+
+namespace Engine {
+
+class World;
+
+// The desktop's banner: a strip along the bottom (or top) edge of the window carrying our own
+// ad, above the game and below full-screen ads.
+class BannerAdView : public Component {
+public:
+    static constexpr const char* kObjectName = "BannerAd";
+    static constexpr int kSortingOrder = 31000;
+    static constexpr float kHeight = 168;  // canvas units
+
+    // Builds the strip on a new object that survives scene loads. `width` is in screen pixels;
+    // the strip never grows beyond the window.
+    static BannerAdView* Create(World& world, BannerPosition position, Color background,
+                                float width);
+};
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Engine::Json;
+using Scenario::DriverProcess;
+
+TEST(DriverBasics, AnswersEveryLineAndGoesOnAfterBadOnes) {
+    TestSupport::TempDir data;
+    DriverProcess driver(data.Path());
+    struct Case {
+        const char* line;
+        const char* errorFragment;
+    };
+    const Case cases[] = {
+        {"this is not json", "malformed line"},
+        {"[1, 2]", "must be a JSON object"},
+        {R"({"no":"cmd"})", "missing field \"cmd\""},
+        {R"({"cmd":"dance"})", "unknown command \"dance\""},
+        {R"({"cmd":"state"})", "not started"},
+        {R"({"cmd":"advance","seconds":1})", "not started"},
+        {R"({"cmd":"prefs.get"})", "missing field \"key\""},
+        {R"({"cmd":"prefs.set","key":"k","value":3})", "must be a string"},
+    };
+    for (const Case& c : cases) {
+        const Json reply = driver.SendLine(c.line);
+        EXPECT_EQ(reply.value("ok", true), false) << c.line;
+        EXPECT_NE(reply.value("error", std::string()).find(c.errorFragment), std::string::npos)
+            << c.line << " -> " << reply.dump();
+    }
+    EXPECT_EQ(driver.Send({{"cmd", "quit"}}), (Json{{"ok", true}}));
+    EXPECT_EQ(driver.Finish(), 0);
+}
+
+TEST(DriverBasics, PreferencesWrittenBeforeTheStartReachTheNextProcess) {
+    TestSupport::TempDir data;
+    {
+        DriverProcess driver(data.Path());
+        EXPECT_EQ(driver.Send({{"cmd", "prefs.get"}, {"key", "greeting"}}), (Json{{"ok", true}, {"value", nullptr}}));
+        EXPECT_EQ(driver.Send({{"cmd", "prefs.set"}, {"key", "greeting"}, {"value", "hello"}}), (Json{{"ok", true}}));
+        EXPECT_EQ(driver.Finish(), 0);  // end of input is a clean quit
+    }
+    DriverProcess again(data.Path());
+    EXPECT_EQ(again.Send({{"cmd", "prefs.get"}, {"key", "greeting"}}), (Json{{"ok", true}, {"value", "hello"}}));
+}
+
+}  // namespace

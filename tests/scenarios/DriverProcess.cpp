@@ -1,0 +1,64 @@
+#include "DriverProcess.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace Scenario {
+
+DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArguments) {
+    int input[2], output[2];
+    if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("pipe failed");
+    std::vector<std::string> arguments = {VIREDODEZA_BINARY, "drive", "--data-dir", dataDir.string(), "--seed", "7"};
+    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+        dup2(input[0], STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        close(input[1]);
+        close(output[0]);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    toDriver_ = fdopen(input[1], "w");
+    fromDriver_ = fdopen(output[0], "r");
+}
+
+DriverProcess::~DriverProcess() {
+    if (pid_ > 0) Finish();
+}
+
+Engine::Json DriverProcess::Send(const Engine::Json& command) { return SendLine(Engine::ToJsonText(command)); }
+
+Engine::Json DriverProcess::SendLine(const std::string& line) {
+    std::fputs((line + "\n").c_str(), toDriver_);
+    std::fflush(toDriver_);
+    std::string reply;
+    for (int c = std::fgetc(fromDriver_); c != EOF && c != '\n'; c = std::fgetc(fromDriver_)) {
+        reply.push_back(static_cast<char>(c));
+    }
+    std::string error;
+    auto parsed = Engine::ParseJson(reply, &error);
+    EXPECT_TRUE(parsed) << "reply to " << line << " is not JSON: '" << reply << "' (" << error << ")";
+    return parsed ? *parsed : Engine::Json{{"ok", false}, {"error", "no reply"}};
+}
+
+int DriverProcess::Finish() {
+    if (pid_ <= 0) return -1;
+    std::fclose(toDriver_);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    std::fclose(fromDriver_);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace Scenario

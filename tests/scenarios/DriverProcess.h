@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "platform/Json.h"
+
+namespace Scenario {
+
+// A `viredodeza drive` child process on a data folder: send a command, read its one-line reply.
+class DriverProcess {
+public:
+    explicit DriverProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArguments = {});
+    ~DriverProcess();
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+
+    // Sends one line and returns the reply; a reply that is not JSON fails the calling test.
+    Engine::Json Send(const Engine::Json& command);
+    Engine::Json SendLine(const std::string& line);
+    // Closes the driver's input and waits for it; returns the exit code.
+    int Finish();
+
+private:
+    pid_t pid_ = -1;
+    std::FILE* toDriver_ = nullptr;
+    std::FILE* fromDriver_ = nullptr;
+};
+
+}  // namespace Scenario

@@ -1,0 +1,56 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "CollectorStore.h"
+
+namespace AnalyticsCollector {
+
+struct CollectorOptions {
+    std::string host = "127.0.0.1";
+    int port = 0;  // 0: any free port
+    std::string apiKey;
+    // Holds every reply back this long: a slow server, to watch the game's queue at work.
+    std::chrono::milliseconds replyDelay{0};
+};
+
+// Accepts the game's event PUTs (any path): 401 when "x-api-key" is not the configured key, 400
+// when the body is not one event as the game sends it, otherwise stores it with its arrival time
+// and answers 200. Serves on its own threads between Start() and Stop().
+class CollectorServer {
+public:
+    CollectorServer(CollectorStore& store, CollectorOptions options);
+    ~CollectorServer();
+    CollectorServer(const CollectorServer&) = delete;
+    CollectorServer& operator=(const CollectorServer&) = delete;
+
+    // Binds and starts serving; returns the bound port, or 0 when the port could not be bound.
+    int Start();
+    void Stop();
+    int Port() const { return port_; }
+
+    int AcceptedCount() const { return accepted_; }
+    int RejectedCount() const { return rejected_; }
+    // The most requests that were being handled at the same moment.
+    int MostConcurrentRequests() const { return mostConcurrent_; }
+
+private:
+    struct Impl;
+    CollectorStore& store_;
+    CollectorOptions options_;
+    std::unique_ptr<Impl> impl_;
+    std::thread thread_;
+    int port_ = 0;
+    std::atomic<int> accepted_{0};
+    std::atomic<int> rejected_{0};
+    std::atomic<int> concurrent_{0};
+    std::atomic<int> mostConcurrent_{0};
+};
+
+// Now, as the collector writes arrival times: UTC, ISO 8601 with milliseconds.
+std::string NowAsIsoText();
+
+}  // namespace AnalyticsCollector
