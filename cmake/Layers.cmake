@@ -1,11 +1,15 @@
 # One static library per layer, built from every source file in the layer's folder.
 # A layer with no sources yet is an interface library, so the ones above can already link to it.
+# EXCLUDE names subfolders (relative to src/) that are libraries of their own.
 function(viredodeza_layer name)
-  cmake_parse_arguments(LAYER "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(LAYER "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   if(NOT LAYER_DIR)
     set(LAYER_DIR ${name})
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${LAYER_DIR}/*.cpp)
+  foreach(excluded ${LAYER_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${excluded}/")
+  endforeach()
   if(sources)
     add_library(vd_${name} STATIC ${sources})
     target_include_directories(vd_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -18,12 +22,16 @@ function(viredodeza_layer name)
 endfunction()
 
 # One unit-test executable per folder under tests/, linked to the given layer library.
+# EXCLUDE names subfolders (relative to tests/) that are test programs of their own.
 function(viredodeza_tests folder)
-  cmake_parse_arguments(T "" "LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL" "DEPS;EXCLUDE" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(excluded ${T_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

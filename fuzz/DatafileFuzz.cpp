@@ -1,13 +1,16 @@
 // libFuzzer target for the way the game reads its data files: bytes in, a record or a clear
-// error out, never a crash. The first byte picks the layer: even bytes feed the rest as a file's
-// ciphertext, odd bytes as the decrypted JSON text. A record that reads must also survive being
-// written and read back unchanged.
+// error out, never a crash. The first byte picks what the rest is: even, a file's ciphertext as
+// it lies on disk (length, padding and key checks); odd, the plaintext of a file, encrypted here
+// with the key so that the JSON reader behind the cipher sees arbitrary text. A record that reads
+// must also survive being written and read back unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
+#include "adventure/data/AesEcbCipher.h"
 #include "adventure/data/DataEncryption.h"
 #include "adventure/data/DataKey.h"
 
@@ -36,17 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     static const std::string key = DataKey::GenerateKey();
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const bool isPlaintext = data[0] % 2 == 1;
     Engine::Json document;
     try {
-        if (data[0] % 2 == 0) {
-            document = DataEncryption::DecryptDocument(rest, key);
-        } else {
-            std::string error;
-            auto parsed = Engine::ParseJson(rest, &error);
-            if (!parsed)
-                return 0;
-            document = std::move(*parsed);
-        }
+        const std::string ciphertext =
+            isPlaintext ? AesEcbCipher::Encrypt(key, rest) : std::string(rest);
+        document = DataEncryption::DecryptDocument(ciphertext, key);
     } catch (const std::runtime_error&) {
         return 0;
     }

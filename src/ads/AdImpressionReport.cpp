@@ -15,8 +15,7 @@ std::vector<Engine::AnalyticsParameter> Parameters(const std::string& mediationP
 }
 
 void Log(const std::string& mediationPlatform, const Engine::AdInfo& info) {
-    LogEventController::LogEventToAnalyticsService(kEventName,
-                                                   Parameters(mediationPlatform, info));
+    LogEventController::LogEventToAnalyticsService(kEventName, Parameters(mediationPlatform, info));
 }
 
 }  // namespace AdImpressionReport

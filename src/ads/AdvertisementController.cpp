@@ -29,8 +29,8 @@ const std::string& NoUnit() {
     return empty;
 }
 
-// Summing a frame's delta time per frame drifts below the exact sum by a few ulps; without this
-// slack a 3-second time-out could fire one frame late.
+// The game clock sums frame deltas, which drifts below the exact time by a few ulps; without
+// this slack a 3-second time-out could fire one frame late.
 constexpr double kElapsedTolerance = 1e-6;
 constexpr float kMinBannerWidth = 300;
 
@@ -38,7 +38,6 @@ constexpr float kMinBannerWidth = 300;
 
 // How the two full-screen kinds differ: their unit, counter, callbacks and log lines.
 struct AdvertisementController::KindTraits {
-    FullscreenAdKind kind;
     const std::string& (GameConfig::*unit)() const;
     int* retryAttempt;
     Engine::Event<>* displayFailedAction;
@@ -54,8 +53,7 @@ struct AdvertisementController::KindTraits {
 
 const AdvertisementController::KindTraits& AdvertisementController::TraitsOf(
     FullscreenAdKind kind) {
-    static const KindTraits interstitial{FullscreenAdKind::Interstitial,
-                                         &GameConfig::InterstitialADUnitID,
+    static const KindTraits interstitial{&GameConfig::InterstitialADUnitID,
                                          &interstitialAdLoadRetryAttempt,
                                          &InterstitialAdDisplayFailedAction,
                                          nullptr,
@@ -66,8 +64,7 @@ const AdvertisementController::KindTraits& AdvertisementController::TraitsOf(
                                          "System: Timer Start",
                                          "System: Interstitial ad display timed out",
                                          true};
-    static const KindTraits rewarded{FullscreenAdKind::Rewarded,
-                                     &GameConfig::RewardADUnitID,
+    static const KindTraits rewarded{&GameConfig::RewardADUnitID,
                                      &rewardedAdLoadRetryAttempt,
                                      &RewardedAdDisplayFailedAction,
                                      &RewardedAdDisplayedAction,
@@ -83,7 +80,8 @@ const AdvertisementController::KindTraits& AdvertisementController::TraitsOf(
 
 void AdvertisementController::SetMediationService(
     std::shared_ptr<Engine::IAdMediationService> service) {
-    if (IsLive()) Instance()->DropSubscriptions();
+    if (IsLive())
+        Instance()->DropSubscriptions();
     State().service = std::move(service);
 }
 
@@ -112,7 +110,8 @@ void AdvertisementController::Reset() {
 bool AdvertisementController::IsLoaded(FullscreenAdKind kind) {
     const GameConfig* config = Config();
     Engine::IAdMediationService* service = MediationService();
-    if (!config || !service) return false;
+    if (!config || !service)
+        return false;
     const std::string& unit = (config->*TraitsOf(kind).unit)();
     return !unit.empty() && service->IsAdReady(kind, unit);
 }
@@ -121,7 +120,9 @@ bool AdvertisementController::IsInterstitialAdLoaded() {
     return IsLoaded(FullscreenAdKind::Interstitial);
 }
 
-bool AdvertisementController::IsRewardAdLoaded() { return IsLoaded(FullscreenAdKind::Rewarded); }
+bool AdvertisementController::IsRewardAdLoaded() {
+    return IsLoaded(FullscreenAdKind::Rewarded);
+}
 
 bool AdvertisementController::IsInitialized() {
     const Engine::IAdMediationService* service = MediationService();
@@ -163,43 +164,37 @@ void AdvertisementController::InitializeFullscreenAd(FullscreenAdKind kind) {
     const KindTraits& traits = TraitsOf(kind);
     const GameConfig* config = Config();
     Engine::IAdMediationService* service = MediationService();
-    if (!config || !service) return;
+    if (!config || !service)
+        return;
     const std::string& unit = (config->*traits.unit)();
-    if (unit.empty()) return;
+    if (unit.empty())
+        return;
     Engine::Debug::Log(traits.initializeLine + unit);
 
     Engine::AdUnitEvents& events = service->Events(kind);
     Subscriptions& subscriptions = fullscreenSubscriptions_[static_cast<std::size_t>(kind)];
-    subscriptions.loaded = {events.Loaded,
-                            [&traits](const std::string&, const Engine::AdInfo&) {
+    subscriptions.loaded = {events.Loaded, [&traits](const std::string&, const Engine::AdInfo&) {
                                 *traits.retryAttempt = 0;
                             }};
-    subscriptions.loadFailed = {events.LoadFailed,
-                                [this, kind](const std::string&, const Engine::AdErrorInfo&) {
-                                    OnLoadFailed(kind);
-                                }};
-    subscriptions.displayFailed = {
-        events.DisplayFailed,
-        [this, kind](const std::string&, const Engine::AdErrorInfo&, const Engine::AdInfo&) {
-            OnDisplayFailed(kind);
-        }};
-    subscriptions.displayed = {events.Displayed,
-                               [this, kind](const std::string&, const Engine::AdInfo&) {
-                                   OnDisplayed(kind);
-                               }};
+    subscriptions.loadFailed = {
+        events.LoadFailed,
+        [this, kind](const std::string&, const Engine::AdErrorInfo&) { OnLoadFailed(kind); }};
+    subscriptions.displayFailed = {events.DisplayFailed,
+                                   [this, kind](const std::string&, const Engine::AdErrorInfo&,
+                                                const Engine::AdInfo&) { OnDisplayFailed(kind); }};
+    subscriptions.displayed = {
+        events.Displayed,
+        [this, kind](const std::string&, const Engine::AdInfo&) { OnDisplayed(kind); }};
     subscriptions.revenuePaid = {events.RevenuePaid,
                                  [this, kind](const std::string&, const Engine::AdInfo& info) {
                                      OnRevenuePaid(kind, info);
                                  }};
-    subscriptions.hidden = {events.Hidden, [this, kind](const std::string&, const Engine::AdInfo&) {
-                                OnHidden(kind);
-                            }};
+    subscriptions.hidden = {
+        events.Hidden, [this, kind](const std::string&, const Engine::AdInfo&) { OnHidden(kind); }};
     if (kind == FullscreenAdKind::Rewarded) {
         subscriptions.rewardReceived = {
-            events.RewardReceived,
-            [](const std::string&, const Engine::AdReward&, const Engine::AdInfo&) {
-                ReceiveRewardAction.Invoke();
-            }};
+            events.RewardReceived, [](const std::string&, const Engine::AdReward&,
+                                      const Engine::AdInfo&) { ReceiveRewardAction.Invoke(); }};
     }
     Load(kind);
 }
@@ -207,17 +202,17 @@ void AdvertisementController::InitializeFullscreenAd(FullscreenAdKind kind) {
 void AdvertisementController::InitializeBannerAd() {
     const std::string& unit = BannerUnit();
     Engine::IAdMediationService* service = MediationService();
-    if (unit.empty() || !service) return;
+    if (unit.empty() || !service)
+        return;
     Engine::Debug::Log("System: Try Initialize Banner Ad with " + unit);
     service->CreateBanner(unit, Engine::BannerPosition::BottomCenter);
     service->SetBannerBackgroundColor(unit, Engine::Color{0, 0, 0, 0});
     service->SetBannerWidth(unit,
                             std::max(static_cast<float>(Engine::Screen::Width()), kMinBannerWidth));
     // A banner that loads or fails needs nothing from us; only its paid impressions count.
-    bannerRevenuePaid_ = {service->BannerEvents().RevenuePaid,
-                          [](const std::string&, const Engine::AdInfo& info) {
-                              ReportImpression(info);
-                          }};
+    bannerRevenuePaid_ = {
+        service->BannerEvents().RevenuePaid,
+        [](const std::string&, const Engine::AdInfo& info) { ReportImpression(info); }};
 }
 
 void AdvertisementController::ShowBannerAd() {
@@ -232,32 +227,44 @@ void AdvertisementController::HideBannerAd() {
         service->HideBanner(BannerUnit());
 }
 
-void AdvertisementController::LoadInterstitialAd() { Load(FullscreenAdKind::Interstitial); }
+void AdvertisementController::LoadInterstitialAd() {
+    Load(FullscreenAdKind::Interstitial);
+}
 
-void AdvertisementController::LoadRewardedAd() { Load(FullscreenAdKind::Rewarded); }
+void AdvertisementController::LoadRewardedAd() {
+    Load(FullscreenAdKind::Rewarded);
+}
 
 void AdvertisementController::Load(FullscreenAdKind kind) {
     const GameConfig* config = Config();
     Engine::IAdMediationService* service = MediationService();
-    if (!config || !service) return;
+    if (!config || !service)
+        return;
     const std::string& unit = (config->*TraitsOf(kind).unit)();
-    if (!unit.empty()) service->LoadAd(kind, unit);
+    if (!unit.empty())
+        service->LoadAd(kind, unit);
 }
 
-void AdvertisementController::ShowInterstitialAd() { Show(FullscreenAdKind::Interstitial); }
+void AdvertisementController::ShowInterstitialAd() {
+    Show(FullscreenAdKind::Interstitial);
+}
 
-void AdvertisementController::ShowRewardAd() { Show(FullscreenAdKind::Rewarded); }
+void AdvertisementController::ShowRewardAd() {
+    Show(FullscreenAdKind::Rewarded);
+}
 
 void AdvertisementController::Show(FullscreenAdKind kind) {
     const KindTraits& traits = TraitsOf(kind);
     const bool online =
         Engine::Network::InternetReachability() != Engine::NetworkReachability::NotReachable;
     if (!online || !IsInitialized() || !IsLoaded(kind)) {
-        if (traits.showFailedLine) Engine::Debug::Log(traits.showFailedLine);
+        if (traits.showFailedLine)
+            Engine::Debug::Log(traits.showFailedLine);
         traits.displayFailedAction->Invoke();
         return;
     }
-    if (IsDisplayPending(kind)) return;
+    if (IsDisplayPending(kind))
+        return;
     FullscreenSlot& slot = SlotOf(kind);
     slot.displayed = false;
     MediationService()->ShowAd(kind, (Config()->*traits.unit)());
@@ -271,10 +278,13 @@ bool AdvertisementController::IsDisplayPending(FullscreenAdKind kind) const {
 
 Engine::Routine AdvertisementController::DisplayTimeout(FullscreenAdKind kind) {
     const KindTraits& traits = TraitsOf(kind);
-    if (traits.timerStartLine) Engine::Debug::Log(traits.timerStartLine);
-    double elapsed = 0;
+    if (traits.timerStartLine)
+        Engine::Debug::Log(traits.timerStartLine);
+    // Game time: while the game clock stands still, so does the time-out.
+    const Engine::Clock& clock = GetWorld().GetClock();
+    const double requestedAt = clock.Time();
     while (!SlotOf(kind).displayed) {
-        if (elapsed + kElapsedTolerance >= CommonValue::MAX_TIMEOUT) {
+        if (clock.Time() - requestedAt + kElapsedTolerance >= CommonValue::MAX_TIMEOUT) {
             // Cleared first: a handler may ask for the next ad at once.
             SlotOf(kind).timeoutRoutine = 0;
             Engine::Debug::Log(traits.timedOutLine);
@@ -282,7 +292,6 @@ Engine::Routine AdvertisementController::DisplayTimeout(FullscreenAdKind kind) {
             traits.displayFailedAction->Invoke();
             co_return;
         }
-        elapsed += GetWorld().GetClock().DeltaTime();
         co_await Engine::NextFrame();
     }
     SlotOf(kind).timeoutRoutine = 0;
@@ -290,7 +299,8 @@ Engine::Routine AdvertisementController::DisplayTimeout(FullscreenAdKind kind) {
 
 void AdvertisementController::StopDisplayTimeout(FullscreenAdKind kind) {
     FullscreenSlot& slot = SlotOf(kind);
-    if (slot.timeoutRoutine != 0) StopCoroutine(slot.timeoutRoutine);
+    if (slot.timeoutRoutine != 0)
+        StopCoroutine(slot.timeoutRoutine);
     slot.timeoutRoutine = 0;
 }
 
@@ -310,19 +320,23 @@ Engine::Routine AdvertisementController::LoadAfter(FullscreenAdKind kind, double
 void AdvertisementController::OnDisplayFailed(FullscreenAdKind kind) {
     const KindTraits& traits = TraitsOf(kind);
     StopDisplayTimeout(kind);
-    if (traits.failureCallbackBeforeReload) traits.displayFailedAction->Invoke();
+    if (traits.failureCallbackBeforeReload)
+        traits.displayFailedAction->Invoke();
     Load(kind);
-    if (!traits.failureCallbackBeforeReload) traits.displayFailedAction->Invoke();
+    if (!traits.failureCallbackBeforeReload)
+        traits.displayFailedAction->Invoke();
 }
 
 void AdvertisementController::OnDisplayed(FullscreenAdKind kind) {
     SlotOf(kind).displayed = true;
-    if (Engine::Event<>* action = TraitsOf(kind).displayedAction) action->Invoke();
+    if (Engine::Event<>* action = TraitsOf(kind).displayedAction)
+        action->Invoke();
 }
 
 void AdvertisementController::OnRevenuePaid(FullscreenAdKind kind, const Engine::AdInfo& info) {
     ReportImpression(info);
-    if (Engine::Event<>* action = TraitsOf(kind).endAction) action->Invoke();
+    if (Engine::Event<>* action = TraitsOf(kind).endAction)
+        action->Invoke();
     Load(kind);
 }
 
@@ -355,7 +369,8 @@ Engine::Json AdvertisementController::StateJson() const {
 
 void AdvertisementController::DropSubscriptions() {
     sdkInitialized_.Reset();
-    for (Subscriptions& subscriptions : fullscreenSubscriptions_) subscriptions = {};
+    for (Subscriptions& subscriptions : fullscreenSubscriptions_)
+        subscriptions = {};
     bannerRevenuePaid_.Reset();
 }
 

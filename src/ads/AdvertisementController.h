@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "framework/MonoSingleton.h"
@@ -105,9 +104,9 @@ private:
     using DisplayErrorSubscription =
         Engine::EventSubscription<const std::string&, const Engine::AdErrorInfo&,
                                   const Engine::AdInfo&>;
-    using RewardSubscription = Engine::EventSubscription<const std::string&,
-                                                         const Engine::AdReward&,
-                                                         const Engine::AdInfo&>;
+    using RewardSubscription =
+        Engine::EventSubscription<const std::string&, const Engine::AdReward&,
+                                  const Engine::AdInfo&>;
     // This controller's handlers on one kind's notifications; removed with the controller.
     struct Subscriptions {
         InfoSubscription loaded, displayed, revenuePaid, hidden;

@@ -6,6 +6,7 @@ EventLogRecorder::EventLogRecorder()
 
 Engine::Json EventLogRecorder::ToJson() const {
     Engine::Json list = Engine::Json::array();
-    for (const LogEventController::Call& call : calls_) list.push_back(call.ToJson());
+    for (const LogEventController::Call& call : calls_)
+        list.push_back(call.ToJson());
     return list;
 }

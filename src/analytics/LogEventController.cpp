@@ -1,6 +1,8 @@
 #include "analytics/LogEventController.h"
 
 #include <atomic>
+#include <type_traits>
+#include <variant>
 
 #include "framework/Manager.h"
 #include "persistence/CommonText.h"
@@ -24,23 +26,21 @@ ControllerState& State() {
 }
 
 // Both kinds of parameter as {"key", "value"}: a number, a text, or null for a value-less one.
-Engine::Json ParamJson(const Quillo::Analytics::EventParam& param) {
-    Engine::Json json = Engine::Json::object();
-    json["key"] = param.Key;
-    if (param.StringValue) {
-        json["value"] = *param.StringValue;
-    } else if (param.NumericValue) {
-        json["value"] = *param.NumericValue;
-    } else {
-        json["value"] = nullptr;
-    }
-    return json;
-}
-
+// A service parameter in the shape of the server's parameters: text or number.
 Engine::Json ParamJson(const Engine::AnalyticsParameter& parameter) {
     Engine::Json json = Engine::Json::object();
     json["key"] = parameter.Name;
-    std::visit([&json](const auto& value) { json["value"] = value; }, parameter.Value);
+    json["string_value"] = nullptr;
+    json["numeric_value"] = nullptr;
+    std::visit(
+        [&json](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                json["string_value"] = value;
+            } else {
+                json["numeric_value"] = static_cast<double>(value);
+            }
+        },
+        parameter.Value);
     return json;
 }
 
@@ -61,9 +61,13 @@ const char* ToString(LogEventController::Sink sink) {
 Engine::Json LogEventController::Call::ToJson() const {
     Engine::Json json = Engine::Json::object();
     json["sink"] = ::ToString(sink);
-    json["event"] = eventName;
+    json["name"] = eventName;
+    if (sink == Sink::Attribution) {
+        json["params"] = nullptr;  // the attribution service takes a bare event name
+        return json;
+    }
     Engine::Json list = Engine::Json::array();
-    for (const auto& param : params) list.push_back(ParamJson(param));
+    for (const auto& param : params) list.push_back(param.ToJson());
     for (const auto& param : serviceParams) list.push_back(ParamJson(param));
     json["params"] = std::move(list);
     return json;
@@ -109,7 +113,11 @@ Engine::Routine LogEventController::InitAnalyticsManager() {
     }
     auto loaded = std::make_shared<bool>(false);
     manager->LoadConfig(kAnalyticsConfigName, [loaded] { *loaded = true; });
-    co_await Engine::WaitUntil([loaded] { return *loaded; });
+    // A frame at a time rather than WaitUntil: GCC 12 destroys a temporary inside a co_await
+    // expression twice, which a condition holding a shared_ptr does not survive.
+    do {
+        co_await Engine::NextFrame();
+    } while (!*loaded);
     manager->Initialize();
 }
 

@@ -28,8 +28,9 @@ public:
         Quillo::Analytics::EventParams params;
         std::vector<Engine::AnalyticsParameter> serviceParams;
 
-        // {"sink": "quillo" | "analytics" | "attribution", "event", "params": [{"key", "value"}]}
-        // for the automation driver.
+        // {"sink": "quillo" | "analytics" | "attribution", "name", "params": [{"key",
+        // "string_value", "numeric_value"}, ...] or null for the attribution service}: the
+        // automation driver's form.
         Engine::Json ToJson() const;
     };
     // Raised at the start of every LogEventToQuillo, LogEventToAnalyticsService and

@@ -9,6 +9,7 @@
 #include "app/DatafileCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/ProgramOptions.h"
+#include "app/SimulateCommand.h"
 #include "app/driver/DriveCommand.h"
 
 namespace App {
@@ -34,7 +35,7 @@ std::vector<Subcommand> Subcommands() {
         {"play", "the game, from the boot scene", nullptr},
         {"editor", "the level editor", nullptr},
         {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout", RunDriveCommand},
-        {"simulate", "a bot plays headless games and prints statistics", nullptr},
+        {"simulate", "a bot plays headless games and prints statistics", RunSimulateCommand},
         {"prefs", "inspect and edit the preference store", RunPrefsCommand},
         {"datafile", "encrypt, decrypt and validate adventure data files",
          [](const std::vector<std::string>& arguments, const ProgramOptions&) {

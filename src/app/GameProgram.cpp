@@ -1,6 +1,11 @@
 #include "app/GameProgram.h"
 
 #include "app/Scenes.h"
+#include "analytics/LogEventController.h"
+#include "persistence/RemoteConfigController.h"
+#include "platform/services/DesktopAnalyticsService.h"
+#include "platform/services/DesktopAttributionService.h"
+#include "platform/services/DesktopRemoteConfigService.h"
 #include "persistence/CommonText.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -19,6 +24,16 @@ bool GameProgram::BringUpServices(std::string& error) {
         error = "cannot open the preference store in " + Engine::Paths::PersistentData().string();
         return false;
     }
+    if (!GameConfig::LoadShipped(&error)) return false;
+    // Remote tuning starts once per process, after the shipped values are in: loading the asset
+    // replaces the whole configuration, remote values included.
+    RemoteConfigController::SetService(
+        std::make_shared<Engine::DesktopRemoteConfigService>(Engine::DesktopRemoteConfigService::ConfiguredUrl()));
+    GameConfig::Current().InitRemoteControllerWithDefault();
+    LogEventController::SetAnalyticsService(
+        std::make_shared<Engine::DesktopAnalyticsService>(Engine::DesktopAnalyticsService::DefaultFile()));
+    LogEventController::SetAttributionService(
+        std::make_shared<Engine::DesktopAttributionService>(Engine::DesktopAttributionService::DefaultFile()));
     return true;
 }
 

@@ -14,11 +14,14 @@ Engine::Routine WatchLoad(Load load, IAssetManager::ProgressCallback progress,
                           IAssetManager::TextCallback complete) {
     // A whole-file read has no partial progress to tell: 0 until it is done, then 1.
     do {
-        if (progress) progress(0.0f);
+        if (progress)
+            progress(0.0f);
         co_await Engine::NextFrame();
     } while (load.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
-    if (progress) progress(1.0f);
-    if (complete) complete(load.get());
+    if (progress)
+        progress(1.0f);
+    if (complete)
+        complete(load.get());
 }
 
 }  // namespace
@@ -30,8 +33,9 @@ void ResourcesAssetManager::LoadResourceText(const std::string& name,
                                              ProgressCallback progressCallback,
                                              TextCallback completeCallback) {
     // The path is taken here, on the main thread; only the read runs on the worker.
-    Load load = std::async(std::launch::async,
-                           [path = Engine::Resources::PathOf(name)] { return Engine::ReadFileText(path); });
+    Load load = std::async(std::launch::async, [path = Engine::Resources::PathOf(name)] {
+        return Engine::ReadFileText(path);
+    });
     _coroutineManager->Coroutine(
         WatchLoad(std::move(load), std::move(progressCallback), std::move(completeCallback)));
 }

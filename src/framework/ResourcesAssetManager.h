@@ -27,7 +27,8 @@ public:
                    std::function<void(std::shared_ptr<T>)> completeCallback) {
         LoadResourceText(name, std::move(progressCallback),
                          [complete = std::move(completeCallback)](std::optional<std::string> text) {
-                             if (complete) complete(text ? T::FromResourceText(*text) : nullptr);
+                             if (complete)
+                                 complete(text ? T::FromResourceText(*text) : nullptr);
                          });
     }
 };

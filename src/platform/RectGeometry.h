@@ -12,7 +12,7 @@ Vec2 Size(const Object& object);
 Vec2 WorldPosition(const Object& object);
 // Moves the object (through its anchored position) so that its pivot lies at `world`.
 void SetWorldPosition(Object& object, Vec2 world);
-// The anchored position that would put the object's pivot under a screen point (window pixels,
+// The anchored position that would put the object's pivot under a screen point (window points,
 // y down).
 Vec2 AnchoredPositionFor(const Object& object, Vec2 screenPoint);
 // The corners of the rectangle, as placed in the world.

@@ -117,6 +117,9 @@ detail::WaitAwaiter WaitSeconds(double seconds);
 // Resumes once this many seconds of real time (unscaled) have passed.
 detail::WaitAwaiter WaitSecondsRealtime(double seconds);
 // Resumes on the first frame, after this one, on which the condition holds.
+// GCC 12 destroys a temporary written inside a co_await expression twice: a condition lambda
+// that captures by value anything with a destructor (a shared_ptr, a string) must be a named
+// local, passed in by name. Reference captures, as in the example above, are safe.
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
 
 }  // namespace Engine

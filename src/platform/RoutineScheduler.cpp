@@ -117,11 +117,12 @@ RoutineScheduler::Id RoutineScheduler::Start(Routine routine, std::weak_ptr<cons
     entry->ownerToken = std::move(ownerToken);
     entry->owner = owner;
     Entry& started = *entry;
+    const Id id = started.id;  // a routine that ends at once is removed below, entry and all
     entries_.push_back(std::move(entry));
     Resume(started);
     if (resuming_ == 0)
         RemoveFinished();
-    return started.id;
+    return id;
 }
 
 void RoutineScheduler::Resume(Entry& entry) {

@@ -10,6 +10,9 @@ namespace AdTests {
 GameConfig AdConfig(const std::string& sdkKey, const std::string& interstitialUnit,
                     const std::string& rewardedUnit, const std::string& bannerUnit) {
     Engine::Json asset = Engine::Json::object();
+    asset["_classicModePreset"] = {{"name", "ViredOdeza"}, {"gameTemplate", "ViredOdeza"}};
+    asset["_adventureModePreset"] = {{"name", "ViredOdeza_Adventure"},
+                                     {"gameTemplate", "ViredOdeza_Adventure"}};
     asset["_mediationSdkKey"] = sdkKey;
     asset["_googleRewardADUnitID"] = rewardedUnit;
     asset["_googleInterstitialADUnitID"] = interstitialUnit;
@@ -52,7 +55,8 @@ void AdWorldTest::RunSeconds(double seconds) {
 std::vector<Engine::FakeAnalyticsService::LoggedEvent> AdWorldTest::Impressions() const {
     std::vector<Engine::FakeAnalyticsService::LoggedEvent> found;
     for (const auto& event : analytics->Events()) {
-        if (event.Name == AdImpressionReport::kEventName) found.push_back(event);
+        if (event.Name == AdImpressionReport::kEventName)
+            found.push_back(event);
     }
     return found;
 }

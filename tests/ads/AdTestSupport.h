@@ -14,7 +14,7 @@
 
 namespace AdTests {
 
-// The tuning asset with the given advertising values and nothing else.
+// A tuning asset with the two presets and the given advertising values.
 GameConfig AdConfig(const std::string& sdkKey, const std::string& interstitialUnit,
                     const std::string& rewardedUnit, const std::string& bannerUnit);
 

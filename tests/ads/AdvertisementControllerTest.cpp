@@ -52,12 +52,14 @@ protected:
     }
     int Loads(FullscreenAdKind kind) const {
         int loads = 0;
-        for (const Request& request : service->LoadRequests()) loads += request.kind == kind;
+        for (const Request& request : service->LoadRequests())
+            loads += request.kind == kind;
         return loads;
     }
     int Shows(FullscreenAdKind kind) const {
         int shows = 0;
-        for (const Request& request : service->ShowRequests()) shows += request.kind == kind;
+        for (const Request& request : service->ShowRequests())
+            shows += request.kind == kind;
         return shows;
     }
 
@@ -72,11 +74,13 @@ class EachFullscreenKind : public AdControllerTest,
 INSTANTIATE_TEST_SUITE_P(Kinds, EachFullscreenKind,
                          ::testing::Values(FullscreenAdKind::Interstitial,
                                            FullscreenAdKind::Rewarded),
-                         [](const auto& info) { return std::string(Engine::ToString(info.param)); });
+                         [](const auto& info) {
+                             return std::string(Engine::ToString(info.param));
+                         });
 
 TEST(AdLoadRetry, WaitsTwiceAsLongAfterEachFailureUpToSixtyFourSeconds) {
-    const std::vector<std::pair<int, double>> schedule = {
-        {1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {7, 64}, {30, 64}};
+    const std::vector<std::pair<int, double>> schedule = {{1, 2},  {2, 4},  {3, 8},  {4, 16},
+                                                          {5, 32}, {6, 64}, {7, 64}, {30, 64}};
     for (const auto& [attempt, seconds] : schedule)
         EXPECT_EQ(LoadRetryDelaySeconds(attempt), seconds) << "after failure " << attempt;
 }
@@ -94,12 +98,13 @@ TEST_F(AdControllerTest, InitialisationPassesTheKeyAndSetsUpTheUnitsOnceTheServi
                                     {FullscreenAdKind::Rewarded, kRewarded}}));
     std::vector<std::string> setupLines;
     for (const std::string& line : log.Texts()) {
-        if (line.starts_with("System: Try Initialize")) setupLines.push_back(line);
+        if (line.starts_with("System: Try Initialize"))
+            setupLines.push_back(line);
     }
-    EXPECT_EQ(setupLines, (std::vector<std::string>{
-                              "System: Try Initialize Interstitial Ad with inter-unit",
-                              "System: Try Initialize Rewarded Ad with reward-unit",
-                              "System: Try Initialize Banner Ad with banner-unit"}));
+    EXPECT_EQ(setupLines,
+              (std::vector<std::string>{"System: Try Initialize Interstitial Ad with inter-unit",
+                                        "System: Try Initialize Rewarded Ad with reward-unit",
+                                        "System: Try Initialize Banner Ad with banner-unit"}));
     EXPECT_FALSE(log.Contains("secret-key"));
 
     const auto& banner = service->Banners().at(kBanner);
@@ -380,7 +385,8 @@ TEST_F(AdControllerTest, EveryPaidImpressionIsReportedWithItsSixParametersInOrde
         {service->Events(FullscreenAdKind::Interstitial), {"NetB", kInterstitial, "INTER", 0.02}},
         {service->Events(FullscreenAdKind::Rewarded), {"NetC", kRewarded, "REWARDED", 1.25}},
     };
-    for (const Case& c : cases) c.events.RevenuePaid.Invoke(c.info.AdUnitIdentifier, c.info);
+    for (const Case& c : cases)
+        c.events.RevenuePaid.Invoke(c.info.AdUnitIdentifier, c.info);
 
     const auto impressions = Impressions();
     ASSERT_EQ(impressions.size(), cases.size());
@@ -400,7 +406,8 @@ TEST_F(AdControllerTest, EveryPaidImpressionIsReportedWithItsSixParametersInOrde
 
 TEST_F(AdControllerTest, ImpressionsGoToTheAnalyticsServiceOnly) {
     std::vector<LogEventController::Sink> sinks;
-    LogEventController::CallObserved().Add(
+    const Engine::EventSubscription<const LogEventController::Call&> observer(
+        LogEventController::CallObserved(),
         [&](const LogEventController::Call& call) { sinks.push_back(call.sink); });
     StartReady();
     service->BannerEvents().RevenuePaid.Invoke(kBanner, {"Net", kBanner, "BANNER", 0.1});
@@ -433,6 +440,32 @@ TEST_F(AdControllerTest, InitialisingTwiceLeavesOneHandlerPerNotification) {
     service->BannerEvents().RevenuePaid.Invoke(kBanner, {});
     EXPECT_EQ(counts.rewardReceived, 1);
     EXPECT_EQ(Impressions().size(), 1u);
+}
+
+TEST_F(AdControllerTest, TheStateShowsReadinessRetriesAndTheAttemptUnderWay) {
+    controller->InitializeAllAds(AdConfig("key", kInterstitial, kRewarded, kBanner));
+    service->CompleteInitialization();
+    service->CompleteLoad(FullscreenAdKind::Rewarded, kRewarded);
+    service->FailLoad(FullscreenAdKind::Interstitial, kInterstitial);
+    Engine::Json state = controller->StateJson();
+    EXPECT_TRUE(state["serviceInitialized"].get<bool>());
+    EXPECT_FALSE(state["initialized"].get<bool>());
+    EXPECT_FALSE(state["interstitialLoaded"].get<bool>());
+    EXPECT_TRUE(state["rewardLoaded"].get<bool>());
+    EXPECT_EQ(state["interstitialRetryAttempt"], 1);
+    EXPECT_EQ(state["rewardedRetryAttempt"], 0);
+
+    service->CompleteLoad(FullscreenAdKind::Interstitial, kInterstitial);
+    controller->ShowRewardAd();
+    state = controller->StateJson();
+    EXPECT_TRUE(state["rewardedPending"].get<bool>());
+    EXPECT_FALSE(state["rewardedDisplayed"].get<bool>());
+    service->Events(FullscreenAdKind::Rewarded).Displayed.Invoke(kRewarded, {});
+    world.RunFrame();
+    state = controller->StateJson();
+    EXPECT_FALSE(state["rewardedPending"].get<bool>());
+    EXPECT_TRUE(state["rewardedDisplayed"].get<bool>());
+    EXPECT_FALSE(state["interstitialPending"].get<bool>());
 }
 
 TEST_F(AdControllerTest, ResetForgetsTheGamesHandlersAndTheCounters) {

@@ -9,7 +9,7 @@ namespace AdventureTests {
 // The small set of adventure content the tests read: the pack "Meadow" as JSON records, and
 // one level encrypted with the built-in key.
 inline std::filesystem::path FixturePath(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    return std::filesystem::path(VIREDODEZA_ADVENTURE_FIXTURES) / name;
 }
 
 inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "EventLogFixture.h"
@@ -20,7 +21,8 @@ std::vector<Engine::Json> ReadLines(const std::filesystem::path& file) {
     for (std::string line; std::getline(in, line);) {
         auto json = Engine::ParseJson(line);
         EXPECT_TRUE(json) << line;
-        if (json) lines.push_back(*json);
+        if (json)
+            lines.push_back(*json);
     }
     return lines;
 }
@@ -38,14 +40,16 @@ TEST_F(EventLogTest, TheDesktopAnalyticsServiceAppendsOneJsonLinePerEventInTheDa
     Engine::Paths::SetPersistentData(data_.Path());
     const auto file = Engine::DesktopAnalyticsService::DefaultFile();
     EXPECT_EQ(file, data_ / "analytics_events.jsonl");
-    LogEventController::SetAnalyticsService(std::make_shared<Engine::DesktopAnalyticsService>(file));
+    LogEventController::SetAnalyticsService(
+        std::make_shared<Engine::DesktopAnalyticsService>(file));
     LogEventController::InitAnalyticsService();
     ASSERT_TRUE(WaitForAnalyticsApp());
 
     GameEvents::LogTutorialStart(1);
     GameEvents::LogFirstBreak(3);
     LogEventController::LogEventToAnalyticsService(
-        "ad_impression", {{"value", 0.0125}, {"precision", std::int64_t{2}}, {"unit", std::string("banner")}});
+        "ad_impression",
+        {{"value", 0.0125}, {"precision", std::int64_t{2}}, {"unit", std::string("banner")}});
     GameEvents::LogGameStart(1, 1, "first");  // the server's alone: no line
 
     const auto lines = ReadLines(file);
@@ -54,15 +58,18 @@ TEST_F(EventLogTest, TheDesktopAnalyticsServiceAppendsOneJsonLinePerEventInTheDa
     EXPECT_EQ(lines[0]["params"], Engine::Json::object());
     EXPECT_EQ(lines[1]["event"], "FIRST_BREAK");
     EXPECT_EQ(lines[1]["params"], Engine::Json::parse(R"({"wave": "3"})"));
-    EXPECT_EQ(lines[2]["params"], Engine::Json::parse(R"({"value": 0.0125, "precision": 2, "unit": "banner"})"));
+    EXPECT_EQ(lines[2]["params"],
+              Engine::Json::parse(R"({"value": 0.0125, "precision": 2, "unit": "banner"})"));
     for (const auto& line : lines) {
         EXPECT_EQ(line.begin().key(), "time");
-        EXPECT_EQ(line["time"].get<std::string>().size(), std::string("2026-01-01T00:00:00.000").size());
+        EXPECT_EQ(line["time"].get<std::string>().size(),
+                  std::string("2026-01-01T00:00:00.000").size());
     }
 
     // Earlier lines stay when a later process appends.
     LogEventController::Reset();
-    LogEventController::SetAnalyticsService(std::make_shared<Engine::DesktopAnalyticsService>(file));
+    LogEventController::SetAnalyticsService(
+        std::make_shared<Engine::DesktopAnalyticsService>(file));
     GameEvents::LogTutorialEnd(1);
     EXPECT_EQ(ReadLines(file).size(), 4u);
     Engine::Paths::SetPersistentData(previous);
@@ -71,19 +78,16 @@ TEST_F(EventLogTest, TheDesktopAnalyticsServiceAppendsOneJsonLinePerEventInTheDa
 TEST_F(EventLogTest, AnUnwritableEventsFileMakesTheServiceUnavailableAndDropsEventsWithAnError) {
     std::ofstream(data_ / "not-a-folder") << "x";
     const auto file = data_ / "not-a-folder" / "analytics_events.jsonl";
-    auto service = std::make_shared<Engine::DesktopAnalyticsService>(file);
-    LogEventController::SetAnalyticsService(service);
     Engine::LogCapture log;
-    LogEventController::InitAnalyticsService();
-    for (int i = 0; i < 2000 && !log.Contains("Analytics service"); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    Engine::DesktopAnalyticsService service(file);
+    std::promise<Engine::AnalyticsDependencyStatus> status;
+    service.CheckAndFixDependenciesAsync(
+        [&status](Engine::AnalyticsDependencyStatus outcome) { status.set_value(outcome); });
+    EXPECT_EQ(status.get_future().get(), Engine::AnalyticsDependencyStatus::Unavailable);
     EXPECT_TRUE(log.Contains(file.string()));
-    LogEventController::Reset();  // waits for the check to end
-    EXPECT_EQ(LogEventController::AnalyticsServiceApp(), nullptr);
 
     log.Clear();
-    service->LogEvent("TUTORIAL_1_START", {});
+    service.LogEvent("TUTORIAL_1_START", {});
     EXPECT_TRUE(log.Contains("event 'TUTORIAL_1_START' dropped"));
 }
 

@@ -40,7 +40,8 @@ public:
         pendingLoad = std::move(loaded);
     }
     void LogEvent(const std::string& name, const Quillo::Analytics::EventParams* params) override {
-        logged.push_back({name, params != nullptr, params ? *params : Quillo::Analytics::EventParams{}});
+        logged.push_back(
+            {name, params != nullptr, params ? *params : Quillo::Analytics::EventParams{}});
     }
 
     std::vector<std::string> calls;
@@ -59,7 +60,8 @@ protected:
         ASSERT_TRUE(Engine::PlayerPrefs::Open(data_.Path()));
         PuzzleGame::UserProgress::Reset();
         PuzzleGame::UserProgress::SetInitDateTicks(PuzzleGame::LocalTime::TodayTicks() -
-                                                   kConnectedDays * PuzzleGame::LocalTime::TicksPerDay);
+                                                   kConnectedDays *
+                                                       PuzzleGame::LocalTime::TicksPerDay);
         LogEventController::Reset();
         Quillo::Manager::ResetInstance();
         recorder_ = std::make_unique<EventLogRecorder>();
@@ -78,7 +80,8 @@ protected:
         Quillo::Manager::CreateInstance();
         Quillo::Manager::Instance()->AddInstance(
             typeid(Quillo::Analytics::IQuilloAnalyticsManager),
-            Quillo::ManagerEntry::For<Quillo::Analytics::IQuilloAnalyticsManager>(&manager, nullptr));
+            Quillo::ManagerEntry::For<Quillo::Analytics::IQuilloAnalyticsManager>(&manager,
+                                                                                  nullptr));
     }
 
     std::shared_ptr<Engine::FakeAnalyticsService> InstallAnalyticsService() {

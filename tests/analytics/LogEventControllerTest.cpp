@@ -81,7 +81,8 @@ TEST_F(EventLogTest, TheAnalyticsServiceIsReadyOnlyWhenItsDependenciesAreAvailab
         EXPECT_EQ(LogEventController::AnalyticsServiceApp(), nullptr);
         ASSERT_TRUE(service->CompleteDependencyCheck(status));
         EXPECT_EQ(service->CollectionEnabled(), true);  // whatever the outcome
-        EXPECT_EQ(LogEventController::AnalyticsServiceApp(), available ? service->DefaultApp() : nullptr);
+        EXPECT_EQ(LogEventController::AnalyticsServiceApp(),
+                  available ? service->DefaultApp() : nullptr);
     }
 }
 
@@ -114,11 +115,11 @@ TEST_F(EventLogTest, EveryLoggingCallIsObservedInOrderWithOrWithoutADestination)
     LogEventController::LogEventToAttribution("ads_reward");
     LogEventController::LogEventToQuillo("RESULT", {EventParam("remain", 0.25f), EventParam()});
     EXPECT_EQ(recorder_->ToJson(), Engine::Json::parse(R"([
-        {"sink": "quillo", "event": "START", "params": [{"key": "category", "value": "first"}]},
-        {"sink": "analytics", "event": "FIRST_BREAK", "params": [{"key": "wave", "value": "2"}]},
-        {"sink": "attribution", "event": "ads_reward", "params": []},
-        {"sink": "quillo", "event": "RESULT",
-         "params": [{"key": "remain", "value": 0.25}, {"key": "", "value": null}]}
+        {"sink": "quillo", "name": "START", "params": [{"key": "category", "string_value": "first", "numeric_value": null}]},
+        {"sink": "analytics", "name": "FIRST_BREAK", "params": [{"key": "wave", "string_value": "2", "numeric_value": null}]},
+        {"sink": "attribution", "name": "ads_reward", "params": null},
+        {"sink": "quillo", "name": "RESULT",
+         "params": [{"key": "remain", "string_value": null, "numeric_value": 0.25}, {"key": "", "string_value": null, "numeric_value": null}]}
     ])"));
     // Installed destinations change nothing about what is observed.
     FakeQuilloManager manager;

@@ -18,7 +18,8 @@ struct NamedAsset {
     std::string name;
     static std::shared_ptr<NamedAsset> FromResourceText(const std::string& text) {
         const auto json = Engine::ParseJson(text);
-        if (!json || !json->is_object() || !json->contains("name")) return nullptr;
+        if (!json || !json->is_object() || !json->contains("name"))
+            return nullptr;
         return std::make_shared<NamedAsset>(NamedAsset{(*json)["name"].get<std::string>()});
     }
 };
@@ -29,7 +30,8 @@ protected:
         previous_ = Engine::Paths::AssetData();
         Engine::Paths::SetAssetData(folder_.Path());
         std::filesystem::create_directories(folder_ / "Resources");
-        coroutines_ = world_.CreateObject("Routines")->AddComponent<Quillo::Util::CoroutineManager>();
+        coroutines_ =
+            world_.CreateObject("Routines")->AddComponent<Quillo::Util::CoroutineManager>();
     }
     void TearDown() override { Engine::Paths::SetAssetData(previous_); }
 
@@ -65,14 +67,16 @@ protected:
 };
 
 TEST_F(ResourcesAssetManagerTest, ReportsProgressThenHandsOverTheAsset) {
-    ASSERT_TRUE(Engine::WriteFileAtomic(folder_ / "Resources" / "Greeting.json", R"({"name":"hello"})"));
+    ASSERT_TRUE(
+        Engine::WriteFileAtomic(folder_ / "Resources" / "Greeting.json", R"({"name":"hello"})"));
     const Outcome outcome = Load("Greeting");
     ASSERT_TRUE(outcome.completed);
     ASSERT_TRUE(outcome.asset);
     EXPECT_EQ(outcome.asset->name, "hello");
     ASSERT_GE(outcome.progress.size(), 2u);
     EXPECT_EQ(outcome.progress.back(), 1.0f);
-    for (std::size_t i = 0; i + 1 < outcome.progress.size(); ++i) EXPECT_EQ(outcome.progress[i], 0.0f);
+    for (std::size_t i = 0; i + 1 < outcome.progress.size(); ++i)
+        EXPECT_EQ(outcome.progress[i], 0.0f);
 }
 
 TEST_F(ResourcesAssetManagerTest, AMissingResourceOrOneOfAnotherTypeGivesNull) {

@@ -15,8 +15,7 @@
 
 namespace {
 
-const std::filesystem::path kShippedAssets =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+const std::filesystem::path kShippedAssets = VIREDODEZA_ASSETS_DIR;
 
 class GameConfigTest : public ::testing::Test {
 protected:

@@ -31,9 +31,11 @@ protected:
         object["stage"] = stage;
     }
     bool ReadJson(const Engine::Json& object, std::string& error) override {
-        if (!GameState::ReadJson(object, error)) return false;
+        if (!GameState::ReadJson(object, error))
+            return false;
         auto it = object.find("stage");
-        if (it == object.end()) return true;
+        if (it == object.end())
+            return true;
         if (!it->is_number_integer()) {
             error = "\"stage\" has the wrong type";
             return false;
@@ -64,7 +66,8 @@ protected:
         ASSERT_TRUE(PlayerPrefs::Open(dir_.Path()));
     }
 
-    static void StoreState(const std::string& id, int gameTryCount, std::int64_t initDateTicks = -1) {
+    static void StoreState(const std::string& id, int gameTryCount,
+                           std::int64_t initDateTicks = -1) {
         GameState state;
         state.SetGameTryCount(gameTryCount);
         state.SetInitDateTicks(initDateTicks);
@@ -170,8 +173,9 @@ TEST_F(UserProgressTest, EverySetterSavesBeforeItRaisesProgressUpdateOnce) {
         bool savedFirst = false;
         const auto handle = progress.ProgressUpdate.Add([&] {
             ++raised;
-            savedFirst = PlayerPrefs::GetString(UserProgress::kPreferenceKey).find(c.storedFragment) !=
-                         std::string::npos;
+            savedFirst =
+                PlayerPrefs::GetString(UserProgress::kPreferenceKey).find(c.storedFragment) !=
+                std::string::npos;
         });
         c.set(progress);
         EXPECT_EQ(raised, 1);
@@ -206,8 +210,9 @@ TEST_F(UserProgressTest, TheFirstUserFlagAndStartDateAreOnlyWrittenByALaterSave)
     progress.Save();
     const std::string after = PlayerPrefs::GetString(UserProgress::kPreferenceKey);
     EXPECT_NE(after.find("\"isFirstUser\": false"), std::string::npos);
-    EXPECT_NE(after.find("\"initDateTicks\": " + std::to_string(PuzzleGame::LocalTime::TodayTicks())),
-              std::string::npos);
+    EXPECT_NE(
+        after.find("\"initDateTicks\": " + std::to_string(PuzzleGame::LocalTime::TodayTicks())),
+        std::string::npos);
 }
 
 TEST_F(UserProgressTest, AClassicGameBeyondItsFirstTryEndsTheFirstUserStatus) {
@@ -216,14 +221,17 @@ TEST_F(UserProgressTest, AClassicGameBeyondItsFirstTryEndsTheFirstUserStatus) {
         std::optional<int> classicTries;  // none: no classic state stored
         bool expected;
     };
-    const Case cases[] = {{true, std::nullopt, true}, {true, 0, true},  {true, 1, true},
-                          {true, 2, false},           {true, 9, false}, {false, std::nullopt, false},
-                          {false, 1, false}};
+    const Case cases[] = {
+        {true, std::nullopt, true}, {true, 0, true},  {true, 1, true},
+        {true, 2, false},           {true, 9, false}, {false, std::nullopt, false},
+        {false, 1, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.recordFlag << " tries " << c.classicTries.value_or(-1));
+        SCOPED_TRACE(testing::Message()
+                     << c.recordFlag << " tries " << c.classicTries.value_or(-1));
         UserProgress::Reset();
         PlayerPrefs::DeleteKey(kClassic);
-        if (c.classicTries) StoreState(kClassic, *c.classicTries);
+        if (c.classicTries)
+            StoreState(kClassic, *c.classicTries);
         UserProgress::SetIsFirstUser(c.recordFlag);
         EXPECT_EQ(UserProgress::IsFirstUser(), c.expected);
         // Reading the flag brings the classic state into the cache.
@@ -240,7 +248,8 @@ TEST_F(UserProgressTest, AClassicStartDateOverridesTheRecordsAndIsKeptAtTheNextS
     Restart();
 
     StoreState(kClassic, 1, -1);
-    EXPECT_EQ(UserProgress::InitDateTicks(), recordTicks);  // a state without a date overrides nothing
+    EXPECT_EQ(UserProgress::InitDateTicks(),
+              recordTicks);  // a state without a date overrides nothing
 
     Restart();
     StoreState(kClassic, 1, classicTicks);
@@ -261,8 +270,12 @@ TEST_F(UserProgressTest, DateCountsTheWholeDaysSinceTheFirstStart) {
     const struct {
         std::int64_t ticks;
         int days;
-    } cases[] = {{today, 0}, {today - 1, 0}, {today - TicksPerDay, 1}, {today - 3 * TicksPerDay, 3},
-                 {today - 400 * TicksPerDay, 400}, {-1, 0}};
+    } cases[] = {{today, 0},
+                 {today - 1, 0},
+                 {today - TicksPerDay, 1},
+                 {today - 3 * TicksPerDay, 3},
+                 {today - 400 * TicksPerDay, 400},
+                 {-1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ticks);
         UserProgress::SetInitDateTicks(c.ticks);
@@ -327,7 +340,8 @@ TEST_F(UserProgressTest, RegisteredStatesAreWrittenCompactOnlyBySaveGameState) {
     const std::string text = PlayerPrefs::GetString(kAdventure);
     EXPECT_EQ(text, Engine::ToJsonText(state->ToJson()));
     EXPECT_EQ(text.find('\n'), std::string::npos);
-    EXPECT_EQ(text.rfind("{\"initDateTicks\":-1,\"playTime\":0,\"gameTryCount\":0,\"score\":75,", 0), 0u)
+    EXPECT_EQ(
+        text.rfind("{\"initDateTicks\":-1,\"playTime\":0,\"gameTryCount\":0,\"score\":75,", 0), 0u)
         << text;
     EXPECT_NE(text.find(",\"stage\":2}"), std::string::npos) << text;
 
@@ -377,12 +391,12 @@ protected:
 };
 
 const char* const kBrokenStates[] = {
-    "{\"score\": 12",                            // cut off mid-write
-    "[1, 2, 3]",                                 // JSON, but no record
-    "{\"score\": \"high\"}",                     // wrong type
-    "{\"gameTryCount\": 1.5}",                   // a fraction for a count
-    "{\"field\": [1, \"x\"]}",                   // wrong element type
-    "{\"score\": 10, \"stage\": \"three\"}",     // the mode's own field broken
+    "{\"score\": 12",                         // cut off mid-write
+    "[1, 2, 3]",                              // JSON, but no record
+    "{\"score\": \"high\"}",                  // wrong type
+    "{\"gameTryCount\": 1.5}",                // a fraction for a count
+    "{\"field\": [1, \"x\"]}",                // wrong element type
+    "{\"score\": 10, \"stage\": \"three\"}",  // the mode's own field broken
 };
 
 TEST_F(CorruptStoreTest, ABrokenGameStateIsKeptAsideAndTheGameStartsFresh) {
@@ -438,7 +452,8 @@ TEST_F(CorruptStoreTest, ABrokenProgressRecordIsKeptAsideAndAFreshOneIsUsed) {
         progress.SetCoins(3);
         EXPECT_NE(PlayerPrefs::GetString(UserProgress::kPreferenceKey).find("\"coins\": 3"),
                   std::string::npos);
-        EXPECT_EQ(PlayerPrefs::GetString(std::string(UserProgress::kPreferenceKey) + ".corrupt"), text);
+        EXPECT_EQ(PlayerPrefs::GetString(std::string(UserProgress::kPreferenceKey) + ".corrupt"),
+                  text);
     }
 }
 

@@ -137,3 +137,26 @@ TEST(Routines, ARoutineMayStopItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Routines, ARoutineThatNeverWaitsRunsToItsEndInsideTheStart) {
+    World world;
+    auto* host = world.CreateObject("host")->AddComponent<Host>();
+    int runs = 0;
+    const auto first = host->StartCoroutine([](int& count) -> Routine {
+        ++count;
+        co_return;
+    }(runs));
+    const auto second = host->StartCoroutine([](int& count) -> Routine {
+        ++count;
+        co_await Engine::NextFrame();
+    }(runs));
+    EXPECT_EQ(runs, 2);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(world.Routines().IsRunning(first));
+    EXPECT_TRUE(world.Routines().IsRunning(second));
+}
+
+}  // namespace

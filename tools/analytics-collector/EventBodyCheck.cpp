@@ -16,10 +16,14 @@ struct Field {
 };
 
 constexpr std::array kEventFields{
-    Field{"ev_name", Kind::Text},           Field{"user_id", Kind::TextOrNull},
-    Field{"p_user_id", Kind::Text},         Field{"app_version", Kind::Text},
-    Field{"device_model", Kind::Text},      Field{"os_version", Kind::Text},
-    Field{"vendor_identifier", Kind::TextOrNull}, Field{"params", Kind::ParamsOrNull},
+    Field{"ev_name", Kind::Text},
+    Field{"user_id", Kind::TextOrNull},
+    Field{"p_user_id", Kind::Text},
+    Field{"app_version", Kind::Text},
+    Field{"device_model", Kind::Text},
+    Field{"os_version", Kind::Text},
+    Field{"vendor_identifier", Kind::TextOrNull},
+    Field{"params", Kind::ParamsOrNull},
 };
 
 constexpr std::array kParamFields{
@@ -28,24 +32,31 @@ constexpr std::array kParamFields{
     Field{"numeric_value", Kind::NumberOrNull},
 };
 
-std::optional<std::string> CheckObject(const Json& object, const auto& fields, const std::string& where);
+std::optional<std::string> CheckObject(const Json& object, const auto& fields,
+                                       const std::string& where);
 
 std::optional<std::string> CheckValue(const Json& value, Kind kind, const std::string& where) {
     switch (kind) {
         case Kind::Text:
-            if (value.is_string()) return std::nullopt;
+            if (value.is_string())
+                return std::nullopt;
             return where + " must be a string";
         case Kind::TextOrNull:
-            if (value.is_string() || value.is_null()) return std::nullopt;
+            if (value.is_string() || value.is_null())
+                return std::nullopt;
             return where + " must be a string or null";
         case Kind::NumberOrNull:
-            if (value.is_number() || value.is_null()) return std::nullopt;
+            if (value.is_number() || value.is_null())
+                return std::nullopt;
             return where + " must be a number or null";
         case Kind::ParamsOrNull:
-            if (value.is_null()) return std::nullopt;
-            if (!value.is_array()) return where + " must be an array or null";
+            if (value.is_null())
+                return std::nullopt;
+            if (!value.is_array())
+                return where + " must be an array or null";
             for (std::size_t i = 0; i < value.size(); ++i) {
-                if (auto problem = CheckObject(value[i], kParamFields, where + "[" + std::to_string(i) + "]")) {
+                if (auto problem = CheckObject(value[i], kParamFields,
+                                               where + "[" + std::to_string(i) + "]")) {
                     return problem;
                 }
             }
@@ -54,14 +65,19 @@ std::optional<std::string> CheckValue(const Json& value, Kind kind, const std::s
     return where + " has an unknown kind";
 }
 
-std::optional<std::string> CheckObject(const Json& object, const auto& fields, const std::string& where) {
-    if (!object.is_object()) return where + " must be an object";
+std::optional<std::string> CheckObject(const Json& object, const auto& fields,
+                                       const std::string& where) {
+    if (!object.is_object())
+        return where + " must be an object";
     for (const Field& field : fields) {
         auto it = object.find(field.key);
-        if (it == object.end()) return where + " lacks \"" + field.key + "\"";
-        if (auto problem = CheckValue(*it, field.kind, where + "." + field.key)) return problem;
+        if (it == object.end())
+            return where + " lacks \"" + field.key + "\"";
+        if (auto problem = CheckValue(*it, field.kind, where + "." + field.key))
+            return problem;
     }
-    if (object.size() != fields.size()) return where + " has keys beyond the expected ones";
+    if (object.size() != fields.size())
+        return where + " has keys beyond the expected ones";
     return std::nullopt;
 }
 
@@ -74,8 +90,10 @@ std::optional<std::string> FindEventBodyProblem(std::string_view body) {
     } catch (const Json::exception& error) {
         return std::string("not JSON: ") + error.what();
     }
-    if (auto problem = CheckObject(json, kEventFields, "body")) return problem;
-    if (json["ev_name"].get<std::string>().empty()) return std::string("body.ev_name is empty");
+    if (auto problem = CheckObject(json, kEventFields, "body"))
+        return problem;
+    if (json["ev_name"].get<std::string>().empty())
+        return std::string("body.ev_name is empty");
     return std::nullopt;
 }
 

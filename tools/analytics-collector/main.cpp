@@ -1,7 +1,10 @@
 // The reference analytics collector. Serve:  analytics-collector --port N --key K --db FILE
 // Print what it stored, one JSON line per event:  analytics-collector --db FILE --dump
+// To watch the game's events arrive, start the game beside it with
+//   VIREDODEZA_ANALYTICS_URL=http://127.0.0.1:N/events VIREDODEZA_ANALYTICS_KEY=K viredodeza
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 #include "CollectorServer.h"
@@ -10,7 +13,8 @@
 namespace {
 
 int Dump(const AnalyticsCollector::CollectorStore& store) {
-    for (const auto& event : store.All()) std::cout << AnalyticsCollector::DumpLine(event) << '\n';
+    for (const auto& event : store.All())
+        std::cout << AnalyticsCollector::DumpLine(event) << '\n';
     return 0;
 }
 
@@ -40,24 +44,32 @@ int Serve(AnalyticsCollector::CollectorStore& store, AnalyticsCollector::Collect
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Receives the game's analytics events on a loopback port and stores them in SQLite."};
+    CLI::App app{
+        "Receives the game's analytics events on a loopback port and stores them in SQLite."};
     std::string database;
     bool dump = false;
     AnalyticsCollector::CollectorOptions options;
     int delayMs = 0;
     app.add_option("--db", database, "the SQLite file of stored events")->required();
     app.add_flag("--dump", dump, "print the stored events as JSON lines and exit");
-    app.add_option("--port", options.port, "the port to listen on (0: any free port)")->check(CLI::Range(0, 65535));
+    app.add_option("--port", options.port, "the port to listen on (0: any free port)")
+        ->check(CLI::Range(0, 65535));
     app.add_option("--key", options.apiKey, "the API key the game must send in \"x-api-key\"");
-    app.add_option("--delay-ms", delayMs, "hold every reply back this long")->check(CLI::NonNegativeNumber);
+    app.add_option("--delay-ms", delayMs, "hold every reply back this long")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
+    if (dump && !std::filesystem::exists(database)) {
+        std::cerr << "analytics-collector: " << database << " does not exist\n";
+        return 1;
+    }
     AnalyticsCollector::CollectorStore store(database);
     if (!store.Ok()) {
         std::cerr << "analytics-collector: " << store.Error() << '\n';
         return 1;
     }
-    if (dump) return Dump(store);
+    if (dump)
+        return Dump(store);
     if (options.apiKey.empty()) {
         std::cerr << "analytics-collector: --key is required to serve\n";
         return 2;

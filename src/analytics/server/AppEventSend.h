@@ -19,8 +19,9 @@ struct AppEventDevice {
 // parameters it was logged with. In the queue file as {"Index", "EventData", "EventParam"}.
 struct AppEventSend {
     AppEventSend() = default;
-    AppEventSend(int index, std::optional<std::string> userId, std::string pUserId, std::string eventName,
-                 const EventParams* eventParams, const AppEventDevice& device);
+    AppEventSend(int index, std::optional<std::string> userId, std::string pUserId,
+                 std::string eventName, const EventParams* eventParams,
+                 const AppEventDevice& device);
 
     int Index = 0;
     AppEventData EventData;

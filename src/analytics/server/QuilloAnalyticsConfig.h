@@ -19,7 +19,8 @@ public:
     // when the text is not such an object.
     static std::shared_ptr<QuilloAnalyticsConfig> FromResourceText(const std::string& text);
     // Settings of an object; absent keys keep their defaults. Null when a key has the wrong type.
-    static std::shared_ptr<QuilloAnalyticsConfig> FromJson(const Engine::Json& json, std::string* error = nullptr);
+    static std::shared_ptr<QuilloAnalyticsConfig> FromJson(const Engine::Json& json,
+                                                           std::string* error = nullptr);
 
     const std::string& URL() const { return _liveURL; }
     // The key sent with every request. Never written to a log.

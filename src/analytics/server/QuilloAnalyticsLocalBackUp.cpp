@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 // "AppEventRestore.corrupt-20250101-120000.json", numbered when that name is taken.
 std::filesystem::path SetAsideName(const std::filesystem::path& file) {
@@ -24,7 +26,8 @@ std::filesystem::path SetAsideName(const std::filesystem::path& file) {
     std::filesystem::path candidate = file.parent_path() / (stem + file.extension().string());
     std::error_code ignored;
     for (int n = 2; std::filesystem::exists(candidate, ignored); ++n) {
-        candidate = file.parent_path() / (stem + "-" + std::to_string(n) + file.extension().string());
+        candidate =
+            file.parent_path() / (stem + "-" + std::to_string(n) + file.extension().string());
     }
     return candidate;
 }
@@ -36,7 +39,8 @@ QuilloAnalyticsLocalBackUp::QuilloAnalyticsLocalBackUp()
 
 std::optional<AppEventQueue> QuilloAnalyticsLocalBackUp::LoadRestoreData() {
     std::error_code error;
-    if (!std::filesystem::exists(_restoreFilePath, error)) return std::nullopt;
+    if (!std::filesystem::exists(_restoreFilePath, error))
+        return std::nullopt;
     std::string readError;
     auto text = Engine::ReadFileText(_restoreFilePath, &readError);
     if (!text) {
@@ -44,8 +48,10 @@ std::optional<AppEventQueue> QuilloAnalyticsLocalBackUp::LoadRestoreData() {
         return std::nullopt;
     }
     std::string_view body = *text;
-    if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) body.remove_prefix(kByteOrderMark.size());
-    if (IsBlank(body)) return std::nullopt;
+    if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        body.remove_prefix(kByteOrderMark.size());
+    if (IsBlank(body))
+        return std::nullopt;
     std::string parseError;
     const auto json = Engine::ParseJson(body, &parseError);
     if (!json) {
@@ -53,7 +59,8 @@ std::optional<AppEventQueue> QuilloAnalyticsLocalBackUp::LoadRestoreData() {
         return std::nullopt;
     }
     auto queue = QueueFromJson(*json);
-    if (!queue) SetAside("it is not a list of queued events");
+    if (!queue)
+        SetAside("it is not a list of queued events");
     return queue;
 }
 
@@ -61,8 +68,10 @@ bool QuilloAnalyticsLocalBackUp::SaveRestoreFile(const AppEventQueue& target) {
     std::string text(kByteOrderMark);
     text += Engine::ToJsonText(QueueToJson(target));
     std::string error;
-    if (Engine::WriteFileAtomic(_restoreFilePath, text, &error)) return true;
-    Engine::Debug::LogError("System: the analytics queue cannot be written, it stays in memory: " + error);
+    if (Engine::WriteFileAtomic(_restoreFilePath, text, &error))
+        return true;
+    Engine::Debug::LogError("System: the analytics queue cannot be written, it stays in memory: " +
+                            error);
     return false;
 }
 
@@ -72,11 +81,12 @@ void QuilloAnalyticsLocalBackUp::SetAside(const std::string& reason) {
     std::filesystem::rename(_restoreFilePath, aside, error);
     if (error) {
         Engine::Debug::LogError("System: " + _restoreFilePath.string() + " is unusable, " + reason +
-                                ", and cannot be set aside (" + error.message() + "); starting with an empty queue");
+                                ", and cannot be set aside (" + error.message() +
+                                "); starting with an empty queue");
         return;
     }
-    Engine::Debug::LogWarning("System: " + _restoreFilePath.string() + " is unusable, " + reason + "; kept as " +
-                              aside.string() + ", starting with an empty queue");
+    Engine::Debug::LogError("System: " + _restoreFilePath.string() + " is unusable, " + reason +
+                            "; kept as " + aside.string() + ", starting with an empty queue");
 }
 
 }  // namespace Quillo::Analytics

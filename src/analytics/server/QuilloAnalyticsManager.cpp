@@ -12,17 +12,19 @@
 
 namespace Quillo::Analytics {
 
-QuilloAnalyticsManager::QuilloAnalyticsManager(std::shared_ptr<Util::IAssetManager> assetManager,
-                                               std::shared_ptr<IQuilloAnalyticsLocalBackUp> analyticsLocalBackUp,
-                                               Util::ICoroutineManager* coroutineManager,
-                                               std::shared_ptr<UserId::IUserInformation> userInformation)
+QuilloAnalyticsManager::QuilloAnalyticsManager(
+    std::shared_ptr<Util::IAssetManager> assetManager,
+    std::shared_ptr<IQuilloAnalyticsLocalBackUp> analyticsLocalBackUp,
+    Util::ICoroutineManager* coroutineManager,
+    std::shared_ptr<UserId::IUserInformation> userInformation)
     : _analyticsLocalBackUp(std::move(analyticsLocalBackUp)),
       _assetManager(std::move(assetManager)),
       _coroutineManager(coroutineManager),
       _userInformation(std::move(userInformation)) {}
 
 void QuilloAnalyticsManager::Initialize() {
-    if (!IsConfigured() || !_config->SendSessionStartEvent()) return;
+    if (!IsConfigured() || !_config->SendSessionStartEvent())
+        return;
     if (_config->IgnoreUserIdForSessionStartEvent() || _userInformation->IsUserIdValid()) {
         LogEvent(AppEventConst::SessionStart, nullptr);
     }
@@ -32,17 +34,21 @@ void QuilloAnalyticsManager::LoadConfigImmediately(const std::string& configFile
                                                    std::function<void()> loadedCallback) {
     const auto text = Engine::Resources::LoadText(configFileName);
     SetUpConfig(text ? QuilloAnalyticsConfig::FromResourceText(*text) : nullptr);
-    if (loadedCallback) loadedCallback();
+    if (loadedCallback)
+        loadedCallback();
 }
 
-void QuilloAnalyticsManager::LoadConfig(const std::string& configFileName, std::function<void()> loadedCallback) {
+void QuilloAnalyticsManager::LoadConfig(const std::string& configFileName,
+                                        std::function<void()> loadedCallback) {
     _assetManager->LoadAsset<QuilloAnalyticsConfig>(
         configFileName, nullptr,
-        [this, alive = std::weak_ptr(alive_),
-         loadedCallback = std::move(loadedCallback)](std::shared_ptr<QuilloAnalyticsConfig> config) {
-            if (alive.expired()) return;
+        [this, alive = std::weak_ptr(alive_), loadedCallback = std::move(loadedCallback)](
+            std::shared_ptr<QuilloAnalyticsConfig> config) {
+            if (alive.expired())
+                return;
             SetUpConfig(std::move(config));
-            if (loadedCallback) loadedCallback();
+            if (loadedCallback)
+                loadedCallback();
         });
 }
 
@@ -51,7 +57,8 @@ void QuilloAnalyticsManager::SetUpConfig(std::shared_ptr<const QuilloAnalyticsCo
     // _isSending is left alone: it is only ever set while a request is in flight, and clearing it
     // then would let a second request start beside the first.
     if (!IsConfigured()) {
-        Engine::Debug::Log("System: the analytics server client has no endpoint or key; events are not sent");
+        Engine::Debug::Log(
+            "System: the analytics server client has no endpoint or key; events are not sent");
         return;
     }
     Engine::Debug::Log("System: analytics events go to " + _config->URL());
@@ -59,25 +66,32 @@ void QuilloAnalyticsManager::SetUpConfig(std::shared_ptr<const QuilloAnalyticsCo
     LogRegisteredEvent();
 }
 
-void QuilloAnalyticsManager::LogEvent(const std::string& eventName, const EventParams* eventParams) {
-    if (!IsConfigured()) return;
-    SendEvent(eventName, _userInformation->IsUserIdValid() ? std::optional(_userInformation->UserId()) : std::nullopt,
+void QuilloAnalyticsManager::LogEvent(const std::string& eventName,
+                                      const EventParams* eventParams) {
+    if (!IsConfigured())
+        return;
+    SendEvent(eventName,
+              _userInformation->IsUserIdValid() ? std::optional(_userInformation->UserId())
+                                                : std::nullopt,
               _userInformation->PUserId(), eventParams);
 }
 
-void QuilloAnalyticsManager::SendEvent(const std::string& eventName, std::optional<std::string> userId,
-                                       std::string pUserId, const EventParams* eventParams) {
-    if (eventName.empty() || !IsConfigured()) return;
+void QuilloAnalyticsManager::SendEvent(const std::string& eventName,
+                                       std::optional<std::string> userId, std::string pUserId,
+                                       const EventParams* eventParams) {
+    if (eventName.empty() || !IsConfigured())
+        return;
     // Sequence numbers stay positive: after the largest int they start again at 1.
     _eventIndex = _eventIndex == std::numeric_limits<int>::max() ? 1 : _eventIndex + 1;
-    _sendDataList.emplace_back(_eventIndex, std::move(userId), std::move(pUserId), eventName, eventParams,
-                               ReadDevice());
+    _sendDataList.emplace_back(_eventIndex, std::move(userId), std::move(pUserId), eventName,
+                               eventParams, ReadDevice());
     SaveQueue();
     SendEventData();
 }
 
 void QuilloAnalyticsManager::SendEventData() {
-    if (_sendDataList.empty() || _isSending || !IsConfigured()) return;
+    if (_sendDataList.empty() || _isSending || !IsConfigured())
+        return;
     _coroutineManager->Coroutine(SendRoutine(alive_));
 }
 
@@ -87,7 +101,8 @@ Engine::Routine QuilloAnalyticsManager::SendRoutine(std::weak_ptr<const int> ali
     const std::string eventName = head.EventData.EventName;
     const int index = head.Index;
     const double retryDuration = _config->RetryDuration();
-    auto request = Engine::WebRequest::Put(_config->URL(), Engine::ToJsonText(head.EventData.ToJson()));
+    auto request =
+        Engine::WebRequest::Put(_config->URL(), Engine::ToJsonText(head.EventData.ToJson()));
     request->SetRequestHeader("Content-Type", "application/json");
     request->SetRequestHeader("x-api-key", _config->APIKey());
     request->Send();
@@ -95,43 +110,50 @@ Engine::Routine QuilloAnalyticsManager::SendRoutine(std::weak_ptr<const int> ali
     // co_await operand twice, which here released the request one reference too early.
     const auto requestDone = [request] { return request->IsDone(); };
     co_await Engine::WaitUntil(requestDone);
-    if (alive.expired()) co_return;
+    if (alive.expired())
+        co_return;
 
     _isSending = false;
     if (request->Succeeded()) {
         _retryCount = 0;
-        if (!_sendDataList.empty()) _sendDataList.erase(_sendDataList.begin());
+        if (!_sendDataList.empty())
+            _sendDataList.erase(_sendDataList.begin());
         SaveQueue();
         SendEventData();
         co_return;
     }
     ++_retryCount;
     const double pause = retryDuration * _retryCount;
-    Engine::Debug::LogWarning("System: analytics event \"" + eventName + "\" #" + std::to_string(index) +
-                              " was not delivered (" + request->Error() + "); trying again in " +
-                              std::to_string(pause) + " s");
+    Engine::Debug::LogWarning("System: analytics event \"" + eventName + "\" #" +
+                              std::to_string(index) + " was not delivered (" + request->Error() +
+                              "); trying again in " + std::to_string(pause) + " s");
     SaveQueue();
     co_await Engine::WaitSeconds(pause);
-    if (alive.expired()) co_return;
+    if (alive.expired())
+        co_return;
     SendEventData();
 }
 
 void QuilloAnalyticsManager::RestoreSendEvent() {
     auto restored = _analyticsLocalBackUp->LoadRestoreData();
-    if (!restored || restored->empty()) return;
+    if (!restored || restored->empty())
+        return;
     _sendDataList = std::move(*restored);
     _eventIndex = 1;
-    for (const AppEventSend& record : _sendDataList) _eventIndex = std::max(_eventIndex, record.Index);
+    for (const AppEventSend& record : _sendDataList)
+        _eventIndex = std::max(_eventIndex, record.Index);
     SendEventData();
 }
 
 void QuilloAnalyticsManager::LogRegisteredEvent() {
-    if (!IsConfigured() || !_config->SendRegisteredEvent()) return;
-    if (Engine::PlayerPrefs::GetInt(RegisteredEventRecordDataKey) == 1) return;
+    if (!IsConfigured() || !_config->SendRegisteredEvent())
+        return;
+    if (Engine::PlayerPrefs::GetInt(RegisteredEventRecordDataKey) == 1)
+        return;
     // Marked when queued, not when delivered: the queue file carries the event across restarts.
     const EventParams noParams;
-    SendEvent(AppEventConst::Register, std::nullopt, Engine::DeviceInfo::Current().DeviceUniqueIdentifier(),
-              &noParams);
+    SendEvent(AppEventConst::Register, std::nullopt,
+              Engine::DeviceInfo::Current().DeviceUniqueIdentifier(), &noParams);
     Engine::PlayerPrefs::SetInt(RegisteredEventRecordDataKey, 1);
     Engine::PlayerPrefs::Save();
 }
@@ -147,9 +169,11 @@ AppEventDevice QuilloAnalyticsManager::ReadDevice() {
     Engine::AppSetIdAnswer appSetId = device.AppSetId();
     if (!appSetId.Id && !appSetIdFailureLogged_) {
         appSetIdFailureLogged_ = true;
-        Engine::Debug::LogWarning("[AppSetId load fail] " + appSetId.Error + "\nMessage: " + appSetId.Message);
+        Engine::Debug::LogWarning("[AppSetId load fail] " + appSetId.Error +
+                                  "\nMessage: " + appSetId.Message);
     }
-    return {device.ApplicationVersion(), device.PlatformName(), device.OperatingSystem(), std::move(appSetId.Id)};
+    return {device.ApplicationVersion(), device.PlatformName(), device.OperatingSystem(),
+            std::move(appSetId.Id)};
 }
 
 }  // namespace Quillo::Analytics

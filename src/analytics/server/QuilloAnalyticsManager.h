@@ -28,8 +28,10 @@ public:
                            std::shared_ptr<UserId::IUserInformation> userInformation);
 
     void Initialize() override;
-    void LoadConfigImmediately(const std::string& configFileName, std::function<void()> loadedCallback) override;
-    void LoadConfig(const std::string& configFileName, std::function<void()> loadedCallback) override;
+    void LoadConfigImmediately(const std::string& configFileName,
+                               std::function<void()> loadedCallback) override;
+    void LoadConfig(const std::string& configFileName,
+                    std::function<void()> loadedCallback) override;
     void LogEvent(const std::string& eventName, const EventParams* eventParams) override;
 
     // Runs the configuration steps with a configuration already in hand (null: not configured).
@@ -43,8 +45,8 @@ public:
     const AppEventQueue& SendDataList() const { return _sendDataList; }
 
 private:
-    void SendEvent(const std::string& eventName, std::optional<std::string> userId, std::string pUserId,
-                   const EventParams* eventParams);
+    void SendEvent(const std::string& eventName, std::optional<std::string> userId,
+                   std::string pUserId, const EventParams* eventParams);
     void SendEventData();
     Engine::Routine SendRoutine(std::weak_ptr<const int> alive);
     void RestoreSendEvent();

@@ -49,6 +49,7 @@ void DriverSession::Register(DriverProtocol& protocol) {
     protocol.On("state", [this](const Engine::Json&) { return State(); });
     protocol.On("advance", [this](const Engine::Json& c) { return Advance(c); });
     protocol.On("log", [this](const Engine::Json& c) { return Log(c); });
+    protocol.On("events", [this](const Engine::Json& c) { return Events(c); });
     protocol.On("prefs.get", [this](const Engine::Json& c) { return PrefsGet(c); });
     protocol.On("prefs.set", [this](const Engine::Json& c) { return PrefsSet(c); });
     protocol.On("quit", [this](const Engine::Json&) {
@@ -105,6 +106,12 @@ Engine::Json DriverSession::Log(const Engine::Json& command) {
     for (const std::string& text : log_.Texts()) lines.push_back(text);
     if (command.value("clear", false)) log_.Clear();
     return {{"lines", lines}};
+}
+
+Engine::Json DriverSession::Events(const Engine::Json& command) {
+    Engine::Json reply{{"events", events_.ToJson()}};
+    if (command.value("clear", false)) events_.Clear();
+    return reply;
 }
 
 Engine::Json DriverSession::PrefsGet(const Engine::Json& command) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/GameProgram.h"
 #include "app/driver/DriverProtocol.h"
+#include "analytics/EventLogRecorder.h"
 #include "platform/Log.h"
 
 namespace App {
@@ -20,6 +21,7 @@ private:
     Engine::Json State();
     Engine::Json Advance(const Engine::Json& command);
     Engine::Json Log(const Engine::Json& command);
+    Engine::Json Events(const Engine::Json& command);
     Engine::Json PrefsGet(const Engine::Json& command) const;
     Engine::Json PrefsSet(const Engine::Json& command);
 
@@ -27,6 +29,7 @@ private:
     void RunUntilStarted();
 
     Engine::LogCapture log_;
+    EventLogRecorder events_;
     GameProgram program_;
     DriverProtocol* protocol_ = nullptr;
 };

@@ -7,9 +7,14 @@
 namespace PuzzleGame::Gameplay {
 namespace {
 
+// Frame times summed in floating point fall a hair short of the duration they add up to (six
+// frames of 1/60 s make 0.09999...); that hair must not cost a glide an extra frame.
+constexpr double kTimeTolerance = 1e-6;
+
 Engine::Routine GlideRoutine(const Engine::Clock* clock, double duration,
                              std::function<void(float)> apply, std::function<void()> onComplete) {
-    for (double elapsed = clock->DeltaTime(); elapsed < duration; elapsed += clock->DeltaTime()) {
+    for (double elapsed = clock->DeltaTime(); elapsed < duration - kTimeTolerance;
+         elapsed += clock->DeltaTime()) {
         apply(static_cast<float>(elapsed / duration));
         co_await Engine::NextFrame();
     }

@@ -5,7 +5,8 @@
 namespace Quillo {
 
 void DefaultAdvertisementIdentifier::GetAdId(Callback callback) {
-    if (callback) callback(Engine::DeviceInfo::Current().DeviceUniqueIdentifier(), true);
+    if (callback)
+        callback(Engine::DeviceInfo::Current().DeviceUniqueIdentifier(), true);
 }
 
 void AdId::GetAdId(IAdvertisementIdentifier::Callback callback) {

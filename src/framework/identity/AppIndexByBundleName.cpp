@@ -26,13 +26,27 @@ constexpr std::array<App, 7> kApps{{
 
 }  // namespace
 
-std::string AppIndexByBundleName::GetApp1BundleId() { return kApps[0].bundleId; }
-std::string AppIndexByBundleName::GetApp2BundleId() { return kApps[1].bundleId; }
-std::string AppIndexByBundleName::GetApp3BundleId() { return kApps[2].bundleId; }
-std::string AppIndexByBundleName::GetApp4BundleId() { return kApps[3].bundleId; }
-std::string AppIndexByBundleName::GetApp5BundleId() { return kApps[4].bundleId; }
-std::string AppIndexByBundleName::GetApp6BundleId() { return kApps[5].bundleId; }
-std::string AppIndexByBundleName::GetApp7BundleId() { return kApps[6].bundleId; }
+std::string AppIndexByBundleName::GetApp1BundleId() {
+    return kApps[0].bundleId;
+}
+std::string AppIndexByBundleName::GetApp2BundleId() {
+    return kApps[1].bundleId;
+}
+std::string AppIndexByBundleName::GetApp3BundleId() {
+    return kApps[2].bundleId;
+}
+std::string AppIndexByBundleName::GetApp4BundleId() {
+    return kApps[3].bundleId;
+}
+std::string AppIndexByBundleName::GetApp5BundleId() {
+    return kApps[4].bundleId;
+}
+std::string AppIndexByBundleName::GetApp6BundleId() {
+    return kApps[5].bundleId;
+}
+std::string AppIndexByBundleName::GetApp7BundleId() {
+    return kApps[6].bundleId;
+}
 
 std::string AppIndexByBundleName::GetAppIndex() {
     return GetAppIndex(Engine::DeviceInfo::Current().ApplicationIdentifier());
@@ -40,7 +54,8 @@ std::string AppIndexByBundleName::GetAppIndex() {
 
 std::string AppIndexByBundleName::GetAppIndex(const std::string& bundleId) {
     for (const App& app : kApps) {
-        if (bundleId == app.bundleId) return app.index;
+        if (bundleId == app.bundleId)
+            return app.index;
     }
     return {};
 }

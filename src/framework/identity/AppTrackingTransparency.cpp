@@ -3,11 +3,13 @@
 namespace Quillo::ATT {
 
 void MockUpAppTrackingTransparencyManager::Initialize(Callback callback) {
-    if (callback) callback();
+    if (callback)
+        callback();
 }
 
 void MockUpAppTrackingTransparencyManager::Request(Callback callback) {
-    if (callback) callback();
+    if (callback)
+        callback();
 }
 
 }  // namespace Quillo::ATT

@@ -15,7 +15,8 @@ void AppTrackingTransparencyServerRequest::Send(const std::string& id,
                                                 {{"packet_param", Engine::ToJsonText(packet)}});
     request->SetOnComplete([callback = std::move(callback)](Engine::WebRequest& done) {
         const auto result = done.Succeeded() ? ParseReply(done.Text()) : std::nullopt;
-        if (callback) callback(result && result->return_data.ATT_ENABLE == 1);
+        if (callback)
+            callback(result && result->return_data.ATT_ENABLE == 1);
     });
     request->Send();
 }
@@ -23,12 +24,16 @@ void AppTrackingTransparencyServerRequest::Send(const std::string& id,
 std::optional<AppTrackingTransparencyServerRequest::NetworkResult>
 AppTrackingTransparencyServerRequest::ParseReply(const std::string& text) {
     const auto json = Engine::ParseJson(text);
-    if (!json || !json->is_object()) return std::nullopt;
+    if (!json || !json->is_object())
+        return std::nullopt;
     NetworkResult result;
-    if (!Engine::ReadField(*json, "return_code", result.return_code)) return std::nullopt;
+    if (!Engine::ReadField(*json, "return_code", result.return_code))
+        return std::nullopt;
     const auto data = json->find("return_data");
-    if (data == json->end() || !data->is_object()) return std::nullopt;
-    if (!Engine::ReadField(*data, "ATT_ENABLE", result.return_data.ATT_ENABLE)) return std::nullopt;
+    if (data == json->end() || !data->is_object())
+        return std::nullopt;
+    if (!Engine::ReadField(*data, "ATT_ENABLE", result.return_data.ATT_ENABLE))
+        return std::nullopt;
     return result;
 }
 

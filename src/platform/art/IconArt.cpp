@@ -103,6 +103,17 @@ float Crown(Vec2 u) {
     return Sdf::Union(d, Sdf::RoundedBox(u, {0.5f, 0.82f}, {0.3f, 0.045f}, 0.02f));
 }
 
+float Chevron(Vec2 u) {
+    return Sdf::Union(Sdf::Capsule(u, {0.24f, 0.38f}, {0.5f, 0.64f}, 0.08f), Sdf::Capsule(u, {0.5f, 0.64f}, {0.76f, 0.38f}, 0.08f));
+}
+
+float PlayTriangle(Vec2 u) { return Sdf::Polygon(u, {{0.33f, 0.2f}, {0.8f, 0.5f}, {0.33f, 0.8f}}) - 0.05f; }
+
+float PauseBars(Vec2 u) {
+    return Sdf::Union(Sdf::RoundedBox(u, {0.36f, 0.5f}, {0.09f, 0.28f}, 0.05f),
+                      Sdf::RoundedBox(u, {0.64f, 0.5f}, {0.09f, 0.28f}, 0.05f));
+}
+
 float Star(Vec2 u) { return Sdf::Polygon(u, StarCorners({0.5f, 0.53f}, 0.4f, 0.17f, 5)) - 0.02f; }
 
 // The icon with a slash through it, cut clear around the slash so it reads on any ground.
@@ -118,6 +129,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"Settings", Gear},   {"Home", House},  {"Replay", ReplayArrow},    {"Music", Notes},
         {"MusicOff", Struck(Notes)},            {"Sound", Speaker},         {"SoundOff", Struck(Speaker)},
         {"Close", Cross},     {"Check", Tick},  {"Crown", Crown},           {"Star", Star},
+        {"ChevronDown", Chevron},               {"Play", PlayTriangle},     {"Pause", PauseBars},
     };
     return shapes;
 }

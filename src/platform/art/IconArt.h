@@ -8,7 +8,7 @@ namespace Engine::Art {
 
 // White interface icons on a clear ground (tinted where they are used), by name without the
 // "Icon_" prefix: "Settings", "Home", "Replay", "Music", "MusicOff", "Sound", "SoundOff",
-// "Close", "Check", "Crown", "Star".
+// "Close", "Check", "Crown", "Star", "ChevronDown", "Play", "Pause".
 const std::vector<std::string>& IconNames();
 // An unknown name gives an empty sprite.
 Sprite MakeIcon(const std::string& name, int size = 128);

@@ -57,6 +57,19 @@ Sprite MakeRoundButton(int size) {
     return {picture.ToBitmap(), {}};
 }
 
+Sprite MakeField(int size) {
+    const float s = static_cast<float>(size);
+    const float radius = s * 0.26f;
+    Picture picture(size, size);
+    const auto shape = [&](Vec2 p) { return Sdf::RoundedBox(p, {s * 0.5f, s * 0.5f}, {s * 0.5f - 1, s * 0.5f - 1}, radius); };
+    picture.Fill(shape, Color::FromRgba(0xC9CEDCFF));
+    // The face sits a little low in its frame, so the frame reads as an inner shadow on top.
+    picture.Fill([&](Vec2 p) { return Sdf::RoundedBox(p, {s * 0.5f, s * 0.5f + s * 0.025f}, {s * 0.5f - 4, s * 0.5f - 5}, radius - 3); },
+                 [&](Vec2 p) { return Mix(Color::FromRgba(0xF1F3F8FF), Color{1, 1, 1, 1}, p.y / s); });
+    const int border = static_cast<int>(radius) + 6;
+    return {picture.ToBitmap(), {border, border, border, border}};
+}
+
 Sprite MakeSoftShadow(int size) {
     const float s = static_cast<float>(size);
     const float blur = s * 0.16f;

@@ -9,6 +9,7 @@ Sprite MakeRounded(int size = 64, int radius = 24);  // a plain rounded rectangl
 Sprite MakePanel(int size = 128);                    // a dialog panel
 Sprite MakeButton(int size = 128);                   // a raised button with a lip below
 Sprite MakeRoundButton(int size = 128);              // the same, round
+Sprite MakeField(int size = 96);                     // a sunken text box or list field
 Sprite MakeSoftShadow(int size = 128);               // a blurred shadow to put under panels
 Sprite MakeRing(int size = 256);                     // a ring (countdown circles)
 Sprite MakeKnob(int size = 96);                      // a toggle or slider knob

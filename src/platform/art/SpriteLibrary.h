@@ -1,11 +1,5 @@
 #pragma once
-#include <functional>
-#include <map>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
+#include "platform/art/AssetLibrary.h"
 #include "platform/art/Bitmap.h"
 
 namespace Engine::Art {
@@ -21,27 +15,11 @@ struct Sprite {
     SpriteBorder border;
 };
 
-// Sprites by name, each made by a function the first time it is wanted.
-class SpriteLibrary {
+// Sprites by name, each drawn by a function the first time it is wanted.
+class SpriteLibrary : public AssetLibrary<Sprite> {
 public:
-    using Maker = std::function<Sprite()>;
-
-    // The process's library, which the renderer draws from.
+    // The process's library, which the renderer draws from; it starts with the default art.
     static SpriteLibrary& Shared();
-
-    // Replaces any sprite of that name (and forgets a made one).
-    void Register(std::string name, Maker make);
-    bool Has(std::string_view name) const;
-    // The sprite, made now if needed; nullptr for an unknown name.
-    const Sprite* Find(std::string_view name);
-    std::vector<std::string> Names() const;
-
-private:
-    struct Entry {
-        Maker make;
-        std::optional<Sprite> made;
-    };
-    std::map<std::string, Entry, std::less<>> entries_;
 };
 
 }  // namespace Engine::Art

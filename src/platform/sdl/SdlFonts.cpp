@@ -26,6 +26,8 @@ std::string ReadFirst(const std::vector<std::filesystem::path>& candidates) {
 
 }  // namespace
 
+std::string ReadDejaVuSans(bool bold) { return ReadFirst(DejaVuPlaces(bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf")); }
+
 FontCache::FontCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> regularCandidates,
                      std::vector<std::filesystem::path> boldCandidates)
     : renderer_(renderer), regularCandidates_(std::move(regularCandidates)), boldCandidates_(std::move(boldCandidates)) {}

@@ -10,6 +10,9 @@
 
 namespace Engine::Sdl {
 
+// The bytes of the system's DejaVu Sans (bold or regular) font file; empty when not installed.
+std::string ReadDejaVuSans(bool bold);
+
 // A rendered glyph: a white texture (coloured when drawn) and where it goes relative to the
 // pen, in pixels. The texture spans the font's whole line height.
 struct Glyph {

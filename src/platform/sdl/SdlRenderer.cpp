@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/art/DefaultArt.h"
+#include "platform/sdl/SdlFontArt.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -26,7 +27,10 @@ Rect FitAspect(const Rect& rect, int width, int height) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Art::SpriteLibrary& sprites)
-    : renderer_(renderer), textures_(renderer, sprites), fonts_(renderer), text_(fonts_, textures_) {}
+    : renderer_(renderer), textures_(renderer, sprites), fonts_(renderer), text_(fonts_, textures_) {
+    // The inline digits come from the font; a game that brings its own keeps them.
+    if (!sprites.Has("Digit_0")) RegisterFontArt(sprites);
+}
 
 void SdlRenderer::Render(const UI::DrawList& list, const UI::CanvasViewport& viewport) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

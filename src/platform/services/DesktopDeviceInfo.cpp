@@ -33,7 +33,8 @@ std::string NewDeviceId() {
     std::string id;
     while (id.size() < kDeviceIdLength) {
         const unsigned int bits = entropy();
-        for (int shift = 0; shift < 32 && id.size() < kDeviceIdLength; shift += 4) id += kHex[(bits >> shift) & 15];
+        for (int shift = 0; shift < 32 && id.size() < kDeviceIdLength; shift += 4)
+            id += kHex[(bits >> shift) & 15];
     }
     return id;
 }
@@ -41,15 +42,18 @@ std::string NewDeviceId() {
 // "PRETTY_NAME" of /etc/os-release, or nothing.
 std::string DistributionName() {
     const auto text = ReadFileText("/etc/os-release");
-    if (!text) return {};
+    if (!text)
+        return {};
     const std::string key = "PRETTY_NAME=";
     for (std::size_t start = 0; start < text->size();) {
         std::size_t end = text->find('\n', start);
-        if (end == std::string::npos) end = text->size();
+        if (end == std::string::npos)
+            end = text->size();
         std::string line = text->substr(start, end - start);
         if (line.rfind(key, 0) == 0) {
             std::string value = line.substr(key.size());
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
             return value;
         }
         start = end + 1;
@@ -63,7 +67,8 @@ std::string DescribeOperatingSystem() {
         kernel = std::string(names.sysname) + " " + names.release + " " + names.machine;
     }
     const std::string distribution = DistributionName();
-    if (distribution.empty()) return kernel.empty() ? "unknown" : kernel;
+    if (distribution.empty())
+        return kernel.empty() ? "unknown" : kernel;
     return kernel.empty() ? distribution : distribution + " (" + kernel + ")";
 }
 
@@ -73,20 +78,24 @@ DesktopDeviceInfo::DesktopDeviceInfo() : operatingSystem_(DescribeOperatingSyste
 
 std::string DesktopDeviceInfo::DeviceUniqueIdentifier() {
     const std::filesystem::path& folder = Paths::PersistentData();
-    if (!deviceId_.empty() && folder == idFolder_) return deviceId_;
+    if (!deviceId_.empty() && folder == idFolder_)
+        return deviceId_;
     idFolder_ = folder;
     const std::filesystem::path file = folder / kDeviceIdFileName;
     std::error_code missing;
     if (std::filesystem::exists(file, missing)) {
         std::string error;
         const auto text = ReadFileText(file, &error);
-        if (text && IsDeviceId(Trimmed(*text))) return deviceId_ = Trimmed(*text);
-        Debug::LogWarning("System: " + (text ? file.string() + " does not hold a device id" : error) +
-                          "; this device gets a new id");
+        if (text && IsDeviceId(Trimmed(*text)))
+            return deviceId_ = Trimmed(*text);
+        Debug::LogWarning(
+            "System: " + (text ? file.string() + " does not hold a device id" : error) +
+            "; this device gets a new id");
     }
     deviceId_ = NewDeviceId();
     if (std::string error; !WriteFileAtomic(file, deviceId_ + "\n", &error)) {
-        Debug::LogError("System: the device id could not be stored (" + error + "); it lasts for this run only");
+        Debug::LogError("System: the device id could not be stored (" + error +
+                        "); it lasts for this run only");
     }
     return deviceId_;
 }
@@ -103,7 +112,9 @@ std::string DesktopDeviceInfo::PlatformName() const {
 #endif
 }
 
-std::string DesktopDeviceInfo::ApplicationVersion() const { return VIREDODEZA_VERSION; }
+std::string DesktopDeviceInfo::ApplicationVersion() const {
+    return VIREDODEZA_VERSION;
+}
 
 AppSetIdAnswer DesktopDeviceInfo::AppSetId() {
     return {std::nullopt, "NotSupported", "there is no app-set identifier on a desktop"};

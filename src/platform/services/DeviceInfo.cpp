@@ -13,10 +13,13 @@ std::shared_ptr<IDeviceInfo>& CurrentDevice() {
 }  // namespace
 
 IDeviceInfo& DeviceInfo::Current() {
-    if (!CurrentDevice()) CurrentDevice() = std::make_shared<DesktopDeviceInfo>();
+    if (!CurrentDevice())
+        CurrentDevice() = std::make_shared<DesktopDeviceInfo>();
     return *CurrentDevice();
 }
 
-void DeviceInfo::SetCurrent(std::shared_ptr<IDeviceInfo> device) { CurrentDevice() = std::move(device); }
+void DeviceInfo::SetCurrent(std::shared_ptr<IDeviceInfo> device) {
+    CurrentDevice() = std::move(device);
+}
 
 }  // namespace Engine

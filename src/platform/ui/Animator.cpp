@@ -58,6 +58,8 @@ bool Animator::Allows(const AnimatorTransition& transition) const {
 }
 
 void Animator::Update() {
+    // States added after the animator was enabled: it begins in its default state now.
+    if (current_.empty() && HasState(defaultState_)) Enter(defaultState_);
     // Transitions from any state are looked at before those of the current state.
     const AnimatorTransition* chosen = nullptr;
     for (int pass = 0; pass < 2 && !chosen; ++pass) {

@@ -121,13 +121,13 @@ void EventSystem::Deliver(World& world, const QueuedEvent& event) {
     }
     PointerState& pointer = pointers_[event.pointerId];
     switch (event.kind) {
-        case QueuedEvent::Kind::Move: Move(world, pointer, event.pointerId, event.screen); break;
+        case QueuedEvent::Kind::Move: Move(world, pointer, event.pointerId, event.screen, false); break;
         case QueuedEvent::Kind::Down:
-            Move(world, pointer, event.pointerId, event.screen);
+            Move(world, pointer, event.pointerId, event.screen, true);
             Press(pointer, event.pointerId, world.GetClock().UnscaledTime());
             break;
         case QueuedEvent::Kind::Up:
-            Move(world, pointer, event.pointerId, event.screen);
+            Move(world, pointer, event.pointerId, event.screen, false);
             Release(pointer, event.pointerId, true);
             break;
         case QueuedEvent::Kind::Cancel: Release(pointer, event.pointerId, false); break;
@@ -150,17 +150,21 @@ PointerEventData EventSystem::MakeData(const PointerState& pointer, int pointerI
     return data;
 }
 
-void EventSystem::Move(World& world, PointerState& pointer, int pointerId, Vec2 screen) {
+void EventSystem::Move(World& world, PointerState& pointer, int pointerId, Vec2 screen, bool goingDown) {
     const CanvasViewport& viewport = Screen::Viewport();
     const Vec2 position = viewport.ScreenToCanvas(screen);
+    const bool moved = !pointer.known || !(screen == pointer.screen);
     const Vec2 delta = pointer.known ? position - pointer.position : Vec2{};
     pointer.known = true;
     pointer.screen = screen;
     pointer.position = position;
-    if (!pointer.isTouch || pointer.pressed) UpdateHover(pointer, pointerId, canvases_.Raycast(world, viewport, position));
+    // A finger is somewhere only while it touches; the mouse is always somewhere.
+    if (!pointer.isTouch || pointer.pressed || goingDown) {
+        UpdateHover(pointer, pointerId, canvases_.Raycast(world, viewport, position));
+    }
 
     Object* drag = pointer.drag.Get();
-    if (!pointer.pressed || !drag) return;
+    if (!pointer.pressed || !drag || !moved) return;
     if (!pointer.dragging) {
         if ((screen - pointer.pressScreen).Length() < dragThreshold_) return;
         pointer.dragging = true;

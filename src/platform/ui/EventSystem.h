@@ -90,7 +90,8 @@ private:
     };
 
     void Deliver(World& world, const QueuedEvent& event);
-    void Move(World& world, PointerState& pointer, int pointerId, Vec2 screen);
+    // The pointer is at `screen` now; `goingDown` for the move that comes with a press.
+    void Move(World& world, PointerState& pointer, int pointerId, Vec2 screen, bool goingDown);
     void Press(PointerState& pointer, int pointerId, double now);
     void Release(PointerState& pointer, int pointerId, bool click);
     void UpdateHover(PointerState& pointer, int pointerId, Object* over);

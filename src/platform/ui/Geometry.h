@@ -37,6 +37,9 @@ struct CanvasViewport {
     Vec2 ScreenToCanvas(Vec2 screen) const {
         return {screen.x / scaleFactor, (screenHeight - screen.y) / scaleFactor};
     }
+    Vec2 CanvasToScreen(Vec2 canvas) const {
+        return {canvas.x * scaleFactor, screenHeight - canvas.y * scaleFactor};
+    }
     Vec2 CanvasToPixels(Vec2 canvas) const {
         const float k = scaleFactor * pixelRatio;
         return {canvas.x * k, (CanvasHeight() - canvas.y) * k};

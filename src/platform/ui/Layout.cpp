@@ -65,4 +65,14 @@ Vec2 ScreenPointToLocalPoint(const Object& object, Vec2 screenPoint) {
     return LayoutOf(object, viewport).ToLocal(viewport.ScreenToCanvas(screenPoint));
 }
 
+Vec2 LocalPointToScreenPoint(const Object& object, Vec2 localPoint) {
+    const CanvasViewport& viewport = Screen::Viewport();
+    return viewport.CanvasToScreen(LayoutOf(object, viewport).ToCanvas(localPoint));
+}
+
+Vec2 ScreenCenterOf(const Object& object) {
+    const CanvasViewport& viewport = Screen::Viewport();
+    return viewport.CanvasToScreen(LayoutOf(object, viewport).CanvasCenter());
+}
+
 }  // namespace Engine::UI

@@ -34,7 +34,11 @@ RectLayout RootLayout(const Object& root, const CanvasViewport& viewport);
 RectLayout LayoutOf(const Object& object, const CanvasViewport& viewport);
 RectLayout LayoutOf(const Object& object);
 
-// A screen point (pixels of the window, y down) in the object's own space, pivot at the origin.
+// A screen point (points of the window, y down) in the object's own space, pivot at the origin.
 Vec2 ScreenPointToLocalPoint(const Object& object, Vec2 screenPoint);
+// Where a point of the object's own space is on the current screen, in screen points.
+Vec2 LocalPointToScreenPoint(const Object& object, Vec2 localPoint);
+// The screen point at the middle of the object's rectangle: where to press it.
+Vec2 ScreenCenterOf(const Object& object);
 
 }  // namespace Engine::UI

@@ -45,7 +45,8 @@ public:
                      });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();  // a stop before this would be lost
+        while (!server_.is_running())
+            std::this_thread::yield();  // a stop before this would be lost
     }
     ~ConfigEndpoint() {
         server_.stop();
@@ -66,7 +67,8 @@ private:
 // Drains the main-thread queue, as the frame loop does, until the answer came.
 std::optional<bool> Ask(const std::string& host) {
     std::optional<bool> answer;
-    AppTrackingTransparencyServerRequest(host).Send("3", "1.4.0", [&](bool enabled) { answer = enabled; });
+    AppTrackingTransparencyServerRequest(host).Send("3", "1.4.0",
+                                                    [&](bool enabled) { answer = enabled; });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!answer && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -114,11 +116,13 @@ TEST(AppTrackingTransparencyServerRequestTest, AnUnreachableServerAnswersFalse) 
 }
 
 TEST(AppIndexByBundleNameTest, GivesTheIndexOfKnownAppsOnly) {
-    const std::string ids[] = {AppIndexByBundleName::GetApp1BundleId(), AppIndexByBundleName::GetApp2BundleId(),
-                               AppIndexByBundleName::GetApp3BundleId(), AppIndexByBundleName::GetApp4BundleId(),
-                               AppIndexByBundleName::GetApp5BundleId(), AppIndexByBundleName::GetApp6BundleId(),
-                               AppIndexByBundleName::GetApp7BundleId()};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(AppIndexByBundleName::GetAppIndex(ids[i]), std::to_string(i + 1)) << ids[i];
+    const std::string ids[] = {
+        AppIndexByBundleName::GetApp1BundleId(), AppIndexByBundleName::GetApp2BundleId(),
+        AppIndexByBundleName::GetApp3BundleId(), AppIndexByBundleName::GetApp4BundleId(),
+        AppIndexByBundleName::GetApp5BundleId(), AppIndexByBundleName::GetApp6BundleId(),
+        AppIndexByBundleName::GetApp7BundleId()};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(AppIndexByBundleName::GetAppIndex(ids[i]), std::to_string(i + 1)) << ids[i];
     EXPECT_EQ(AppIndexByBundleName::GetAppIndex("com.example.unknown"), "");
     EXPECT_EQ(AppIndexByBundleName::GetAppIndex(""), "");
 

@@ -25,7 +25,9 @@ protected:
         Engine::Paths::SetPersistentData(previous_);
     }
     fs::path IdFile() const { return folder_ / Engine::DesktopDeviceInfo::kDeviceIdFileName; }
-    static bool LooksLikeAnId(const std::string& id) { return std::regex_match(id, std::regex("[0-9a-f]{32}")); }
+    static bool LooksLikeAnId(const std::string& id) {
+        return std::regex_match(id, std::regex("[0-9a-f]{32}"));
+    }
 
     TestSupport::TempDir folder_;
     Engine::LogCapture log_;
@@ -49,7 +51,8 @@ TEST_F(DesktopDeviceInfoTest, MakesTheDeviceIdOnceAndKeepsItInTheDataFolder) {
 }
 
 TEST_F(DesktopDeviceInfoTest, ReplacesAFileThatHoldsNoId) {
-    for (const std::string text : {"", "not an id", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef"}) {
+    for (const std::string text :
+         {"", "not an id", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef"}) {
         ASSERT_TRUE(Engine::WriteFileAtomic(IdFile(), text));
         log_.Clear();
         const std::string id = Engine::DesktopDeviceInfo().DeviceUniqueIdentifier();
@@ -72,7 +75,8 @@ TEST_F(DesktopDeviceInfoTest, AnIdThatCannotBeStoredStillServesTheRun) {
 TEST_F(DesktopDeviceInfoTest, DescribesTheDesktopWithoutAnAppSetId) {
     Engine::DesktopDeviceInfo device;
     EXPECT_EQ(device.PlatformName(), "Linux");
-    EXPECT_NE(device.OperatingSystem().find("Linux"), std::string::npos) << device.OperatingSystem();
+    EXPECT_NE(device.OperatingSystem().find("Linux"), std::string::npos)
+        << device.OperatingSystem();
     EXPECT_TRUE(std::regex_match(device.ApplicationVersion(), std::regex(R"(\d+\.\d+\.\d+)")));
     const Engine::AppSetIdAnswer answer = device.AppSetId();
     EXPECT_FALSE(answer.Id);

@@ -42,7 +42,8 @@ TEST(ProcessLocaleTest, FollowsThePosixPrecedence) {
     const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     std::optional<std::string> saved[3];
     for (int i = 0; i < 3; ++i) {
-        if (const char* value = std::getenv(names[i])) saved[i] = value;
+        if (const char* value = std::getenv(names[i]))
+            saved[i] = value;
     }
     const struct {
         const char* all;

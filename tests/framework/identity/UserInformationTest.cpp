@@ -12,7 +12,8 @@ using Quillo::UserId::UserInformation;
 
 class DeviceScope {
 public:
-    explicit DeviceScope(std::string deviceId) : device_(std::make_shared<Engine::FakeDeviceInfo>()) {
+    explicit DeviceScope(std::string deviceId)
+        : device_(std::make_shared<Engine::FakeDeviceInfo>()) {
         device_->deviceUniqueIdentifier = std::move(deviceId);
         Engine::DeviceInfo::SetCurrent(device_);
     }
@@ -26,7 +27,9 @@ TEST(UserInformationTest, AnIdIsValidWhenItIsNotEmpty) {
     const struct {
         std::string userId, pUserId;
         bool userValid, pUserValid;
-    } cases[] = {{"TestUser", "device", true, true}, {"", "device", false, true}, {"TestUser", "", true, false},
+    } cases[] = {{"TestUser", "device", true, true},
+                 {"", "device", false, true},
+                 {"TestUser", "", true, false},
                  {"", "", false, false}};
     for (const auto& test : cases) {
         UserInformation user(test.userId, test.pUserId);
@@ -52,7 +55,8 @@ TEST(UserInformationTest, TheDefaultIdentityIsTheDevice) {
 TEST(AdvertisementIdentifierTest, TheDesktopAnswersAtOnceWithTheDeviceId) {
     DeviceScope device("fedcba98765432100123456789abcdef");
     std::optional<std::pair<std::string, bool>> answer;
-    Quillo::AdId::GetAdId([&](const std::string& id, bool tracking) { answer.emplace(id, tracking); });
+    Quillo::AdId::GetAdId(
+        [&](const std::string& id, bool tracking) { answer.emplace(id, tracking); });
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->first, "fedcba98765432100123456789abcdef");
     EXPECT_TRUE(answer->second);

@@ -10,8 +10,8 @@ void Build(Engine::Object& root) {
     UiParts::Stretch(root);
     auto* sling = root.AddComponent<SlingTweenObject>();
     Engine::Object& offset = UiParts::AddChild(root, "Offset", {96, 96});
-    Engine::UI::Image& glow = UiParts::AddImage(offset, "Glow", "Effect_Glow", {170, 170}, {},
-                                                {1, 0.9f, 0.5f, 0.55f});
+    Engine::UI::Image& glow =
+        UiParts::AddImage(offset, "Glow", "Effect_Glow", {170, 170}, {}, {1, 0.9f, 0.5f, 0.55f});
     glow.SetBlend(Engine::UI::BlendMode::Additive);
     glow.SetRaycastTarget(false);
     Engine::UI::Image& icon = UiParts::AddImage(offset, "Icon", "Coin", {96, 96}, {});

@@ -21,9 +21,8 @@ AnimationClip FlashClip() {
                             AnimatedProperty::ScaleX,
                             {{0, 0.3f, Engine::Ease::OutQuad}, {0.12f, 1.3f}, {0.45f, 0}}});
     clip.Add(AnimationTrack{"Glow", AnimatedProperty::Alpha, {{0, 1}, {0.2f, 1}, {0.45f, 0}}});
-    clip.Add(AnimationTrack{"Core",
-                            AnimatedProperty::ScaleX,
-                            {{0, 1, Engine::Ease::InQuad}, {0.3f, 0}}});
+    clip.Add(AnimationTrack{
+        "Core", AnimatedProperty::ScaleX, {{0, 1, Engine::Ease::InQuad}, {0.3f, 0}}});
     clip.Add(AnimationTrack{"Core", AnimatedProperty::Alpha, {{0, 1}, {0.3f, 0}}});
     clip.AddMark(0, LineClearEffect::kBurstMark);
     // The chips live at most 0.8 s; the effect is hidden once they are gone.
@@ -46,16 +45,17 @@ Engine::UI::ParticleSystem::Settings ChipSettings() {
 }
 
 void Build(Engine::Object& root, int cellsPerLine) {
-    const Engine::Vec2 size{kLineClearCellSize, kLineClearCellSize * static_cast<float>(cellsPerLine)};
+    const Engine::Vec2 size{kLineClearCellSize,
+                            kLineClearCellSize * static_cast<float>(cellsPerLine)};
     root.Rect().sizeDelta = size;
     auto* effect = root.AddComponent<LineClearEffect>();
 
-    Engine::UI::Image& glow = UiParts::AddImage(root, "Glow", "Effect_LineFlash",
-                                                {size.x * 1.7f, size.y + 80}, {});
+    Engine::UI::Image& glow =
+        UiParts::AddImage(root, "Glow", "Effect_LineFlash", {size.x * 1.7f, size.y + 80}, {});
     glow.SetBlend(Engine::UI::BlendMode::Additive);
     glow.SetRaycastTarget(false);
-    Engine::UI::Image& core = UiParts::AddImage(root, "Core", "Effect_LineFlash",
-                                                {size.x * 0.8f, size.y + 20}, {});
+    Engine::UI::Image& core =
+        UiParts::AddImage(root, "Core", "Effect_LineFlash", {size.x * 0.8f, size.y + 20}, {});
     core.SetBlend(Engine::UI::BlendMode::Additive);
     core.SetRaycastTarget(false);
 
@@ -76,5 +76,6 @@ void Build(Engine::Object& root, int cellsPerLine) {
 }  // namespace
 
 Engine::Template MakeLineClearEffectTemplate(int cellsPerLine) {
-    return {"Line Clear Effect", [cellsPerLine](Engine::Object& root) { Build(root, cellsPerLine); }};
+    return {"Line Clear Effect",
+            [cellsPerLine](Engine::Object& root) { Build(root, cellsPerLine); }};
 }

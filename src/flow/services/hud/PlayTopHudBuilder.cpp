@@ -5,6 +5,7 @@
 #include "flow/services/hud/ScoreDisplay.h"
 #include "flow/services/look/UiPalette.h"
 #include "flow/services/look/UiParts.h"
+#include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -27,7 +28,8 @@ ComboCounter* BuildCombo(Engine::Object& bar) {
     UiParts::AddImage(group, "Plate", "UI_Rounded", {460, 100}, {}, UiPalette::kBar, true)
         .SetRaycastTarget(false);
     UiParts::AddText(group, "Word", "COMBO", 54, {240, 90}, {-80, 0}, UiPalette::kGoldLabel);
-    counter->label = &AddShadowedText(group, "Value", 66, {120, 90}, {90, 0}, UiPalette::kGoldLabel);
+    counter->label =
+        &AddShadowedText(group, "Value", 66, {120, 90}, {90, 0}, UiPalette::kGoldLabel);
     counter->subLabel =
         &AddShadowedText(group, "Moves Left", 34, {80, 60}, {180, -10}, UiPalette::kLightLabel);
     counter->groupObject = &group;
@@ -56,13 +58,14 @@ PlayTopHudParts BuildPlayTopHud(Engine::Object& parent) {
     parts.bestScore->_labelText = &bestLabel;
 
     Engine::Object& score = UiParts::AddChild(bar, "Score", {600, 180}, {0, 0});
-    AddShadowedText(score, "Value", 150, {600, 180}, {}, UiPalette::kLightLabel);
+    Engine::UI::Text& scoreLabel =
+        AddShadowedText(score, "Value", 150, {600, 180}, {}, UiPalette::kLightLabel);
     parts.score = score.AddComponent<ScoreDisplay>();
-    parts.score->_labelText = score.Find("Value")->GetComponent<Engine::UI::Text>();
+    parts.score->_labelText = &scoreLabel;
 
-    parts.hud->settingButton = &UiParts::AddButton(bar, "Setting Button", "UI_RoundButton",
-                                                   "Icon_Settings", {136, 136}, {420, 110},
-                                                   UiPalette::kSecondaryButton);
+    parts.hud->settingButton =
+        &UiParts::AddButton(bar, "Setting Button", "UI_RoundButton", "Icon_Settings", {136, 136},
+                            {420, 110}, UiPalette::kSecondaryButton);
     parts.combo = BuildCombo(bar);
     return parts;
 }

@@ -6,7 +6,8 @@
 void PooledEffect::OnEnable() {
     isPlaying_ = true;
     if (Engine::UI::Animator* animator = EffectAnimator()) {
-        markSubscription_ = {animator->OnAnimationMark(), [this](const std::string& mark) { OnAnimationMark(mark); }};
+        markSubscription_ = {animator->OnAnimationMark(),
+                             [this](const std::string& mark) { OnAnimationMark(mark); }};
     }
 }
 

@@ -20,13 +20,11 @@ constexpr const char* kPraise = "Body/Praise";
 // Pops in, holds, then drifts up while fading; ends with the mark that frees the toast.
 AnimationClip ToastClip(const char* name, float length, bool withCombo) {
     AnimationClip clip(name, length);
-    clip.Add(AnimationTrack{kBody,
-                            AnimatedProperty::Alpha,
-                            {{0, 0}, {0.06f, 1}, {length * 0.7f, 1}, {length, 0}}});
+    clip.Add(AnimationTrack{
+        kBody, AnimatedProperty::Alpha, {{0, 0}, {0.06f, 1}, {length * 0.7f, 1}, {length, 0}}});
     clip.Add(Clips::ScalePop(0.32f, 0.35f, 1.18f, 1.0f, kBody));
-    clip.Add(AnimationTrack{kBody,
-                            AnimatedProperty::PositionY,
-                            {{0, 0, Engine::Ease::OutQuad}, {length, 150}}});
+    clip.Add(AnimationTrack{
+        kBody, AnimatedProperty::PositionY, {{0, 0, Engine::Ease::OutQuad}, {length, 150}}});
     clip.Add(Clips::Hold(AnimatedProperty::Active, withCombo ? 1.0f : 0.0f, kComboGroup));
     if (withCombo)
         clip.Add(AnimationTrack{kPraise,
@@ -38,8 +36,8 @@ AnimationClip ToastClip(const char* name, float length, bool withCombo) {
 
 Engine::UI::Text& AddLabel(Engine::Object& parent, const char* name, float size,
                            Engine::Vec2 position, Engine::Color color) {
-    Engine::UI::Text& text = UiParts::AddText(parent, name, "", size, {900, size * 1.4f},
-                                              position, color);
+    Engine::UI::Text& text =
+        UiParts::AddText(parent, name, "", size, {900, size * 1.4f}, position, color);
     text.SetOutline(6, UiPalette::kLabelShadow);
     text.SetShadow({0, -6}, UiPalette::kLabelShadow);
     return text;
@@ -51,8 +49,7 @@ void Build(Engine::Object& root) {
     Engine::Object& body = UiParts::AddChild(root, kBody, {900, 420});
 
     Engine::Object& combo = UiParts::AddChild(body, "Combo", {600, 120}, {0, 150});
-    UiParts::AddText(combo, "Combo Word", "COMBO", 56, {300, 90}, {-90, 0},
-                     UiPalette::kGoldLabel)
+    UiParts::AddText(combo, "Combo Word", "COMBO", 56, {300, 90}, {-90, 0}, UiPalette::kGoldLabel)
         .SetOutline(5, UiPalette::kLabelShadow);
     toast->comboText = &AddLabel(combo, "Combo Digits", 96, {130, 0}, UiPalette::kGoldLabel);
 

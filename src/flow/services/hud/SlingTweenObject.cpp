@@ -32,10 +32,8 @@ void SlingTweenObject::MoveToPosition(Engine::Vec2 target) {
             SetPosition(SlingPathPoint(start, pull, target, std::clamp(value, 0.0f, 1.0f)));
         },
         1.0f, tweenDuration);
-    tween_->SetEase(Engine::Ease::InCubic)
-        .SetLink(Token())
-        .OnComplete([this, target] {
-            SetPosition(target);
-            Complete();
-        });
+    tween_->SetEase(Engine::Ease::InCubic).SetLink(Token()).OnComplete([this, target] {
+        SetPosition(target);
+        Complete();
+    });
 }

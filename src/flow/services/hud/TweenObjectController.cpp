@@ -21,7 +21,8 @@ Engine::Object* TweenObjectController::Take(TweenType tweenType) {
         Engine::Debug::LogError("System: No flying icon template");
         return nullptr;
     }
-    Engine::Object* object = GetWorld().Instantiate(slingTweenObjectTemplate, tweenContainerTransform);
+    Engine::Object* object =
+        GetWorld().Instantiate(slingTweenObjectTemplate, tweenContainerTransform);
     slingTweenObjects.push_back(object);
     return object;
 }

@@ -46,13 +46,17 @@ void BasePopup::OnEnable() {
 void BasePopup::OnDisable() {
     RemoveCloseButtonListeners();
     // An inactive object runs no routines: an opening or closing cut short by deactivation must
-    // not leave the popup looking busy for ever.
+    // not leave the popup looking busy for ever. An opening cut short by the stack (another
+    // popup opened on top) is finished when the popup is shown again, or it would never take
+    // input.
+    openCutShort_ = openPopupRoutine != 0;
     openPopupRoutine = 0;
     closePopupRoutine = 0;
 }
 
 void BasePopup::OnDestroy() {
     RemoveCloseButtonListeners();
+    PopupController::ForgetPopup(this);
 }
 
 void BasePopup::RemoveCloseButtonListeners() {
@@ -63,6 +67,7 @@ void BasePopup::RemoveCloseButtonListeners() {
 void BasePopup::Open() {
     if (openPopupRoutine != 0)
         return;
+    openCutShort_ = false;
     PopupController::AddOpeningPopup(this, isStackable);
     GetObject()->SetActive(true);
     OnBeforeOpen();
@@ -98,6 +103,7 @@ void BasePopup::Close() {
         SoundController::PlaySFXSound(CommonText::NAME_SFX_CLICK_BUTTON);
     if (closePopupRoutine != 0)
         return;
+    openCutShort_ = false;
     PopupController::RemoveOpeningPopup(this, isStackable);
     OnBeforeClose();
 }
@@ -141,6 +147,10 @@ void BasePopup::Hide() {
 
 void BasePopup::Show() {
     GetObject()->SetActive(true);
+    if (openCutShort_ && openPopupRoutine == 0 && closePopupRoutine == 0) {
+        openCutShort_ = false;
+        openPopupRoutine = StartCoroutine(OpenPopupRoutine());
+    }
 }
 
 void BasePopup::SetInteractable(bool interactable) {

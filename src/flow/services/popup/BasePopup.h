@@ -30,7 +30,8 @@ public:
     virtual void Open();
     // Hides it with its close clip; ignored, apart from the click sound, while a closing runs.
     virtual void Close();
-    // Without animation, for the popup stack.
+    // Without animation, for the popup stack. Showing a popup hidden while it was opening
+    // finishes the opening.
     virtual void Hide();
     virtual void Show();
 
@@ -74,4 +75,5 @@ protected:
 
 private:
     PopupType currentPopupType_ = PopupType::None;
+    bool openCutShort_ = false;
 };

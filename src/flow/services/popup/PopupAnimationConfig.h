@@ -9,9 +9,7 @@ class PopupAnimationConfig : public Engine::Component {
 public:
     const Engine::UI::AnimationClip* IdleAnimationClip() const { return Get(_idleAnimationClip); }
     const Engine::UI::AnimationClip* OpenAnimationClip() const { return Get(_openAnimationClip); }
-    const Engine::UI::AnimationClip* CloseAnimationClip() const {
-        return Get(_closeAnimationClip);
-    }
+    const Engine::UI::AnimationClip* CloseAnimationClip() const { return Get(_closeAnimationClip); }
 
     void SetIdleAnimationClip(Engine::UI::AnimationClip clip) {
         _idleAnimationClip = std::move(clip);

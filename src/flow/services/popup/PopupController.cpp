@@ -25,9 +25,16 @@ void PopupController::RemoveOpeningPopup(BasePopup* popup, bool isStackable) {
     Instance()->RemoveOpening(popup, isStackable);
 }
 
+void PopupController::ForgetPopup(BasePopup* popup) {
+    // During a scene's teardown the controller may already be gone; never make one then.
+    if (IsLive())
+        Instance()->Forget(popup);
+}
+
 BasePopup* PopupController::Get(PopupType type) {
-    const auto closed = std::find_if(closedAllPopups.begin(), closedAllPopups.end(),
-                                     [type](const PopupData& data) { return data.popupType == type; });
+    const auto closed =
+        std::find_if(closedAllPopups.begin(), closedAllPopups.end(),
+                     [type](const PopupData& data) { return data.popupType == type; });
     if (closed != closedAllPopups.end())
         return closed->popup;
     if (!popupPool.contains(type) && !Create(type, false))
@@ -76,8 +83,9 @@ void PopupController::AddOpening(BasePopup* popup, bool isStackable) {
 }
 
 void PopupController::RemoveOpening(BasePopup* popup, bool isStackable) {
-    const auto opened = std::find_if(openedAllPopups.begin(), openedAllPopups.end(),
-                                     [popup](const PopupData& data) { return data.popup == popup; });
+    const auto opened =
+        std::find_if(openedAllPopups.begin(), openedAllPopups.end(),
+                     [popup](const PopupData& data) { return data.popup == popup; });
     if (opened != openedAllPopups.end())
         openedAllPopups.erase(opened);
     closedAllPopups.push_back({popup->CurrentPopupType(), popup});
@@ -92,4 +100,12 @@ void PopupController::RemoveOpening(BasePopup* popup, bool isStackable) {
     popupStack.erase(std::next(entry).base());
     if (wasTop && !popupStack.empty())
         popupStack.back()->Show();
+}
+
+void PopupController::Forget(BasePopup* popup) {
+    std::erase_if(popupPool, [popup](const auto& entry) { return entry.second == popup; });
+    const auto isPopup = [popup](const PopupData& data) { return data.popup == popup; };
+    std::erase_if(openedAllPopups, isPopup);
+    std::erase_if(closedAllPopups, isPopup);
+    std::erase(popupStack, popup);
 }

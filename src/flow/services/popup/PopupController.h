@@ -33,6 +33,8 @@ public:
     // Bookkeeping of BasePopup::Open and BasePopup::Close.
     static void AddOpeningPopup(BasePopup* popup, bool isStackable);
     static void RemoveOpeningPopup(BasePopup* popup, bool isStackable);
+    // A destroyed popup leaves every list, so it is never handed out again.
+    static void ForgetPopup(BasePopup* popup);
 
     // Scene set-up: the parent popups are made under, and the table (default: PopupConfig::Main).
     void SetPopupCanvasTransform(Engine::Object* parent) { popupCanvasTransform = parent; }
@@ -48,6 +50,7 @@ private:
     BasePopup* Create(PopupType type, bool isInactive);
     void AddOpening(BasePopup* popup, bool isStackable);
     void RemoveOpening(BasePopup* popup, bool isStackable);
+    void Forget(BasePopup* popup);
     const PopupConfig& Config() const { return popupConfig ? *popupConfig : PopupConfig::Main(); }
 
     Engine::Object* popupCanvasTransform = nullptr;

@@ -28,7 +28,8 @@ Engine::UI::AnimationClip CloseClip() {
     AnimationClip clip(kCloseClip, 0.2f);
     clip.Add(Clips::Fade(0.2f, 1, 0, kBackdrop));
     clip.Add(Clips::Fade(0.2f, 1, 0, kContent, Engine::Ease::InQuad));
-    clip.Add(AnimationTrack{kContent, AnimatedProperty::Scale,
+    clip.Add(AnimationTrack{kContent,
+                            AnimatedProperty::Scale,
                             {{0, 1, Engine::Ease::InBack}, {0.2f, 0.75f, Engine::Ease::Linear}}});
     return clip;
 }

@@ -17,15 +17,14 @@ constexpr Engine::Vec2 kSwitchSize{210, 210};
 // A round switch showing `icon`; while on (the sound muted) the "off" face covers it.
 ToggleButton& AddSwitch(Engine::Object& panel, const std::string& name, const char* caption,
                         const char* icon, const char* offIcon, float x) {
-    Engine::UI::Button& button = UiParts::AddButton(panel, name, "UI_RoundButton", icon, kSwitchSize,
-                                                    {x, 120}, UiPalette::kSwitchOn);
+    Engine::UI::Button& button = UiParts::AddButton(panel, name, "UI_RoundButton", icon,
+                                                    kSwitchSize, {x, 120}, UiPalette::kSwitchOn);
     Engine::Object& face = *button.GetObject();
-    UiParts::AddText(panel, name + " Caption", caption, 46, {320, 70}, {x, -40},
-                     UiPalette::kLabel);
+    UiParts::AddText(panel, name + " Caption", caption, 46, {320, 70}, {x, -40}, UiPalette::kLabel);
 
     Engine::Object& checked = UiParts::AddStretched(face, "Checked");
-    UiParts::AddImage(checked, "Off Face", "UI_RoundButton", kSwitchSize, {},
-                      UiPalette::kSwitchOff, true)
+    UiParts::AddImage(checked, "Off Face", "UI_RoundButton", kSwitchSize, {}, UiPalette::kSwitchOff,
+                      true)
         .SetRaycastTarget(false);
     const float side = kSwitchSize.x * 0.62f;
     UiParts::AddImage(checked, "Off Icon", offIcon, {side, side}, {}).SetRaycastTarget(false);
@@ -40,13 +39,13 @@ void Build(Engine::Object& root) {
     auto* popup = root.AddComponent<SettingPopup>();
     Engine::Object& panel = PopupFrame::Build(root, *popup, kPanelSize);
 
-    Engine::UI::Text& title = UiParts::AddText(panel, "Title", "SETTINGS", 84, {700, 120},
-                                               {0, 400}, UiPalette::kTitle);
+    Engine::UI::Text& title =
+        UiParts::AddText(panel, "Title", "SETTINGS", 84, {700, 120}, {0, 400}, UiPalette::kTitle);
     title.SetShadow({0, -4}, {0, 0, 0, 0.12f});
 
-    Engine::UI::Button& close = UiParts::AddButton(panel, "Close Button", "UI_RoundButton",
-                                                   "Icon_Close", {130, 130}, {372, 462},
-                                                   UiPalette::kCloseButton);
+    Engine::UI::Button& close =
+        UiParts::AddButton(panel, "Close Button", "UI_RoundButton", "Icon_Close", {130, 130},
+                           {372, 462}, UiPalette::kCloseButton);
     popup->closeButtons.push_back(&close);
 
     popup->musicToggleButton =

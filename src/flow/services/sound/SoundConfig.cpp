@@ -1,5 +1,6 @@
 #include "flow/services/sound/SoundConfig.h"
 
+#include "flow/services/sound/GameSounds.h"
 #include "platform/Log.h"
 
 namespace {
@@ -17,7 +18,11 @@ std::optional<std::string> Find(const std::map<std::string, std::string>& list,
 }  // namespace
 
 SoundConfig& SoundConfig::Main() {
-    static SoundConfig table;
+    static SoundConfig table = [] {
+        SoundConfig sounds;
+        GameSounds::FillSoundConfig(sounds);
+        return sounds;
+    }();
     return table;
 }
 

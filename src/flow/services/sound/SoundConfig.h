@@ -4,7 +4,8 @@
 #include <string>
 
 // The game's sounds by name: background music and sound effects, each name mapped to the
-// clip the audio layer plays. The process has one table, Main(), filled at start.
+// clip the audio player plays. The process has one table, Main(), that starts with every
+// sound of the game under the clip of the same name (see GameSounds).
 class SoundConfig {
 public:
     static SoundConfig& Main();

@@ -1,29 +1,10 @@
 #include "flow/services/sound/SoundController.h"
 
-#include "flow/services/sound/SilentSoundPlayer.h"
 #include "flow/services/sound/SoundConfig.h"
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "persistence/UserProgress.h"
-
-namespace {
-
-ISoundPlayer*& CurrentPlayer() {
-    static ISoundPlayer* player = nullptr;
-    return player;
-}
-
-}  // namespace
-
-void SoundController::SetPlayer(ISoundPlayer* player) {
-    CurrentPlayer() = player;
-}
-
-ISoundPlayer& SoundController::Player() {
-    static SilentSoundPlayer silent;
-    ISoundPlayer* player = CurrentPlayer();
-    return player ? *player : silent;
-}
+#include "platform/audio/Audio.h"
 
 const SoundConfig& SoundController::Config() {
     const SoundConfig* config = Instance()->soundConfig;
@@ -31,21 +12,21 @@ const SoundConfig& SoundController::Config() {
 }
 
 void SoundController::SetSoundEffectVolume(float volume) {
-    Player().SetSoundEffectVolume(volume);
+    Engine::Audio::Current().SetEffectsVolume(volume);
 }
 
 void SoundController::SetBackgroundMusicVolume(float volume) {
-    Player().SetBackgroundMusicVolume(volume);
+    Engine::Audio::Current().SetMusicVolume(volume);
 }
 
 void SoundController::PlayBackgroundMusic(const std::string& key) {
     if (const auto clip = Config().GetBackgroundMusic(key))
-        Player().PlayBackgroundMusic(*clip, true);
+        Engine::Audio::Current().PlayMusic(*clip, true);
 }
 
 void SoundController::PlaySFXSound(const std::string& key) {
     if (const auto clip = Config().GetSoundEffect(key))
-        Player().PlaySoundEffect(*clip);
+        Engine::Audio::Current().PlayEffect(*clip);
 }
 
 void SoundController::MuteBackgroundMusic(bool isMute) {
@@ -63,11 +44,11 @@ void SoundController::MuteSoundEffect(bool isMute) {
 }
 
 bool SoundController::IsSFXMute() {
-    return Player().SoundEffectVolume() == 0;
+    return Engine::Audio::Current().EffectsVolume() == 0;
 }
 
 bool SoundController::IsBackgroundMusicMute() {
-    return Player().BackgroundMusicVolume() == 0;
+    return Engine::Audio::Current().MusicVolume() == 0;
 }
 
 void SoundController::StartFromProgress() {

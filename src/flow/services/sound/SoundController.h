@@ -3,18 +3,14 @@
 
 #include "framework/MonoSingleton.h"
 
-class ISoundPlayer;
 class SoundConfig;
 
-// Plays the game's music and effects by their CommonText names and keeps the two mute
-// switches: the master volumes of the player, mirrored in the progress record so that the
-// next start restores them. Volumes live in the process-wide player, so they outlast scenes.
+// Plays the game's music and effects by their CommonText names through the process's audio
+// player and keeps the two mute switches: the player's master volumes, mirrored in the progress
+// record so that the next start restores them. The volumes live in the player, so they outlast
+// scenes.
 class SoundController : public Quillo::MonoSingleton<SoundController> {
 public:
-    // The process's player; nullptr restores the silent one. The player must outlive its use.
-    static void SetPlayer(ISoundPlayer* player);
-    static ISoundPlayer& Player();
-
     static void SetSoundEffectVolume(float volume);
     static void SetBackgroundMusicVolume(float volume);
     // Looks the clip up in the table; when found, plays it as looping music.

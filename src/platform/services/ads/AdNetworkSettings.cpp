@@ -10,7 +10,8 @@ namespace {
 
 bool ReadFlag(const Json& value, const std::string& key, bool& out, std::string* error) {
     if (!value.is_boolean()) {
-        if (error) *error = "\"" + key + "\" must be true or false";
+        if (error)
+            *error = "\"" + key + "\" must be true or false";
         return false;
     }
     out = value.get<bool>();
@@ -19,7 +20,8 @@ bool ReadFlag(const Json& value, const std::string& key, bool& out, std::string*
 
 bool ReadSeconds(const Json& value, const std::string& key, double& out, std::string* error) {
     if (!value.is_number() || value.get<double>() < 0) {
-        if (error) *error = "\"" + key + "\" must be a number of seconds, 0 or more";
+        if (error)
+            *error = "\"" + key + "\" must be a number of seconds, 0 or more";
         return false;
     }
     out = value.get<double>();
@@ -41,7 +43,8 @@ Json AdNetworkSettings::ToJson() const {
 
 bool AdNetworkSettings::Apply(const Json& patch, std::string* error) {
     if (!patch.is_object()) {
-        if (error) *error = "the ad network settings must be a JSON object";
+        if (error)
+            *error = "the ad network settings must be a JSON object";
         return false;
     }
     AdNetworkSettings next = *this;
@@ -60,10 +63,12 @@ bool AdNetworkSettings::Apply(const Json& patch, std::string* error) {
         } else if (key == "loadDelay") {
             ok = ReadSeconds(value, key, next.loadDelay, error);
         } else {
-            if (error) *error = "unknown ad network setting \"" + key + "\"";
+            if (error)
+                *error = "unknown ad network setting \"" + key + "\"";
             ok = false;
         }
-        if (!ok) return false;
+        if (!ok)
+            return false;
     }
     *this = next;
     return true;
@@ -72,17 +77,19 @@ bool AdNetworkSettings::Apply(const Json& patch, std::string* error) {
 AdNetworkSettings AdNetworkSettings::LoadFile(const std::filesystem::path& file) {
     AdNetworkSettings settings;
     std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return settings;
+    if (!std::filesystem::exists(file, missing))
+        return settings;
 
     std::string problem;
     const std::optional<std::string> text = ReadFileText(file, &problem);
     if (text) {
         if (const std::optional<Json> json = ParseJson(*text, &problem)) {
-            if (settings.Apply(*json, &problem)) return settings;
+            if (settings.Apply(*json, &problem))
+                return settings;
         }
     }
-    Debug::LogError("System: The ad network settings file " + file.string() +
-                    " is broken (" + problem + "); the default settings are used.");
+    Debug::LogError("System: The ad network settings file " + file.string() + " is broken (" +
+                    problem + "); the default settings are used.");
     return AdNetworkSettings{};
 }
 

@@ -21,14 +21,14 @@ BannerAdView* BannerAdView::Create(World& world, BannerPosition position, Color 
     const UI::CanvasViewport& viewport = UI::Screen::Viewport();
     const float stripWidth = std::min(width / viewport.scaleFactor, viewport.CanvasWidth());
     const float edge = position == BannerPosition::BottomCenter ? 0.0f : 1.0f;
-    Object* strip = AdViewParts::AddChild(*root, "Strip", {0.5f, edge}, {0.5f, edge},
-                                          {0.5f, edge}, {}, {stripWidth, kHeight});
+    Object* strip = AdViewParts::AddChild(*root, "Strip", {0.5f, edge}, {0.5f, edge}, {0.5f, edge},
+                                          {}, {stripWidth, kHeight});
     AdViewParts::AddPlainImage(*strip, background);
     Object* content = AdViewParts::AddFill(*strip, "Content", 12);
     AdViewParts::AddPlainImage(*content, {1.0f, 0.78f, 0.22f, 1}, 20);
     AdViewParts::AddLabel(*AdViewParts::AddFill(*content, "Label", 8),
-                          "ViredOdeza Adventure - a new pack every week", 40,
-                          {0.13f, 0.17f, 0.31f, 1}, true);
+                          "ViredOdeza Adventure: new packs weekly", 40, {0.13f, 0.17f, 0.31f, 1},
+                          true);
     return root->AddComponent<BannerAdView>();
 }
 

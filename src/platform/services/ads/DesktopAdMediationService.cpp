@@ -30,8 +30,10 @@ DesktopAdMediationService::DesktopAdMediationService(AdNetworkSettings settings)
     : settings_(settings) {}
 
 DesktopAdMediationService::~DesktopAdMediationService() {
-    if (shown_) DestroyView(shown_->view);
-    if (banner_) DestroyView(banner_->view);
+    if (shown_)
+        DestroyView(shown_->view);
+    if (banner_)
+        DestroyView(banner_->view);
 }
 
 bool DesktopAdMediationService::Start(Routine routine) {
@@ -63,7 +65,8 @@ bool DesktopAdMediationService::ApplySettings(const Json& patch, std::string* er
 }
 
 void DesktopAdMediationService::InitializeSdk() {
-    if (initializing_) return;
+    if (initializing_)
+        return;
     initializing_ = true;
     Start(CompleteInitialization());
 }
@@ -77,9 +80,11 @@ Routine DesktopAdMediationService::CompleteInitialization() {
 
 void DesktopAdMediationService::LoadAd(FullscreenAdKind kind, const std::string& adUnitId) {
     UnitState& state = units_[{kind, adUnitId}];
-    if (state != UnitState::Idle) return;  // a unit holds one ad, loading or ready
+    if (state != UnitState::Idle)
+        return;  // a unit holds one ad, loading or ready
     state = UnitState::Loading;
-    if (!Start(AnswerLoad(kind, adUnitId))) state = UnitState::Idle;
+    if (!Start(AnswerLoad(kind, adUnitId)))
+        state = UnitState::Idle;
 }
 
 Routine DesktopAdMediationService::AnswerLoad(FullscreenAdKind kind, std::string unit) {
@@ -135,37 +140,43 @@ bool DesktopAdMediationService::IsShowing(int show) const {
 
 Routine DesktopAdMediationService::RunShownAd(int show) {
     co_await NextFrame();
-    if (!shown_ || shown_->show != show) co_return;
+    if (!shown_ || shown_->show != show)
+        co_return;
     const FullscreenAdKind kind = shown_->kind;
     const std::string unit = shown_->unit;
     World& world = World::Current();
     HouseAdView* view = HouseAdView::Create(world, kind);
     shown_->view = view->GetObject();
     view->CloseRequested().Add([this, alive = std::weak_ptr<const int>(token_)] {
-        if (!alive.expired()) CloseShownAd();
+        if (!alive.expired())
+            CloseShownAd();
     });
     view->SetRemainingSeconds(shown_->duration);
     const double displayedAt = world.GetClock().UnscaledTime();
     Events(kind).Displayed.Invoke(unit, InfoFor(kind, unit));
 
     for (;;) {
-        if (!IsShowing(show)) co_return;
+        if (!IsShowing(show))
+            co_return;
         shown_->watched = world.GetClock().UnscaledTime() - displayedAt;
         const double remaining = std::max(0.0, shown_->duration - shown_->watched);
         view->SetRemainingSeconds(remaining);
-        if (remaining <= 0) break;
+        if (remaining <= 0)
+            break;
         co_await NextFrame();
     }
     shown_->completed = true;
     Events(kind).RevenuePaid.Invoke(unit, InfoFor(kind, unit));
     if (kind == FullscreenAdKind::Rewarded) {
-        if (IsShowing(show)) view->ShowRewardEarned();
+        if (IsShowing(show))
+            view->ShowRewardEarned();
         Events(kind).RewardReceived.Invoke(unit, AdReward{"revive", 1}, InfoFor(kind, unit));
     }
 }
 
 bool DesktopAdMediationService::CloseShownAd() {
-    if (!shown_ || !shown_->view.Get()) return false;
+    if (!shown_ || !shown_->view.Get())
+        return false;
     const FullscreenAdKind kind = shown_->kind;
     const std::string unit = shown_->unit;
     DestroyView(shown_->view);
@@ -180,19 +191,21 @@ Routine DesktopAdMediationService::AnnounceHidden(FullscreenAdKind kind, std::st
 }
 
 HouseAdView* DesktopAdMediationService::ShownAdView() const {
-    if (!shown_) return nullptr;
+    if (!shown_)
+        return nullptr;
     Object* view = shown_->view.Get();
     return view ? view->GetComponent<HouseAdView>() : nullptr;
 }
 
 void DesktopAdMediationService::DestroyView(UI::ObjectRef& view) {
-    if (Object* object = view.Get()) object->GetWorld().Destroy(object);
+    if (Object* object = view.Get())
+        object->GetWorld().Destroy(object);
     view = {};
 }
 
-void DesktopAdMediationService::CreateBanner(const std::string& adUnitId,
-                                             BannerPosition position) {
-    if (banner_) DestroyView(banner_->view);
+void DesktopAdMediationService::CreateBanner(const std::string& adUnitId, BannerPosition position) {
+    if (banner_)
+        DestroyView(banner_->view);
     banner_ = Banner{};
     banner_->unit = adUnitId;
     banner_->position = position;
@@ -201,7 +214,8 @@ void DesktopAdMediationService::CreateBanner(const std::string& adUnitId,
 
 Routine DesktopAdMediationService::LoadBanner(std::string unit) {
     co_await WaitSecondsRealtime(settings_.loadDelay);
-    if (!banner_ || banner_->unit != unit) co_return;
+    if (!banner_ || banner_->unit != unit)
+        co_return;
     if (!initialized_) {
         BannerEvents().LoadFailed.Invoke(unit, kNotInitialized);
         co_return;
@@ -213,13 +227,13 @@ Routine DesktopAdMediationService::LoadBanner(std::string unit) {
 
 DesktopAdMediationService::Banner* DesktopAdMediationService::BannerOf(
     const std::string& adUnitId) {
-    if (banner_ && banner_->unit == adUnitId) return &*banner_;
+    if (banner_ && banner_->unit == adUnitId)
+        return &*banner_;
     Debug::LogWarning("The ad network has no banner for the unit \"" + adUnitId + "\".");
     return nullptr;
 }
 
-void DesktopAdMediationService::SetBannerBackgroundColor(const std::string& adUnitId,
-                                                         Color color) {
+void DesktopAdMediationService::SetBannerBackgroundColor(const std::string& adUnitId, Color color) {
     if (Banner* banner = BannerOf(adUnitId)) {
         banner->background = color;
         RedrawBanner();
@@ -248,7 +262,8 @@ void DesktopAdMediationService::HideBanner(const std::string& adUnitId) {
 }
 
 void DesktopAdMediationService::RedrawBanner() {
-    if (!banner_->view.Get()) return;
+    if (!banner_->view.Get())
+        return;
     DestroyView(banner_->view);
     banner_->view = MakeBannerView();
 }
@@ -263,7 +278,8 @@ UI::ObjectRef DesktopAdMediationService::MakeBannerView() const {
 void DesktopAdMediationService::UpdateBannerView() {
     const bool wanted = banner_->visible && banner_->loaded;
     const bool drawn = banner_->view.Get() != nullptr;
-    if (wanted == drawn) return;
+    if (wanted == drawn)
+        return;
     if (!wanted) {
         DestroyView(banner_->view);
         return;

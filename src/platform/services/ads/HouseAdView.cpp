@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/World.h"
+#include "platform/art/DefaultArt.h"
 #include "platform/services/ads/AdViewParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,19 +22,24 @@ using AdViewParts::AddFill;
 using AdViewParts::AddLabel;
 using AdViewParts::AddPlainImage;
 
-constexpr Color kBackdrop{0.05f, 0.07f, 0.15f, 0.96f};
+constexpr Color kBackdrop{0.05f, 0.07f, 0.15f, 1};
 constexpr Color kCard{0.13f, 0.17f, 0.31f, 1};
 constexpr Color kInk{1, 1, 1, 1};
 constexpr Color kSoftInk{0.78f, 0.83f, 0.95f, 1};
 constexpr Color kAccent{1.0f, 0.78f, 0.22f, 1};
 constexpr float kCornerButtonSize = 120;
 
-// A little board corner with a placed figure, drawn in the game's own brick style.
+// A sprite of the shared art, untinted, that lets pointer events through.
+void AddSprite(Object& object, std::string sprite, Color tint = {1, 1, 1, 1}) {
+    auto* image = object.AddComponent<UI::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetColor(tint);
+    image->SetRaycastTarget(false);
+}
+
+// A little board corner with placed figures, in the game's own bricks. Digits are colour
+// numbers (0: an empty cell).
 void AddBricks(Object& card) {
-    constexpr std::array<Color, 4> palette{{{0.93f, 0.33f, 0.36f, 1},
-                                            {0.29f, 0.67f, 0.96f, 1},
-                                            {0.45f, 0.84f, 0.42f, 1},
-                                            {1.0f, 0.78f, 0.22f, 1}}};
     constexpr std::array<const char*, 4> rows{"1100", "1230", "0233", "4440"};
     constexpr float cell = 96, gap = 8;
     Object* grid = AddChild(card, "Bricks", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60},
@@ -40,10 +47,13 @@ void AddBricks(Object& card) {
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             const int number = rows[y][x] - '0';
-            const Color color = number == 0 ? Color{1, 1, 1, 0.08f} : palette[number - 1];
             Object* brick = AddChild(*grid, "Brick", {0, 1}, {0, 1}, {0, 1},
                                      {x * (cell + gap), -y * (cell + gap)}, {cell, cell});
-            AddPlainImage(*brick, color, 14)->SetRaycastTarget(false);
+            if (number == 0) {
+                AddSprite(*brick, "Cell_Empty", {1, 1, 1, 0.25f});
+            } else {
+                AddSprite(*brick, Art::BrickSpriteName(number - 1));
+            }
         }
     }
 }
@@ -65,8 +75,8 @@ HouseAdView* HouseAdView::Create(World& world, FullscreenAdKind kind) {
 
 void HouseAdView::Build(FullscreenAdKind kind) {
     Object& root = *GetObject();
-    Object* card = AddChild(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40},
-                            {900, 1180});
+    Object* card =
+        AddChild(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {900, 1180});
     AddPlainImage(*card, kCard, 48);
     Object* badge = AddChild(*card, "Badge", {0, 1}, {0, 1}, {0, 1}, {40, -36}, {110, 60});
     AddPlainImage(*badge, kAccent, 12);
@@ -89,14 +99,13 @@ void HouseAdView::Build(FullscreenAdKind kind) {
                             {kCornerButtonSize, kCornerButtonSize});
     AddPlainImage(*closeButton_, kInk, kCornerButtonSize / 2);
     closeButton_->AddComponent<UI::Button>()->OnClick().Add([this] { closeRequested_.Invoke(); });
-    AddLabel(*AddFill(*closeButton_, "Label"), "\u00D7", 80, kCard, true);
+    AddSprite(*AddFill(*closeButton_, "Icon", 28), "Icon_Close", kCard);
     closeButton_->SetActive(false);
 
     if (kind == FullscreenAdKind::Rewarded) {
-        rewardNotice_ =
-            AddLabel(*AddChild(root, "RewardNotice", {0, 0}, {1, 0}, {0.5f, 0}, {0, 120},
-                               {-120, 100}),
-                     "Watch to the end to earn your reward", 44, kSoftInk);
+        rewardNotice_ = AddLabel(
+            *AddChild(root, "RewardNotice", {0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {-120, 100}),
+            "Watch to the end to earn your reward", 44, kSoftInk);
     }
 }
 
@@ -108,16 +117,22 @@ void HouseAdView::SetRemainingSeconds(double seconds) {
 }
 
 void HouseAdView::ShowRewardEarned() {
-    if (rewardNotice_) rewardNotice_->SetText("Reward earned!");
+    if (rewardNotice_)
+        rewardNotice_->SetText("Reward earned!");
 }
 
-bool HouseAdView::IsClosable() const { return closeButton_->ActiveSelf(); }
+bool HouseAdView::IsClosable() const {
+    return closeButton_->ActiveSelf();
+}
 
-const std::string& HouseAdView::CountdownText() const { return countdownText_->GetText(); }
+const std::string& HouseAdView::CountdownText() const {
+    return countdownText_->GetText();
+}
 
 void HouseAdView::Update() {
     const UI::EventSystem* input = UI::EventSystem::Current();
-    if (input && input->GetKeyDown("Escape")) closeRequested_.Invoke();
+    if (input && input->GetKeyDown("Escape"))
+        closeRequested_.Invoke();
 }
 
 }  // namespace Engine

@@ -1,0 +1,123 @@
+#include "app/SimulateCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "classic/simulation/BotPolicy.h"
+#include "classic/simulation/ClassicSimulation.h"
+#include "classic/simulation/SimulationReport.h"
+#include "persistence/GameConfig.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/World.h"
+
+namespace App {
+namespace {
+
+namespace Classic = PuzzleGame::Gameplay::PuzzleViredOdeza;
+
+constexpr int kDone = 0;
+constexpr int kProblem = 1;
+constexpr int kUsage = 2;
+// A frame of the virtual clock lasts as long as a figure's glide back to its slot, so a move
+// needs about one frame.
+constexpr int kSimulationFramesPerSecond = 10;
+
+// A folder of its own for a run that was given none; removed when the run ends. Nothing in it
+// outlives the run, so it goes to memory where the system offers a folder there: the store's
+// flushes to disk would otherwise cost more than the games.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::error_code error;
+        const std::filesystem::path memory = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "viredodeza-simulate-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+int Problem(const std::string& message) {
+    std::cerr << "viredodeza simulate: " << message << '\n';
+    return kProblem;
+}
+
+}  // namespace
+
+int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
+    CLI::App cli{"A bot plays headless classic games and prints statistics", "viredodeza simulate"};
+    options.AddTo(cli);
+    Classic::SimulationOptions simulation;
+    bool json = false;
+    bool noSave = false;
+    bool log = false;
+    cli.add_option("--games", simulation.games, "games to play")->check(CLI::PositiveNumber);
+    cli.add_option("--policy", simulation.policy, "how the bot chooses its moves")
+        ->check(CLI::IsMember(Classic::PolicyNames()));
+    cli.add_option("--max-drops", simulation.maxDropsPerGame, "end a game after this many drops")
+        ->check(CLI::PositiveNumber);
+    cli.add_flag("--json", json, "print one JSON object");
+    cli.add_flag("--no-save", noSave, "never write the game to the preference store");
+    cli.add_flag("--log", log, "show the game's debug log on standard error while it plays");
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 parses from the back
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error) == 0 ? kDone : kUsage;
+    }
+    simulation.persist = !noSave;
+    if (!options.seed) options.seed = std::random_device{}();
+    simulation.botSeed = *options.seed;
+
+    ScratchFolder scratch;
+    if (options.dataDir.empty()) {
+        if (scratch.Path().empty()) return Problem("cannot make a folder for the games");
+        options.dataDir = scratch.Path().string();
+    }
+    options.headless = true;
+    options.Apply();
+
+    std::string error;
+    if (!GameConfig::LoadShipped(&error)) return Problem(error);
+    if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData())) {
+        return Problem("cannot open the preference store in " + Engine::Paths::PersistentData().string());
+    }
+
+    Classic::SimulationResult result;
+    bool ran = false;
+    {
+        Engine::World world(Engine::Clock::Source::Virtual, kSimulationFramesPerSecond);
+        Classic::ClassicSimulation simulator(world);
+        const bool echo = Engine::Debug::SetEchoToStderr(log);
+        ran = simulator.Run(simulation, result, error);
+        Engine::Debug::SetEchoToStderr(echo);
+    }
+    Engine::PlayerPrefs::Close();
+    if (!ran) return Problem(error);
+
+    const Classic::SimulationSummary summary = Classic::Summarize(result, simulation, *options.seed);
+    if (json) {
+        std::cout << Engine::ToJsonText(Classic::ToJson(summary)) << '\n';
+    } else {
+        std::cout << Classic::ToText(summary);
+    }
+    return kDone;
+}
+
+}  // namespace App

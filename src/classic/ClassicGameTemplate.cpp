@@ -1,0 +1,104 @@
+#include "classic/ClassicGameTemplate.h"
+
+#include <string>
+
+#include "classic/ClassicPrefabs.h"
+#include "classic/GameControllerViredOdeza.h"
+#include "core/bricks/BrickTemplate.h"
+#include "flow/services/hud/LineClearEffectTemplate.h"
+#include "flow/services/hud/ScoreToastTemplate.h"
+#include "persistence/UserProgress.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "platform/ui/AnimationClip.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
+
+namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
+namespace {
+
+using ClassicPrefabs::kCellSize;
+constexpr int kBoardCells = 8;
+constexpr float kBoardSide = kBoardCells * kCellSize;
+constexpr float kFigureBox = 4 * kCellSize;  // figure bricks lie a quarter of the box apart
+
+Engine::Object* Child(Engine::Object& parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 position = {}) {
+    Engine::Object* child = Engine::World::Current().CreateObject(name, &parent);
+    child->Rect().sizeDelta = size;
+    child->Rect().anchoredPosition = position;
+    return child;
+}
+
+void Stretch(Engine::Object& object) {
+    Engine::RectTransform& rect = object.Rect();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+}
+
+// An animator that goes back to "Idle" once the clip a trigger started has played.
+Engine::UI::Animator* AddTriggeredAnimator(Engine::Object& object,
+                                          std::initializer_list<std::pair<const char*, float>> triggers) {
+    auto* animator = object.AddComponent<Engine::UI::Animator>();
+    animator->AddState("Idle", Engine::UI::AnimationClip("Idle", 0));
+    for (const auto& [trigger, length] : triggers) {
+        const std::string state = trigger;
+        animator->AddState(state, Engine::UI::AnimationClip(state, length));
+        animator->AddTransition({"", state, trigger, {}, false});
+        animator->AddTransition({state, "Idle", "", {}, true});
+    }
+    return animator;
+}
+
+FigureController* AddSlot(Engine::Object& tray, int index) {
+    const float x = (index - (ClassicLayout::kSlotCount - 1) / 2.0f) * ClassicLayout::kSlotSpacing;
+    Engine::Object* box = Child(tray, "Figure " + std::to_string(index + 1), {kFigureBox, kFigureBox}, {x, 0});
+    box->Rect().scale = {ClassicLayout::kTrayScale, ClassicLayout::kTrayScale};
+    auto* figure = box->AddComponent<FigureController>();
+    figure->verticalOffset = ClassicLayout::kVerticalOffset;
+    Engine::Object* ghost = Child(*box, "Ghost", {kFigureBox, kFigureBox});
+    ghost->SetActive(false);
+    Engine::Object* hand = Child(*ghost, "Hand", {140, 140}, {60, -90});
+    hand->AddComponent<Engine::UI::Image>()->SetSprite("Hand_Point");
+    figure->ghostFigure = ghost;
+    figure->ghostHandTransform = hand;
+    return figure;
+}
+
+void Build(Engine::Object& root) {
+    Stretch(root);
+    auto* controller = root.AddComponent<GameControllerViredOdeza>();
+    controller->coinProbability = ClassicLayout::kCoinProbability;
+    controller->brickTemplate = BrickTemplate{ClassicPrefabs::Brick(), {0.5f, 0.5f}};
+    controller->emptyBrickTemplate = ClassicPrefabs::EmptyCell();
+    controller->lineClearEffectTemplate = MakeLineClearEffectTemplate(kBoardCells);
+    controller->scoreToastTemplate = MakeScoreToastTemplate();
+    controller->coinEffectTemplate = ClassicPrefabs::CoinEffect();
+
+    Engine::Object* board = Child(root, "Board", {kBoardSide, kBoardSide}, ClassicLayout::kBoardPosition);
+    board->AddComponent<Engine::UI::Image>()->SetSprite("UI_Field");
+    controller->fieldTransform = board;
+    Engine::Object* sequence = Child(*board, "Block Sequence", {});
+    Stretch(*sequence);
+    controller->blockSequenceAnimator =
+        AddTriggeredAnimator(*sequence, {{GameControllerViredOdeza::kStartTrigger, 0.6f},
+                                         {GameControllerViredOdeza::kClearTrigger, 0.8f}});
+
+    controller->effectParentTransform =
+        Child(root, "Line Clear Effects", {kBoardSide, kBoardSide}, ClassicLayout::kBoardPosition);
+
+    Engine::Object* tray = Child(root, "Tray", {3 * ClassicLayout::kSlotSpacing, kFigureBox}, ClassicLayout::kTrayPosition);
+    controller->configContainerAnimationController =
+        AddTriggeredAnimator(*tray, {{GameControllerViredOdeza::kSpawnTrigger, 0.3f}});
+    for (int i = 0; i < ClassicLayout::kSlotCount; ++i) controller->figureControllers.push_back(AddSlot(*tray, i));
+
+    Engine::Object* toasts = Child(root, "Score Toasts", {});
+    Stretch(*toasts);
+    controller->scoreToastParentTransform = toasts;
+}
+
+}  // namespace
+
+Engine::Template ClassicGameTemplate() { return {UserProgress::kClassicGameId, Build}; }
+
+}  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
+
+// The layout of the classic game on the 1080 x 1920 reference screen, in canvas units, centred
+// on the screen's middle.
+struct ClassicLayout {
+    static constexpr int kSlotCount = 3;
+    static constexpr Engine::Vec2 kBoardPosition{0, 180};
+    static constexpr Engine::Vec2 kTrayPosition{0, -560};
+    static constexpr float kSlotSpacing = 330;
+    static constexpr float kTrayScale = 0.5f;       // figures wait in the tray at half size
+    static constexpr float kVerticalOffset = 220;   // a held figure floats this far above the finger
+    static constexpr float kCoinProbability = 0.05f;
+};
+
+// The classic game as the in-game scene creates it from the classic preset, and as the
+// simulator and the tests build it: the controller (named after the game id, "ViredOdeza")
+// with its 8 x 8 board, its tray of three figure slots with their tutorial ghosts, and the
+// layers of line-clear flashes and score toasts. Instantiate it under a canvas.
+Engine::Template ClassicGameTemplate();
+
+}  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+// The classic scoring rules, apart from the board they are applied to.
+namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicScoring {
+
+// Points for clearing `lineCount` lines with `comboBefore` the combo before this clear: ten per
+// line, doubled from two lines on, times the combo plus one.
+int LineClearPoints(int lineCount, int comboBefore);
+
+// The sound of a clear that leaves the combo at `combo`: "Crush Line" up to 1, then "Combo1"
+// for 2 up to "Combo8" for 9 and more.
+std::string LineClearSoundName(int combo);
+
+// The sound of a combo set by hand: "Combo" followed by combo - 1, kept within 1 .. 8.
+std::string ComboSoundName(int combo);
+
+// The all-clear bonus needs more than four lines removed earlier in the game and an empty
+// board after the clear.
+bool EarnsAllClearBonus(int removedLineBefore, int blockCount);
+
+}  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicScoring

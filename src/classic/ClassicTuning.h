@@ -1,0 +1,12 @@
+#pragma once
+#include "classic/spawning/DifficultyTuning.h"
+
+class GameConfig;
+
+namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
+
+// The dealing and level-raising values as the game configuration holds them right now (remote
+// configuration may change them while the game runs).
+DifficultyTuning DifficultyTuningFrom(const GameConfig& config);
+
+}  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

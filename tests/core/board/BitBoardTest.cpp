@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "core/board/BoardPicture.h"
+#include "core/board/BitBoard.h"
+
+namespace PuzzleGame::Gameplay {
+namespace {
+
+using Testing::BoardFromRows;
+
+TEST(BitBoard, CellBitsFollowTheDocumentedMapping) {
+    EXPECT_EQ(CellBit(0, 0), BoardBits{1});
+    EXPECT_EQ(CellBit(0, 7), BoardBits{1} << 7);
+    EXPECT_EQ(CellBit(1, 0), BoardBits{1} << 8);
+    EXPECT_EQ(CellBit(7, 7), BoardBits{1} << 63);
+    for (int i = 0; i < kBoardSize; ++i) {
+        BoardBits column = 0, row = 0;
+        for (int j = 0; j < kBoardSize; ++j) {
+            column |= CellBit(i, j);
+            row |= CellBit(j, i);
+        }
+        EXPECT_EQ(ColumnMask(i), column) << i;
+        EXPECT_EQ(RowMask(i), row) << i;
+        EXPECT_EQ(LineMask({i, 1}), column) << i;
+        EXPECT_EQ(LineMask({i, 0}), row) << i;
+    }
+}
+
+TEST(BitBoard, TransposeSwapsColumnsAndRows) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200; ++i) {
+        const BoardBits bits = random();
+        const BoardBits transposed = Transpose(bits);
+        for (int x = 0; x < kBoardSize; ++x) {
+            for (int y = 0; y < kBoardSize; ++y) {
+                ASSERT_EQ((bits & CellBit(x, y)) != 0, (transposed & CellBit(y, x)) != 0);
+            }
+        }
+        ASSERT_EQ(Transpose(transposed), bits);
+    }
+}
+
+TEST(BitBoard, CompleteLinesAreFoundInBothDirections) {
+    EXPECT_EQ(GetCompleteLines(0).Count(), 0);
+    EXPECT_EQ(GetCompleteLines(0).cells, BoardBits{0});
+
+    const BoardBits board = BoardFromRows({
+        ".....#..",
+        ".....#..",
+        ".....#..",
+        ".....#..",
+        "########",
+        ".....#..",
+        "#....#..",
+        "#....#..",
+    });
+    const CompleteLines lines = GetCompleteLines(board);
+    EXPECT_EQ(lines.rows, 1u << 3);
+    EXPECT_EQ(lines.columns, 1u << 5);
+    EXPECT_EQ(lines.Count(), 2);
+    EXPECT_EQ(lines.cells, RowMask(3) | ColumnMask(5));
+
+    const CompleteLines full = GetCompleteLines(kFullBoard);
+    EXPECT_EQ(full.Count(), 16);
+    EXPECT_EQ(full.cells, kFullBoard);
+}
+
+struct FocusCase {
+    const char* name;
+    std::array<std::string_view, kBoardSize> rows;
+    std::vector<FocusedArea> expected;
+};
+
+class FocusedAreas : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusedAreas, AreLinesWithOneShortGap) {
+    EXPECT_EQ(GetFocusedAreas(BoardFromRows(GetParam().rows)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BitBoard, FocusedAreas,
+    ::testing::Values(
+        FocusCase{"EmptyBoardHasNone",
+                  {"........", "........", "........", "........", "........", "........", "........",
+                   "........"},
+                  {}},
+        FocusCase{"OneToThreeCellGapsCount",
+                  {"#.######", "........", "##..####", "........", "###...##", "........", "........",
+                   "........"},
+                  {{3, 0}, {5, 0}, {7, 0}}},
+        FocusCase{"FourCellGapDoesNot",
+                  {"####....", "........", "........", "........", "........", "........", "........",
+                   "........"},
+                  {}},
+        FocusCase{"TwoSeparateSingleGapsDoNot",
+                  {"#.####.#", "........", "........", "........", "........", "........", "........",
+                   "........"},
+                  {}},
+        FocusCase{"FullLinesDoNot",
+                  {"########", "........", "........", "........", "........", "........", "........",
+                   "........"},
+                  {}},
+        FocusCase{"GapsAtTheEndsCount",
+                  {"......##", "######..", "........", "........", "........", "........", "........",
+                   ".#######"},
+                  {{0, 0}, {6, 0}}},
+        FocusCase{"ColumnsComeFirstThenRowsEachInOrder",
+                  {"##.#####", "##.#####", "##.#####", "##.#####", "##.#####", "##.....#", "##.#####",
+                   "##.#####"},
+                  {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {0, 0}, {1, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace PuzzleGame::Gameplay

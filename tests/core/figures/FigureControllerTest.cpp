@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/CoreScene.h"
+#include "core/figures/FigureController.h"
+#include "core/figures/SpawnFigure.h"
+#include "platform/RectGeometry.h"
+
+namespace PuzzleGame::Gameplay {
+namespace {
+
+// A tray across the middle of the canvas with one slot 200 units right of its centre, shown at
+// 0.6 of its size; the figure box is four bricks wide and high.
+class FigureControllerTest : public Testing::CoreScene {
+protected:
+    static constexpr Engine::Vec2 kSlot{200, 0};
+    static constexpr float kLift = 150;
+
+    FigureControllerTest() {
+        Engine::Object* tray = MakeRect("Tray", {1080, 400});
+        Engine::Object* box = MakeRect("Figure", {4 * kBrickSize, 4 * kBrickSize}, tray);
+        box->Rect().anchoredPosition = kSlot;
+        box->Rect().scale = {0.6f, 0.6f};
+        figure_ = box->AddComponent<FigureController>();
+        figure_->verticalOffset = kLift;
+        figure_->PointerUp.Add([this](FigureController*) { events_.push_back("up"); });
+        figure_->PointerDrag.Add([this](FigureController*) { events_.push_back("drag"); });
+        figure_->PointerClick.Add([this](FigureController*) { events_.push_back("click"); });
+        figure_->PickedUp.Add([this](FigureController*) { events_.push_back("picked"); });
+        world_.RunFrame();
+    }
+
+    // The screen point (y down) over a canvas point.
+    static Engine::Vec2 Screen(Engine::Vec2 canvas) { return {canvas.x, 1920 - canvas.y}; }
+    // The screen point over the slot's centre, moved by `by` canvas units.
+    static Engine::Vec2 OverSlot(Engine::Vec2 by = {}) { return Screen(Engine::Vec2{540, 960} + kSlot + by); }
+
+    void Spawn(int raw, float rotation, int number = 1) {
+        SpawnFigure(*figure_, Template(), raw, rotation, number);
+        world_.RunFrame();
+    }
+    Engine::RectTransform& Box() { return figure_->GetObject()->Rect(); }
+
+    FigureController* figure_;
+    std::vector<std::string> events_;
+};
+
+TEST_F(FigureControllerTest, SpawnFigureLaysTheBricksOutAQuarterOfTheBoxApart) {
+    Spawn(8, 90, 5);  // "..#" over "###", turned a quarter
+    ASSERT_EQ(figure_->bricks.size(), 4u);
+    const std::vector<Engine::Vec2> expected{{-100, -50}, {0, -50}, {100, -50}, {100, 50}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        auto* brick = static_cast<NumberedBrick*>(figure_->bricks[i]);
+        EXPECT_EQ(brick->GetObject()->Rect().anchoredPosition, expected[i]) << i;
+        EXPECT_EQ(brick->GetObject()->Rect().rotation, -90.0f);
+        EXPECT_EQ(brick->Number(), 5);
+        EXPECT_EQ(brick->ColorIndex(), 4);
+    }
+    EXPECT_EQ(Box().rotation, 90.0f);
+    EXPECT_EQ(figure_->CachedColor(), DefaultTheme()->GetColor(ColorType::BrickSprite, 4));
+
+    figure_->ClearAllBrick();
+    EXPECT_TRUE(figure_->bricks.empty());
+    Spawn(1, 0);
+    EXPECT_EQ(Box().rotation, 0.0f);  // the earlier turn is undone first
+    EXPECT_EQ(figure_->bricks[0]->GetObject()->Rect().rotation, 0.0f);
+}
+
+TEST_F(FigureControllerTest, AHeldFigureFloatsAboveTheFingerAndFollowsIt) {
+    Spawn(6, 0);  // the square: its bottom bricks sit 50 below the box centre
+    figure_->OnPointerDown(OverSlot());
+    EXPECT_TRUE(figure_->IsHold());
+    EXPECT_EQ(figure_->TargetPosition(), (Engine::Vec2{200, 50}));
+    EXPECT_EQ(figure_->CurrentOffset(), (Engine::Vec2{0, kLift}));
+    EXPECT_EQ(Box().scale, (Engine::Vec2{1, 1}));
+    world_.RunFrame();
+    EXPECT_EQ(Box().anchoredPosition, (Engine::Vec2{200, 50 + kLift}));
+
+    figure_->OnDrag(OverSlot({100, 100}));
+    world_.RunFrame();
+    EXPECT_EQ(Box().anchoredPosition, (Engine::Vec2{300, 150 + kLift}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"picked", "drag"}));
+}
+
+TEST_F(FigureControllerTest, AfterAQuarterTurnTheLowestTurnedBrickSitsAtTheFinger) {
+    Spawn(7, 90);  // two rows of three, standing: its bricks reach 100 below the centre
+    figure_->OnPointerDown(OverSlot());
+    EXPECT_EQ(figure_->TargetPosition(), (Engine::Vec2{200, 100}));
+}
+
+TEST_F(FigureControllerTest, AReleasedFigureGlidesBackWithoutAJump) {
+    Spawn(6, 0);
+    figure_->OnPointerDown(OverSlot());
+    figure_->OnDrag(OverSlot({100, 100}));
+    world_.RunFrame();
+    const Engine::Vec2 before = Box().anchoredPosition;
+
+    figure_->OnPointerUp();
+    EXPECT_EQ(events_.back(), "up");
+    world_.RunFrame();
+    const Engine::Vec2 firstStep = Box().anchoredPosition;
+    EXPECT_LT(firstStep.x, before.x);
+    EXPECT_GT(firstStep.x, kSlot.x + 0.5f * (before.x - kSlot.x));  // a step of the glide, not a jump
+
+    figure_->OnPointerDown(OverSlot());  // ignored while it glides
+    EXPECT_EQ(events_.back(), "up");
+
+    world_.RunFor(0.1);
+    EXPECT_FALSE(figure_->IsHold());
+    EXPECT_EQ(Box().anchoredPosition, kSlot);
+    EXPECT_EQ(Box().scale, (Engine::Vec2{0.6f, 0.6f}));
+}
+
+TEST_F(FigureControllerTest, AnEmptySlotOnlyTogglesTheHold) {
+    figure_->OnPointerDown(OverSlot());
+    EXPECT_TRUE(figure_->IsHold());
+    figure_->OnDrag(OverSlot({10, 10}));
+    figure_->OnPointerUp();
+    figure_->OnPointerClick();
+    world_.RunFor(0.2);
+    EXPECT_FALSE(figure_->IsHold());
+    EXPECT_TRUE(events_.empty());
+    EXPECT_EQ(Box().anchoredPosition, kSlot);
+}
+
+TEST_F(FigureControllerTest, ANonInteractableFigureIsNotPickedUp) {
+    Spawn(0, 0);
+    figure_->SetInteractable(false);
+    figure_->OnPointerDown(OverSlot());
+    figure_->OnDrag(OverSlot({10, 10}));
+    world_.RunFrame();
+    EXPECT_TRUE(events_.empty());
+    EXPECT_EQ(Box().anchoredPosition, kSlot);
+}
+
+TEST_F(FigureControllerTest, ResetPositionPutsTheBoxBackAtOnce) {
+    Spawn(0, 0);
+    figure_->OnPointerDown(OverSlot({50, 50}));
+    world_.RunFrame();
+    figure_->ResetPosition();
+    EXPECT_EQ(Box().anchoredPosition, kSlot);
+    EXPECT_EQ(Box().scale, (Engine::Vec2{0.6f, 0.6f}));
+    EXPECT_EQ(figure_->CurrentOffset(), (Engine::Vec2{0, 0}));
+}
+
+TEST_F(FigureControllerTest, AClickOnAFigureIsReported) {
+    Spawn(0, 0);
+    figure_->OnPointerClick();
+    EXPECT_EQ(events_, (std::vector<std::string>{"click"}));
+}
+
+class FigureDemonstrationTest : public FigureControllerTest {
+protected:
+    FigureDemonstrationTest() {
+        ghost_ = world_.CreateObject("Ghost", figure_->GetObject());
+        hand_ = world_.CreateObject("Hand", ghost_);
+        ghost_->SetActive(false);
+        figure_->ghostFigure = ghost_;
+        figure_->ghostHandTransform = hand_;
+        Spawn(2, 90, 3);
+        start_ = Engine::RectGeometry::WorldPosition(*ghost_);
+    }
+
+    Engine::Vec2 GhostAt() const { return Engine::RectGeometry::WorldPosition(*ghost_); }
+
+    static constexpr Engine::Vec2 kTarget{300, 1500};
+    Engine::Object* ghost_;
+    Engine::Object* hand_;
+    Engine::Vec2 start_;
+};
+
+TEST_F(FigureDemonstrationTest, ShowsATranslucentCopyMovingToTheTargetEveryThreeAndAHalfSeconds) {
+    figure_->RegisterDemonstration(kTarget, 0.5);
+    ASSERT_EQ(figure_->ghostBricks.size(), 3u);
+    const Brick* copy = figure_->ghostBricks[0]->GetComponent<Brick>();
+    EXPECT_EQ(copy->ColorIndex(), 2);
+    EXPECT_EQ(figure_->ghostBricks[0]->GetComponent<NumberedBrick>(), nullptr);  // no number on a copy
+    EXPECT_EQ(hand_->Rect().rotation, -90.0f);
+
+    world_.RunFor(0.4);
+    EXPECT_FALSE(ghost_->ActiveSelf());
+    world_.RunFor(0.2);  // 0.6 s
+    EXPECT_TRUE(ghost_->ActiveSelf());
+    world_.RunFor(0.95);  // 1.55 s: arrived, pausing
+    EXPECT_NEAR(GhostAt().x, kTarget.x, 0.01);
+    EXPECT_NEAR(GhostAt().y, kTarget.y, 0.01);
+    world_.RunFor(0.5);  // 2.05 s: back and hidden
+    EXPECT_FALSE(ghost_->ActiveSelf());
+    EXPECT_NEAR(GhostAt().x, start_.x, 0.01);
+    world_.RunFor(1.9);  // 3.95 s: 0.45 s into the second period
+    EXPECT_FALSE(ghost_->ActiveSelf());
+    world_.RunFor(0.1);  // 4.05 s
+    EXPECT_TRUE(ghost_->ActiveSelf());
+}
+
+TEST_F(FigureDemonstrationTest, APressStopsItAndRemovesTheCopies) {
+    figure_->RegisterDemonstration(kTarget, 0);
+    world_.RunFor(0.5);
+    EXPECT_TRUE(ghost_->ActiveSelf());
+    figure_->OnPointerDown(OverSlot());
+    world_.RunFrame();
+    EXPECT_FALSE(figure_->IsDemonstrating());
+    EXPECT_FALSE(ghost_->ActiveSelf());
+    EXPECT_TRUE(figure_->ghostBricks.empty());
+    EXPECT_EQ(ghost_->Rect().anchoredPosition, (Engine::Vec2{0, 0}));
+    world_.RunFor(4);
+    EXPECT_FALSE(ghost_->ActiveSelf());
+}
+
+TEST_F(FigureDemonstrationTest, RegisteringAgainReplacesTheCopies) {
+    figure_->RegisterDemonstration(kTarget, 0);
+    figure_->RegisterDemonstration(kTarget, 0);
+    world_.RunFrame();
+    EXPECT_EQ(figure_->ghostBricks.size(), 3u);
+    EXPECT_EQ(ghost_->ChildCount(), 4u);  // the hand and one copy per brick
+}
+
+TEST_F(FigureControllerTest, AFigureWithoutAGhostIgnoresDemonstrations) {
+    Spawn(0, 0);
+    figure_->RegisterDemonstration({0, 0}, 0);
+    EXPECT_FALSE(figure_->IsDemonstrating());
+    EXPECT_TRUE(figure_->ghostBricks.empty());
+}
+
+}  // namespace
+}  // namespace PuzzleGame::Gameplay
