@@ -1,9 +1,11 @@
 #include "app/SimulateCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <random>
 
 #include "classic/simulation/BotPolicy.h"
@@ -14,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/World.h"
+#include "platform/audio/Audio.h"
 
 namespace App {
 namespace {
@@ -53,6 +56,28 @@ private:
     std::filesystem::path path_;
 };
 
+// Plays nothing and remembers nothing: a long run plays millions of effects.
+class QuietAudioPlayer final : public Engine::Audio::IAudioPlayer {
+public:
+    bool PlayEffect(const std::string&) override { return true; }
+    bool PlayMusic(const std::string& name, bool) override {
+        music_ = name;
+        return true;
+    }
+    void StopMusic() override { music_.clear(); }
+    const std::string& CurrentMusic() const override { return music_; }
+    void SetEffectsVolume(float volume) override { effects_ = std::clamp(volume, 0.0f, 1.0f); }
+    void SetMusicVolume(float volume) override { musicVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+    float EffectsVolume() const override { return effects_; }
+    float MusicVolume() const override { return musicVolume_; }
+    bool IsSilent() const override { return true; }
+
+private:
+    std::string music_;
+    float effects_ = 1;
+    float musicVolume_ = 1;
+};
+
 int Problem(const std::string& message) {
     std::cerr << "viredodeza simulate: " << message << '\n';
     return kProblem;
@@ -67,11 +92,14 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
     bool json = false;
     bool noSave = false;
     bool log = false;
-    cli.add_option("--games", simulation.games, "games to play")->check(CLI::PositiveNumber);
+    cli.add_option("--games", simulation.games, "games to play")
+        ->capture_default_str()
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--policy", simulation.policy, "how the bot chooses its moves")
+        ->capture_default_str()
         ->check(CLI::IsMember(Classic::PolicyNames()));
     cli.add_option("--max-drops", simulation.maxDropsPerGame, "end a game after this many drops")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1L, std::numeric_limits<long>::max()));
     cli.add_flag("--json", json, "print one JSON object");
     cli.add_flag("--no-save", noSave, "never write the game to the preference store");
     cli.add_flag("--log", log, "show the game's debug log on standard error while it plays");
@@ -102,12 +130,14 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
     Classic::SimulationResult result;
     bool ran = false;
     {
+        Engine::Audio::SetCurrent(std::make_unique<QuietAudioPlayer>());
         Engine::World world(Engine::Clock::Source::Virtual, kSimulationFramesPerSecond);
         Classic::ClassicSimulation simulator(world);
         const bool echo = Engine::Debug::SetEchoToStderr(log);
         ran = simulator.Run(simulation, result, error);
         Engine::Debug::SetEchoToStderr(echo);
     }
+    Engine::Audio::SetCurrent(nullptr);
     Engine::PlayerPrefs::Close();
     if (!ran) return Problem(error);
 

@@ -24,6 +24,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
+#include "platform/RectGeometry.h"
 #include "platform/World.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudioPlayer.h"
@@ -153,6 +154,18 @@ protected:
         return finger->Drop({slot, origin}, table.slots.at(slot));
     }
 
+    // Holds the slot's figure over `origin` without letting go.
+    bool Hold(int slot, Vector2Int origin) {
+        const TableView table = ReadTable(*game);
+        return finger->Hold({slot, origin}, table.slots.at(slot));
+    }
+
+    // A game resumed from `saved`.
+    GameControllerViredOdeza& Resume(const SavedGame& saved) {
+        StoreGame(saved);
+        return StartGame();
+    }
+
     // The game's state as the store holds it now.
     static Engine::Json StoredState() {
         return Engine::ParseJson(Engine::PlayerPrefs::GetString(UserProgress::kClassicGameId, "null"))
@@ -179,13 +192,14 @@ protected:
         }
         return nullptr;
     }
+    // How often the effect played since the last ClearRecords.
     long CountEffect(const std::string& name) const {
         const auto& played = player_->PlayedEffects();
-        return std::count(played.begin(), played.end(), name);
+        return std::count(played.begin() + static_cast<std::ptrdiff_t>(effectsSeen_), played.end(), name);
     }
     void ClearRecords() {
         events_->Clear();
-        player_->ClearPlayed();
+        effectsSeen_ = player_->PlayedEffects().size();
     }
 
     std::unique_ptr<Engine::World> world;
@@ -200,6 +214,7 @@ private:
         Timer::Reset();
         auto silent = std::make_unique<Engine::Audio::SilentAudioPlayer>();
         player_ = silent.get();
+        effectsSeen_ = 0;
         Engine::Audio::SetCurrent(std::move(silent));
         events_ = std::make_unique<EventLogRecorder>();
         world = std::make_unique<Engine::World>();
@@ -220,6 +235,7 @@ private:
     TestSupport::TempDir dir_;
     SoundConfig sounds_;
     Engine::Audio::SilentAudioPlayer* player_ = nullptr;
+    std::size_t effectsSeen_ = 0;
     std::unique_ptr<EventLogRecorder> events_;
     bool echo_ = true;
 };

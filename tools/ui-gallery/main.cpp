@@ -16,14 +16,18 @@ int main(int argc, char** argv) {
     cli.add_option("-o,--out", out, "the PNG to write");
     cli.add_option("--width", width, "image width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", height, "image height in pixels")->check(CLI::Range(64, 8192));
-    cli.add_option("--frames", frames, "frames to run before the picture (effects move)")->check(CLI::Range(1, 600));
+    cli.add_option("--frames", frames, "frames to run before the picture (effects move)")
+        ->check(CLI::Range(1, 600));
     CLI11_PARSE(cli, argc, argv);
 
     Engine::World world;
     std::string error;
-    auto screen = Engine::Sdl::OffscreenScreen::Create(width, height, [](float w, float h) {
-        return Quillo::Util::CanvasUtils::GetScaleFactor(w, h, {1080, 1920}, 0, 1);
-    }, error);
+    auto screen = Engine::Sdl::OffscreenScreen::Create(
+        width, height,
+        [](float w, float h) {
+            return Quillo::Util::CanvasUtils::GetScaleFactor(w, h, {1080, 1920}, 0, 1);
+        },
+        error);
     if (!screen) {
         std::cerr << "ui-gallery: " << error << "\n";
         return 1;

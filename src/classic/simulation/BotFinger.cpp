@@ -1,5 +1,7 @@
 #include "classic/simulation/BotFinger.h"
 
+#include <utility>
+
 #include "classic/GameControllerViredOdeza.h"
 #include "platform/Object.h"
 #include "platform/RectGeometry.h"
@@ -22,9 +24,14 @@ void BotFinger::RunFrame() {
 }
 
 BotFinger::Result BotFinger::Drop(const Placement& move, const SlotShape& shape) {
+    if (!Hold(move, shape)) return Result::Refused;
+    return Release();
+}
+
+bool BotFinger::Hold(const Placement& move, const SlotShape& shape) {
     FigureController& figure = *game_.figureControllers.at(move.slot);
     while (figure.IsHold()) RunFrame();
-    if (figure.bricks.empty()) return Result::Refused;
+    if (figure.bricks.empty()) return false;
 
     Engine::Object& box = *figure.GetObject();
     Engine::Object& first = *figure.bricks.front()->GetObject();
@@ -40,15 +47,22 @@ BotFinger::Result BotFinger::Drop(const Placement& move, const SlotShape& shape)
     // on the target instead.
     const Engine::Vec2 probe = ScreenPointOf(boxWorld);
     const Engine::Vec2 probed = figure.ScreenPointToAnchoredPosition(probe) + Engine::Vec2{0, figure.verticalOffset};
-    const Engine::Vec2 shift = boxTarget - probed;
-    const Engine::Vec2 finger = ScreenPointOf(boxWorld + shift);
+    const Engine::Vec2 finger = ScreenPointOf(boxWorld + (boxTarget - probed));
 
-    const std::weak_ptr<const void> firstAlive = first.Token();
     figure.OnPointerDown(finger);
     RunFrame();  // the held figure follows the finger in its frame
     figure.OnDrag(finger);
-    figure.OnPointerUp();
-    const bool taken = firstAlive.expired() || first.Parent() != &box;
+    held_ = &figure;
+    heldFirstBrick_ = &first;
+    heldFirstBrickAlive_ = first.Token();
+    return true;
+}
+
+BotFinger::Result BotFinger::Release() {
+    FigureController* figure = std::exchange(held_, nullptr);
+    if (!figure) return Result::Refused;
+    figure->OnPointerUp();
+    const bool taken = heldFirstBrickAlive_.expired() || heldFirstBrick_->Parent() != figure->GetObject();
     return taken ? Result::Accepted : Result::Refused;
 }
 

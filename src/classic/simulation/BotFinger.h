@@ -1,8 +1,15 @@
 #pragma once
+#include <memory>
+
 #include "classic/simulation/BotPolicy.h"
 
 namespace Engine {
+class Object;
 class World;
+}  // namespace Engine
+
+namespace PuzzleGame::Gameplay {
+class FigureController;
 }
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
@@ -19,7 +26,13 @@ public:
 
     BotFinger(Engine::World& world, GameControllerViredOdeza& game) : world_(world), game_(game) {}
 
+    // Hold and Release.
     Result Drop(const Placement& move, const SlotShape& shape);
+    // Picks the figure up and holds it over the move's cells (the drop preview shows); false
+    // when the slot is empty.
+    bool Hold(const Placement& move, const SlotShape& shape);
+    // Lets the held figure go; Accepted when the game took its bricks.
+    Result Release();
     int FramesRun() const { return framesRun_; }
 
 private:
@@ -27,6 +40,9 @@ private:
 
     Engine::World& world_;
     GameControllerViredOdeza& game_;
+    FigureController* held_ = nullptr;
+    Engine::Object* heldFirstBrick_ = nullptr;
+    std::weak_ptr<const void> heldFirstBrickAlive_;
     int framesRun_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "classic/spawning/FigureSpawner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 
 #include "classic/spawning/KeyShuffle.h"
@@ -11,6 +12,35 @@
 #include "platform/Random.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
+namespace {
+
+void AppendNumber(std::string& out, int value) {
+    char buffer[16];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// "[W:wave]" and then "[level, [raw, rotation]]" per slot. A deal writes one every wave, so it
+// is put together in place rather than from temporaries.
+std::string WaveLogLine(int waveCount, const std::vector<DealtFigure>& figures) {
+    std::string line;
+    line.reserve(8 + figures.size() * 16);
+    line += "[W:";
+    AppendNumber(line, waveCount);
+    line += ']';
+    for (const DealtFigure& figure : figures) {
+        line += '[';
+        line += LogicLevelLetter(figure.logicLevel);
+        line += ", [";
+        AppendNumber(line, figure.rawIndex);
+        line += ", ";
+        line += FloatText(figure.rotation);
+        line += "]]";
+    }
+    return line;
+}
+
+}  // namespace
+
 FigureSpawner::FigureSpawner(const IPlacementTests& tests, DifficultyTuning tuning)
     : tests_(tests), tuning_(tuning) {}
 
@@ -47,11 +77,7 @@ WaveDeal FigureSpawner::SpawnNewFiguresWithRule(const DealRequest& request) {
         }
     }
 
-    deal.logLine = "[W:" + std::to_string(request.waveCount) + "]";
-    for (const DealtFigure& figure : deal.figures) {
-        deal.logLine += std::string("[") + LogicLevelLetter(figure.logicLevel) + ", [" +
-                        std::to_string(figure.rawIndex) + ", " + FloatText(figure.rotation) + "]]";
-    }
+    deal.logLine = WaveLogLine(request.waveCount, deal.figures);
     Engine::Debug::Log(deal.logLine);
     focusedAreas_.clear();
     return deal;
@@ -61,19 +87,24 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
     const std::uint32_t areaShuffleSeed = Engine::Random::NewSystemSeed();
     switch (logicLevel) {
         case LevelO: {
+            // Group 0 is the single cell alone: the weighted choice over it cannot fail, and the
+            // twice-per-wave limit does not apply, so a revive can deal three of them.
             const auto& single = FiguresViredOdeza::FigurePresets().front();
             const float weight = static_cast<float>(single.Weight);
             WeightedRandom::ChooseFrom(std::span<const float>(&weight, 1));
             return {single.RawFigureIndex, static_cast<float>(Engine::Random::Range(0, 4) * 90)};
         }
         case LevelA:
-            return ChooseFromGroups({1}, Rule::Fits, {});
+            return ChooseFromGroups(1, Rule::Fits, {});
         case LevelB: {
             if (focusedAreas_.empty()) return {};
-            std::vector<FocusedArea> shuffled = focusedAreas_;
-            ShuffleByRandomKeys(std::span<FocusedArea>(shuffled), areaShuffleSeed);
+            // A board has at most 16 lines, so the shuffled copy fits on the stack.
+            std::array<FocusedArea, 2 * kBoardSize> shuffled;
+            const std::size_t count = std::min(focusedAreas_.size(), shuffled.size());
+            std::copy_n(focusedAreas_.begin(), count, shuffled.begin());
+            ShuffleByRandomKeys(std::span<FocusedArea>(shuffled.data(), count), areaShuffleSeed);
             const FocusedArea target = shuffled.front();
-            const SpawnPreset preset = ChooseFromGroups({1, 2}, Rule::CompletesTarget, target);
+            const SpawnPreset preset = ChooseFromGroups(2, Rule::CompletesTarget, target);
             if (preset.rawIndex != -1) {
                 focusedAreas_.erase(std::find(focusedAreas_.begin(), focusedAreas_.end(), target));
             }
@@ -85,12 +116,12 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
                 const float weights[] = {p / 2, (1 - p) / 2, p / 2, (1 - p) / 2};
                 if (WeightedRandom::ChooseFrom(weights) % 2 != 0) return {};
             }
-            const SpawnPreset preset = ChooseFromGroups({1, 2, 3}, Rule::Fits, {});
+            const SpawnPreset preset = ChooseFromGroups(3, Rule::Fits, {});
             if (preset.rawIndex != -1) ++cLevelCount_;
             return preset;
         }
         case LevelD: {
-            const SpawnPreset preset = ChooseFromGroups({1, 2, 3}, Rule::FitsNowhere, {});
+            const SpawnPreset preset = ChooseFromGroups(3, Rule::FitsNowhere, {});
             if (preset.rawIndex != -1) dealLevel_ = LevelC;
             return preset;
         }
@@ -99,14 +130,13 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
     }
 }
 
-SpawnPreset FigureSpawner::ChooseFromGroups(std::initializer_list<int> groups, Rule rule,
-                                            FocusedArea target) {
+SpawnPreset FigureSpawner::ChooseFromGroups(int lastGroup, Rule rule, FocusedArea target) {
     const auto& presets = FiguresViredOdeza::FigurePresets();
     std::array<int, FiguresViredOdeza::FigurePresetCount> candidates{};
     std::array<float, FiguresViredOdeza::FigurePresetCount> weights{};
     int count = 0;
     for (int i = 0; i < FiguresViredOdeza::FigurePresetCount; ++i) {
-        const bool inGroups = std::find(groups.begin(), groups.end(), presets[i].GroupIndex) != groups.end();
+        const bool inGroups = presets[i].GroupIndex >= 1 && presets[i].GroupIndex <= lastGroup;
         if (!inGroups || figuresCount_[presets[i].RawFigureIndex] > 1) continue;
         candidates[count] = i;
         weights[count] = static_cast<float>(presets[i].Weight);

@@ -77,7 +77,8 @@ public:
 private:
     enum class Rule { Fits, CompletesTarget, FitsNowhere };
 
-    SpawnPreset ChooseFromGroups(std::initializer_list<int> groups, Rule rule, FocusedArea target);
+    // Draws from the presets of groups 1 to lastGroup (every rule but O's starts at group 1).
+    SpawnPreset ChooseFromGroups(int lastGroup, Rule rule, FocusedArea target);
     bool PassesRule(TurnedShapeId shape, Rule rule, FocusedArea target) const;
 
     const IPlacementTests& tests_;

@@ -12,10 +12,11 @@ std::uint8_t FullBytes(BoardBits bits) {
 }
 
 bool IsFocusGap(unsigned emptyCells) {
-    const int count = std::popcount(emptyCells);
-    if (count < kMinEmptyThreshold || count > kMaxEmptyThreshold) return false;
+    if (emptyCells == 0) return false;
     const unsigned run = emptyCells >> std::countr_zero(emptyCells);
-    return (run & (run + 1)) == 0;  // one block of consecutive ones
+    if ((run & (run + 1)) != 0) return false;  // more than one block of consecutive ones
+    const int length = std::bit_width(run);
+    return length >= kMinEmptyThreshold && length <= kMaxEmptyThreshold;
 }
 
 void AddFocusedBytes(BoardBits bits, int orientation, std::vector<FocusedArea>& out) {
@@ -40,6 +41,7 @@ CompleteLines GetCompleteLines(BoardBits occupancy) {
 
 std::vector<FocusedArea> GetFocusedAreas(BoardBits occupancy) {
     std::vector<FocusedArea> areas;
+    areas.reserve(2 * kBoardSize);
     AddFocusedBytes(occupancy, 1, areas);
     AddFocusedBytes(Transpose(occupancy), 0, areas);
     return areas;

@@ -11,23 +11,6 @@ bool FitsWithAnchor(BoardBits board, const TurnedShape& shape, int anchor, Vecto
     return mask != 0 && (mask & board) == 0;
 }
 
-Vector2Int LineCell(FocusedArea area, int i) {
-    return area.orientation == 1 ? Vector2Int{area.index, i} : Vector2Int{i, area.index};
-}
-
-// The cells the bricks reach, in brick order, with brick `anchor` on `cell`, up to the first
-// brick that would leave the board.
-BoardBits ReachedBeforeLeavingBoard(const TurnedShape& shape, int anchor, Vector2Int cell) {
-    BoardBits reached = 0;
-    const Vector2Int origin = cell - shape.cells[anchor];
-    for (int k = 0; k < shape.brickCount; ++k) {
-        const Vector2Int target = origin + shape.cells[k];
-        if (!IsOnBoard(target.x, target.y)) break;
-        reached |= CellBit(target.x, target.y);
-    }
-    return reached;
-}
-
 }  // namespace
 
 bool MaskPlacementTests::IsCanPlaceFigureWithAnchor(BoardBits board, TurnedShapeId figure,
@@ -63,20 +46,16 @@ bool MaskPlacementTests::IsCanLineCompleteFigure(BoardBits board, FocusedArea ar
                                     std::to_string(area.orientation));
     }
     const TurnedShape& shape = GetTurnedShape(figure);
-    const BoardBits line = LineMask(area);
-    const BoardBits gaps = line & ~board;
+    const BoardBits gaps = LineMask(area) & ~board;
     if (gaps == 0) return false;  // nothing can be put on a full line
     // The first empty cell in the line's walking order is its lowest bit either way: a column
     // walks up through its byte, a row walks right through bits y, 8 + y, ...
     const int firstGap = std::countr_zero(gaps);
     const Vector2Int firstGapCell{firstGap / kBoardSize, firstGap % kBoardSize};
+    // Every placement that covers the gaps covers the first one, with one of its bricks there.
     for (int anchor = 0; anchor < shape.brickCount; ++anchor) {
-        bool fitsOnLine = false;
-        for (int i = 0; i < kBoardSize && !fitsOnLine; ++i) {
-            fitsOnLine = FitsWithAnchor(board, shape, anchor, LineCell(area, i));
-        }
-        if (!fitsOnLine) continue;
-        if ((gaps & ~ReachedBeforeLeavingBoard(shape, anchor, firstGapCell)) == 0) return true;
+        const BoardBits mask = shape.MaskWithAnchor(anchor, firstGapCell);
+        if (mask != 0 && (mask & board) == 0 && (gaps & ~mask) == 0) return true;
     }
     return false;
 }

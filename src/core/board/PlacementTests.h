@@ -23,20 +23,22 @@ public:
     virtual bool IsCanPlaceFigure(BoardBits board, TurnedShapeId figure) const = 0;
     // Columns, then rows, whose empty cells form one short run (see GetFocusedAreas).
     virtual std::vector<FocusedArea> GetFocusedAreaForCompleteLine(BoardBits board) const = 0;
-    // The figure, laid at the line's first gap, would leave no cell of the line empty (with
-    // the dealer's quirks: see MaskPlacementTests). Throws std::invalid_argument for an
-    // orientation other than 0 or 1.
+    // The figure, laid at the line's first gap, would leave no cell of the line empty (see
+    // MaskPlacementTests). Throws std::invalid_argument for an orientation other than 0 or 1.
     virtual bool IsCanLineCompleteFigure(BoardBits board, FocusedArea area,
                                          TurnedShapeId figure) const = 0;
 };
 
 // The tests on occupancy masks and the precomputed shape table.
 //
-// IsCanLineCompleteFigure keeps the dealer's rules exactly: for each brick b in brick order, the
-// figure must fit with b on some cell of the line; then, with b on the line's first empty cell,
-// the bricks are walked in order and the walk stops at the first brick that would leave the
-// board. The cells reached before that, together with the line's occupied cells, must cover the
-// line. Nothing else is tested for room.
+// The dealer's line-completion rule, step by step: for each brick b in brick order, the figure
+// must fit with b on some cell of the line; then, with b on the line's first empty cell, the
+// bricks are walked in order up to the first one that would leave the board, and the cells they
+// reach, with the line's occupied cells, must cover the line. Counting cells shows that both
+// steps hold exactly when the figure fits with b on the first empty cell and covers every empty
+// cell of the line there: the fit somewhere else on the line can only be that same placement.
+// So the rule is answered as "some placement covering the first gap fits and covers all gaps"
+// (the differential test in tests/core holds it to the step-by-step version).
 class MaskPlacementTests final : public IPlacementTests {
 public:
     bool IsCanPlaceFigureWithAnchor(BoardBits board, TurnedShapeId figure, int anchor,

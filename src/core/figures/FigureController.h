@@ -19,8 +19,8 @@ namespace PuzzleGame::Gameplay {
 // reports drags and the release to the game controller, and glides back to its slot when the
 // figure is not taken. It also plays the tutorial's demonstration with a translucent copy.
 //
-// The object it sits on is the figure box; its parent is the tray. Screen points are canvas
-// (world) points.
+// The object it sits on is the figure box; its parent is the tray. Pointer positions are screen
+// points (window pixels, y down), as pointer events carry them.
 class FigureController : public Engine::Component {
 public:
     static constexpr double kGlideDuration = 0.1;

@@ -16,13 +16,17 @@ public:
     using Maker = std::function<Asset()>;
 
     // Replaces any asset of that name (and forgets a made one).
-    void Register(std::string name, Maker make) { entries_[std::move(name)] = {std::move(make), std::nullopt}; }
+    void Register(std::string name, Maker make) {
+        entries_[std::move(name)] = {std::move(make), std::nullopt};
+    }
     bool Has(std::string_view name) const { return entries_.find(name) != entries_.end(); }
     // The asset, made now if needed; nullptr for an unknown name.
     const Asset* Find(std::string_view name) {
         const auto it = entries_.find(name);
-        if (it == entries_.end()) return nullptr;
-        if (!it->second.made) it->second.made = it->second.make ? it->second.make() : Asset{};
+        if (it == entries_.end())
+            return nullptr;
+        if (!it->second.made)
+            it->second.made = it->second.make ? it->second.make() : Asset{};
         return &*it->second.made;
     }
     bool IsMade(std::string_view name) const {
@@ -37,11 +41,13 @@ public:
     // Keeps an asset made elsewhere by the asset's own function.
     void Store(std::string_view name, Asset asset) {
         const auto it = entries_.find(name);
-        if (it != entries_.end()) it->second.made = std::move(asset);
+        if (it != entries_.end())
+            it->second.made = std::move(asset);
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& [name, entry] : entries_) names.push_back(name);
+        for (const auto& [name, entry] : entries_)
+            names.push_back(name);
         return names;
     }
 

@@ -12,7 +12,8 @@ struct BrickShape {
     float Radius() const { return size * 0.19f; }
     float operator()(Vec2 p, float extraInset = 0) const {
         const float half = size * 0.5f - Inset() - extraInset;
-        return Sdf::RoundedBox(p, {size * 0.5f, size * 0.5f}, {half, half}, std::max(2.0f, Radius() - extraInset * 0.6f));
+        return Sdf::RoundedBox(p, {size * 0.5f, size * 0.5f}, {half, half},
+                               std::max(2.0f, Radius() - extraInset * 0.6f));
     }
 };
 
@@ -54,7 +55,11 @@ Sprite MakeBrick(Color color, int size) {
     const Vec2 light{-0.45f, -0.89f};  // towards the light: up and a little left
 
     // A soft shadow just below, so bricks stand off the board.
-    picture.Fill([&](Vec2 p) { return shape({p.x, p.y - s * 0.025f}) + 1.0f; }, Color{0, 0, 0, 0.35f}, s * 0.03f);
+    picture.Fill(
+        [&](Vec2 p) {
+            return shape({p.x, p.y - s * 0.025f}) + 1.0f;
+        },
+        Color{0, 0, 0, 0.35f}, s * 0.03f);
 
     const Color top = Lighten(color, 0.16f);
     const Color bottom = Darken(color, 0.2f);
@@ -66,29 +71,39 @@ Sprite MakeBrick(Color color, int size) {
             const Vec2 n = EdgeNormal(shape, p);
             const float facing = n.x * light.x + n.y * light.y;
             const float weight = 1.0f - inside / bevel;
-            c = facing > 0 ? Lighten(c, 0.5f * facing * weight) : Darken(c, 0.42f * -facing * weight);
+            c = facing > 0 ? Lighten(c, 0.5f * facing * weight)
+                           : Darken(c, 0.42f * -facing * weight);
         }
         return c;
     });
     // The top face: a slightly raised, flatter square inside the bevel.
     const Color faceTop = Lighten(color, 0.1f);
     const Color faceBottom = Darken(color, 0.06f);
-    picture.Fill([&](Vec2 p) { return shape(p, bevel); }, [&](Vec2 p) {
-        return WithAlpha(Mix(faceTop, faceBottom, p.y / s), 0.85f);
-    }, 1.5f);
+    picture.Fill([&](Vec2 p) { return shape(p, bevel); },
+                 [&](Vec2 p) { return WithAlpha(Mix(faceTop, faceBottom, p.y / s), 0.85f); }, 1.5f);
     // Gloss over the upper part of the face, fading downwards.
     const float glossTop = shape.Inset() + bevel * 0.8f;
     const float glossBottom = s * 0.5f;
-    picture.Fill([&](Vec2 p) { return Sdf::Intersect(shape(p, bevel * 0.9f), p.y - glossBottom); }, [&](Vec2 p) {
-        const float t = std::clamp((p.y - glossTop) / (glossBottom - glossTop), 0.0f, 1.0f);
-        return Color{1, 1, 1, 0.28f * (1 - t)};
-    });
+    picture.Fill([&](Vec2 p) { return Sdf::Intersect(shape(p, bevel * 0.9f), p.y - glossBottom); },
+                 [&](Vec2 p) {
+                     const float t =
+                         std::clamp((p.y - glossTop) / (glossBottom - glossTop), 0.0f, 1.0f);
+                     return Color{1, 1, 1, 0.28f * (1 - t)};
+                 });
     // A glint in the upper-left corner.
-    picture.Fill([&](Vec2 p) { return Sdf::Capsule(p, {s * 0.25f, s * 0.3f}, {s * 0.3f, s * 0.23f}, s * 0.03f); },
-                 Color{1, 1, 1, 0.75f}, 1.5f);
-    picture.Fill([&](Vec2 p) { return Sdf::Circle(p, {s * 0.4f, s * 0.2f}, s * 0.02f); }, Color{1, 1, 1, 0.6f}, 1.2f);
+    picture.Fill(
+        [&](Vec2 p) {
+            return Sdf::Capsule(p, {s * 0.25f, s * 0.3f}, {s * 0.3f, s * 0.23f}, s * 0.03f);
+        },
+        Color{1, 1, 1, 0.75f}, 1.5f);
+    picture.Fill(
+        [&](Vec2 p) {
+            return Sdf::Circle(p, {s * 0.4f, s * 0.2f}, s * 0.02f);
+        },
+        Color{1, 1, 1, 0.6f}, 1.2f);
     // A thin darker rim keeps neighbouring bricks apart.
-    picture.Fill([&](Vec2 p) { return std::abs(shape(p)) - 0.9f; }, WithAlpha(Darken(color, 0.55f), 0.55f));
+    picture.Fill([&](Vec2 p) { return std::abs(shape(p)) - 0.9f; },
+                 WithAlpha(Darken(color, 0.55f), 0.55f));
     return {picture.ToBitmap(), {}};
 }
 
@@ -96,15 +111,18 @@ Sprite MakeEmptyCell(int size) {
     Picture picture(size, size);
     const BrickShape shape{static_cast<float>(size)};
     const float s = static_cast<float>(size);
-    const float depth = s * 0.09f;
+    const float depth = s * 0.1f;
     picture.Fill(shape, [&](Vec2 p) {
-        // Recessed: the upper edge lies in shadow, the lower one catches light.
+        // Recessed: the upper edge lies in shadow, the lower one catches the light, and the
+        // floor of the cell is a little darker towards its top.
         const float inside = -shape(p);
-        const float shade = 0.86f;
-        if (inside >= depth) return Color{shade, shade, shade, 1};
+        const float floor = 0.78f + 0.08f * (p.y / s);
+        if (inside >= depth)
+            return Color{floor, floor, floor, 1};
         const Vec2 n = EdgeNormal(shape, p);
         const float weight = 1.0f - inside / depth;
-        const float value = shade - 0.16f * std::max(0.0f, -n.y) * weight + 0.12f * std::max(0.0f, n.y) * weight;
+        const float value = floor - 0.3f * std::max(0.0f, -n.y) * weight +
+                            0.22f * std::max(0.0f, n.y) * weight - 0.08f * std::abs(n.x) * weight;
         return Color{value, value, value, 1};
     });
     return {picture.ToBitmap(), {}};
@@ -128,7 +146,8 @@ Sprite MakeGhostBrick(int size) {
     const BrickShape shape{static_cast<float>(size)};
     const float s = static_cast<float>(size);
     picture.Fill(shape, Color{1, 1, 1, 0.3f});
-    picture.Fill([&](Vec2 p) { return std::abs(shape(p, s * 0.025f)) - s * 0.022f; }, Color{1, 1, 1, 0.95f});
+    picture.Fill([&](Vec2 p) { return std::abs(shape(p, s * 0.025f)) - s * 0.022f; },
+                 Color{1, 1, 1, 0.95f});
     return {picture.ToBitmap(), {}};
 }
 

@@ -7,14 +7,20 @@
 
 namespace Engine::Art {
 
-std::string BrickSpriteName(int colorIndex) { return "Brick_" + std::to_string(colorIndex); }
+std::string BrickSpriteName(int colorIndex) {
+    return "Brick_" + std::to_string(colorIndex);
+}
+
+void RegisterBrickSet(SpriteLibrary& library, const std::string& prefix,
+                      std::span<const Color> colours) {
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const Color color = colours[i];
+        library.Register(prefix + std::to_string(i), [color] { return MakeBrick(color); });
+    }
+}
 
 void RegisterDefaultArt(SpriteLibrary& library) {
-    const auto& palette = BrickPalette();
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        const Color color = palette[i];
-        library.Register(BrickSpriteName(static_cast<int>(i)), [color] { return MakeBrick(color); });
-    }
+    RegisterBrickSet(library, "Brick_", BrickPalette());
     library.Register("Brick", [] { return MakeBrick(Color{0.93f, 0.93f, 0.93f, 1}); });
     library.Register("Brick_Ghost", [] { return MakeGhostBrick(); });
     library.Register("Cell_Empty", [] { return MakeEmptyCell(); });
@@ -37,8 +43,9 @@ void RegisterDefaultArt(SpriteLibrary& library) {
     library.Register("UI_Shadow", [] { return MakeSoftShadow(); });
     library.Register("UI_Ring", [] { return MakeRing(); });
     library.Register("UI_Knob", [] { return MakeKnob(); });
-    library.Register("Background_Default",
-                     [] { return MakeBackground(Color::FromRgba(0x3B4FA0FF), Color::FromRgba(0x1E2150FF)); });
+    library.Register("Background_Default", [] {
+        return MakeBackground(Color::FromRgba(0x3B4FA0FF), Color::FromRgba(0x1E2150FF));
+    });
 }
 
 }  // namespace Engine::Art

@@ -30,7 +30,7 @@ struct GlyphStyle {
     Color top = Color::FromRgba(0xFFF6C8FF);  // the fill's gradient, top to bottom
     Color bottom = Color::FromRgba(0xFFB52EFF);
     Color outline = Color::FromRgba(0x5A2A0EFF);
-    float outlineWidth = 0.07f;  // share of the glyph's height
+    float outlineWidth = 0.07f;   // share of the glyph's height
     Vec2 shadowOffset{0, 0.05f};  // share of the height, y down
     Color shadow{0, 0, 0, 0.35f};
 };

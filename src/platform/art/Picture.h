@@ -13,7 +13,8 @@ namespace Engine::Art {
 // inside), which gives one-pixel anti-aliased edges at any size.
 class Picture {
 public:
-    Picture(int width, int height) : width_(width), height_(height), data_(static_cast<std::size_t>(width) * height * 4, 0) {}
+    Picture(int width, int height)
+        : width_(width), height_(height), data_(static_cast<std::size_t>(width) * height * 4, 0) {}
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -25,14 +26,16 @@ public:
             for (int x = 0; x < width_; ++x) {
                 const Vec2 p{x + 0.5f, y + 0.5f};
                 const float coverage = std::clamp(0.5f - distance(p) / softness, 0.0f, 1.0f);
-                if (coverage <= 0) continue;
+                if (coverage <= 0)
+                    continue;
                 Blend(x, y, color(p), coverage);
             }
         }
     }
     template <class Distance>
     void Fill(Distance&& distance, Color color, float softness = 1.0f) {
-        Fill(std::forward<Distance>(distance), [color](Vec2) { return color; }, softness);
+        Fill(
+            std::forward<Distance>(distance), [color](Vec2) { return color; }, softness);
     }
 
     Bitmap ToBitmap() const;
@@ -54,9 +57,12 @@ private:
 
 // Signed distances, in pixels, negative inside.
 namespace Sdf {
-inline float Circle(Vec2 p, Vec2 center, float radius) { return (p - center).Length() - radius; }
+inline float Circle(Vec2 p, Vec2 center, float radius) {
+    return (p - center).Length() - radius;
+}
 inline float RoundedBox(Vec2 p, Vec2 center, Vec2 half, float radius) {
-    const Vec2 q{std::abs(p.x - center.x) - half.x + radius, std::abs(p.y - center.y) - half.y + radius};
+    const Vec2 q{std::abs(p.x - center.x) - half.x + radius,
+                 std::abs(p.y - center.y) - half.y + radius};
     const Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
     return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
@@ -64,9 +70,15 @@ inline float RoundedBox(Vec2 p, Vec2 center, Vec2 half, float radius) {
 float Capsule(Vec2 p, Vec2 a, Vec2 b, float radius);
 // A polygon given by its corners in order (either winding).
 float Polygon(Vec2 p, const std::vector<Vec2>& corners);
-inline float Union(float a, float b) { return std::min(a, b); }
-inline float Subtract(float a, float b) { return std::max(a, -b); }
-inline float Intersect(float a, float b) { return std::max(a, b); }
+inline float Union(float a, float b) {
+    return std::min(a, b);
+}
+inline float Subtract(float a, float b) {
+    return std::max(a, -b);
+}
+inline float Intersect(float a, float b) {
+    return std::max(a, b);
+}
 // The band between radius - width/2 and radius + width/2.
 inline float Ring(Vec2 p, Vec2 center, float radius, float width) {
     return std::abs((p - center).Length() - radius) - width * 0.5f;

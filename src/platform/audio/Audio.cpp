@@ -21,7 +21,8 @@ IAudioPlayer& Fallback() {
 
 std::unique_ptr<IAudioPlayer> OpenAudioPlayer(SoundLibrary& library) {
     std::string error;
-    if (auto mixer = MixerAudioPlayer::Open(error, library)) return mixer;
+    if (auto mixer = MixerAudioPlayer::Open(error, library))
+        return mixer;
     Debug::Log("Audio: no audio device (" + error + "); the game runs silently");
     return std::make_unique<SilentAudioPlayer>(library);
 }

@@ -19,7 +19,8 @@ namespace Engine::Audio {
 class MixerAudioPlayer : public IAudioPlayer {
 public:
     // Nullptr, with `error` set, when no audio device can be opened.
-    static std::unique_ptr<MixerAudioPlayer> Open(std::string& error, SoundLibrary& library = SoundLibrary::Shared());
+    static std::unique_ptr<MixerAudioPlayer> Open(std::string& error,
+                                                  SoundLibrary& library = SoundLibrary::Shared());
     ~MixerAudioPlayer() override;
     MixerAudioPlayer(const MixerAudioPlayer&) = delete;
     MixerAudioPlayer& operator=(const MixerAudioPlayer&) = delete;
@@ -56,7 +57,8 @@ private:
     bool musicLoops_ = true;
     std::thread worker_;
     bool preparing_ = false;
-    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // for completions posted late
+    std::shared_ptr<const int> alive_ =
+        std::make_shared<const int>(0);  // for completions posted late
     float effectsVolume_ = 1;
     float musicVolume_ = 1;
     bool opened_ = false;

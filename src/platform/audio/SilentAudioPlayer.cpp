@@ -26,10 +26,16 @@ bool SilentAudioPlayer::PlayMusic(const std::string& name, bool loop) {
     return true;
 }
 
-void SilentAudioPlayer::StopMusic() { music_.clear(); }
+void SilentAudioPlayer::StopMusic() {
+    music_.clear();
+}
 
-void SilentAudioPlayer::SetEffectsVolume(float volume) { effectsVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void SilentAudioPlayer::SetEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
-void SilentAudioPlayer::SetMusicVolume(float volume) { musicVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void SilentAudioPlayer::SetMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 }  // namespace Engine::Audio

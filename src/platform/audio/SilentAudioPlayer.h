@@ -11,7 +11,8 @@ namespace Engine::Audio {
 // device (tests, CI, headless runs), and what tests read to see which sounds the game played.
 class SilentAudioPlayer : public IAudioPlayer {
 public:
-    explicit SilentAudioPlayer(SoundLibrary& library = SoundLibrary::Shared()) : library_(library) {}
+    explicit SilentAudioPlayer(SoundLibrary& library = SoundLibrary::Shared())
+        : library_(library) {}
 
     bool PlayEffect(const std::string& name) override;
     bool PlayMusic(const std::string& name, bool loop = true) override;
@@ -27,7 +28,6 @@ public:
     // Every effect played, in order, and whether the music loops.
     const std::vector<std::string>& PlayedEffects() const { return played_; }
     bool MusicLoops() const { return loop_; }
-    void ClearPlayed() { played_.clear(); }
 
 private:
     SoundLibrary& library_;

@@ -10,7 +10,9 @@ struct SoundClip {
     std::vector<float> samples;  // left, right, left, right, ...
 
     std::size_t Frames() const { return samples.size() / kChannels; }
-    double Seconds() const { return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0; }
+    double Seconds() const {
+        return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0;
+    }
     bool Empty() const { return samples.empty(); }
 };
 

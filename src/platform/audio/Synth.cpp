@@ -15,7 +15,8 @@ constexpr int kTableSize = 4096;
 const std::array<float, kTableSize + 1>& SineTable() {
     static const auto table = [] {
         std::array<float, kTableSize + 1> t{};
-        for (int i = 0; i <= kTableSize; ++i) t[i] = std::sin(kTwoPi * static_cast<float>(i) / kTableSize);
+        for (int i = 0; i <= kTableSize; ++i)
+            t[i] = std::sin(kTwoPi * static_cast<float>(i) / kTableSize);
         return t;
     }();
     return table;
@@ -44,13 +45,16 @@ float OnePoleCoefficient(float cutoff, int sampleRate) {
 
 }  // namespace
 
-float NoteFrequency(float midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69.0f) / 12.0f); }
+float NoteFrequency(float midiNote) {
+    return 440.0f * std::pow(2.0f, (midiNote - 69.0f) / 12.0f);
+}
 
 namespace Instruments {
 
 Instrument Bell() {
     Instrument bell;
-    bell.partials = {{1, 1, 0}, {2, 0.45f, 1.5f}, {3, 0.22f, 3}, {4.2f, 0.12f, 5}, {5.4f, 0.06f, 7}};
+    bell.partials = {
+        {1, 1, 0}, {2, 0.45f, 1.5f}, {3, 0.22f, 3}, {4.2f, 0.12f, 5}, {5.4f, 0.06f, 7}};
     bell.attack = 0.003f;
     bell.decay = 0.55f;
     bell.sustain = 0;
@@ -136,24 +140,29 @@ Mix::Mix(double seconds, bool wrap, int sampleRate)
 
 void Mix::Add(std::size_t frame, float left, float right) {
     if (frame >= frames_) {
-        if (!wrap_ || frames_ == 0) return;
+        if (!wrap_ || frames_ == 0)
+            return;
         frame %= frames_;
     }
     samples_[frame * 2] += left;
     samples_[frame * 2 + 1] += right;
 }
 
-void Mix::Play(const Instrument& instrument, double start, float frequency, double duration, float gain, float pan) {
-    if (frequency <= 0 || gain <= 0 || start < 0) return;
+void Mix::Play(const Instrument& instrument, double start, float frequency, double duration,
+               float gain, float pan) {
+    if (frequency <= 0 || gain <= 0 || start < 0)
+        return;
     const float rate = static_cast<float>(sampleRate_);
     const double held = std::max(0.0, duration);
     double length = held + instrument.release;
     // A note that dies away need not be worked out beyond its last audible sample.
     if (instrument.sustain == 0 && instrument.decay > 0) {
-        length = std::min(length, instrument.attack + instrument.decay * 7.0 + instrument.noiseDecay * 10.0);
+        length = std::min(
+            length, instrument.attack + instrument.decay * 7.0 + instrument.noiseDecay * 10.0);
     }
     const auto count = static_cast<std::size_t>(length * sampleRate_);
-    if (count == 0) return;
+    if (count == 0)
+        return;
 
     // The partials, each on its own, into the voice's two sides.
     const bool stereo = instrument.detune != 0;
@@ -173,13 +182,16 @@ void Mix::Play(const Instrument& instrument, double start, float frequency, doub
     std::vector<Oscillator> oscillators;
     for (const Instrument::Partial& partial : instrument.partials) {
         const float step = frequency * partial.ratio / rate;
-        if (step * std::max(1.0f, instrument.pitchFall) >= 0.5f) continue;  // above what the rate can carry
+        if (step * std::max(1.0f, instrument.pitchFall) >= 0.5f)
+            continue;  // above what the rate can carry
         oscillators.push_back({step, partial.gain, std::exp(-partial.damping / rate)});
     }
     if (stereo) {
         std::vector<Oscillator> widened = oscillators;
-        for (Oscillator& o : oscillators) o.step /= spread;
-        for (Oscillator& o : widened) o.step *= spread;
+        for (Oscillator& o : oscillators)
+            o.step /= spread;
+        for (Oscillator& o : widened)
+            o.step *= spread;
         Oscillate(left_, oscillators);
         Oscillate(right_, widened);
     } else {
@@ -191,14 +203,17 @@ void Mix::Play(const Instrument& instrument, double start, float frequency, doub
         for (std::size_t i = 0; i < count && level > 1e-4f; ++i, level *= fall) {
             const float white = NextNoise() * level;
             left_[i] += white;
-            if (stereo) right_[i] += white;
+            if (stereo)
+                right_[i] += white;
         }
     }
 
     // The envelope, the filter and the place in the stereo field, added into the mix.
     const PanGains pans = EqualPower(pan);
-    const float filter = instrument.lowpass > 0 ? OnePoleCoefficient(instrument.lowpass, sampleRate_) : 1.0f;
-    const float decayStep = instrument.decay > 0 ? std::exp(-1.0f / (instrument.decay * rate)) : 1.0f;
+    const float filter =
+        instrument.lowpass > 0 ? OnePoleCoefficient(instrument.lowpass, sampleRate_) : 1.0f;
+    const float decayStep =
+        instrument.decay > 0 ? std::exp(-1.0f / (instrument.decay * rate)) : 1.0f;
     const float attackRate = instrument.attack > 0 ? 1 / (instrument.attack * rate) : 1.0f;
     const float releaseRate = 1 / (std::max(1e-4f, instrument.release) * rate);
     const auto heldFrames = static_cast<std::size_t>(held * sampleRate_);
@@ -208,7 +223,8 @@ void Mix::Play(const Instrument& instrument, double start, float frequency, doub
     for (std::size_t i = 0; i < count; ++i) {
         float envelope = instrument.sustain + (1 - instrument.sustain) * decayLevel;
         envelope *= std::min(1.0f, static_cast<float>(i) * attackRate);
-        if (i > heldFrames) envelope *= std::max(0.0f, 1 - static_cast<float>(i - heldFrames) * releaseRate);
+        if (i > heldFrames)
+            envelope *= std::max(0.0f, 1 - static_cast<float>(i - heldFrames) * releaseRate);
         lowLeft += filter * (left_[i] - lowLeft);
         lowRight += filter * (right[i] - lowRight);
         const float level = envelope * gain;
@@ -262,7 +278,8 @@ void Mix::Oscillate(std::vector<float>& out, const std::vector<Oscillator>& osci
         for (std::size_t i = 0; i < out.size(); ++i) {
             out[i] += SineOfTurns(phase) * level;
             phase += o.step * bend_[i];
-            if (phase >= 1) phase -= 1;
+            if (phase >= 1)
+                phase -= 1;
             level *= o.fade;
         }
     }
@@ -274,7 +291,8 @@ float Mix::NextNoise() {
 }
 
 void Mix::Noise(double start, double duration, float fromHz, float toHz, float gain, float pan) {
-    if (duration <= 0 || gain <= 0 || start < 0) return;
+    if (duration <= 0 || gain <= 0 || start < 0)
+        return;
     const auto first = static_cast<std::size_t>(start * sampleRate_);
     const auto count = static_cast<std::size_t>(duration * sampleRate_);
     const PanGains pans = EqualPower(pan);
@@ -295,13 +313,15 @@ void Mix::Noise(double start, double duration, float fromHz, float toHz, float g
 
 void Mix::Echo(double delay, float feedback, float wet) {
     const auto step = static_cast<std::size_t>(delay * sampleRate_);
-    if (step == 0 || step >= frames_ || feedback <= 0) return;
+    if (step == 0 || step >= frames_ || feedback <= 0)
+        return;
     // The echo line runs over the mix; a loop goes round twice so its start hears its end.
     std::vector<float> line(samples_.size(), 0.0f);
     const std::size_t laps = wrap_ ? 2 : 1;
     for (std::size_t lap = 0; lap < laps; ++lap) {
         for (std::size_t frame = 0; frame < frames_; ++frame) {
-            if (!wrap_ && frame < step) continue;
+            if (!wrap_ && frame < step)
+                continue;
             const std::size_t from = (frame + frames_ - step) % frames_;
             for (int c = 0; c < SoundClip::kChannels; ++c) {
                 // The channels cross on every repeat, so echoes bounce from side to side.
@@ -310,7 +330,8 @@ void Mix::Echo(double delay, float feedback, float wet) {
             }
         }
     }
-    for (std::size_t i = 0; i < samples_.size(); ++i) samples_[i] += line[i] * wet;
+    for (std::size_t i = 0; i < samples_.size(); ++i)
+        samples_[i] += line[i] * wet;
 }
 
 SoundClip Mix::Finish(float peak) const {
@@ -318,10 +339,12 @@ SoundClip Mix::Finish(float peak) const {
     clip.sampleRate = sampleRate_;
     clip.samples = samples_;
     float loudest = 0;
-    for (float s : clip.samples) loudest = std::max(loudest, std::abs(s));
+    for (float s : clip.samples)
+        loudest = std::max(loudest, std::abs(s));
     if (loudest > 0) {
         const float scale = peak / loudest;
-        for (float& s : clip.samples) s *= scale;
+        for (float& s : clip.samples)
+            s *= scale;
     }
     return clip;
 }

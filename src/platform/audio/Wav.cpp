@@ -8,7 +8,8 @@ namespace Engine::Audio {
 namespace {
 
 void Put(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ std::string EncodeWav(const SoundClip& clip) {
     out += "data";
     Put(out, dataBytes, 4);
     for (float sample : clip.samples) {
-        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+        const auto value =
+            static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
         Put(out, static_cast<std::uint16_t>(value), 2);
     }
     return out;

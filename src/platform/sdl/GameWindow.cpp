@@ -17,8 +17,8 @@ void SetIcon(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, UI::CanvasScaler scaler, std::string& error,
-                                             Art::SpriteLibrary& sprites) {
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, UI::CanvasScaler scaler,
+                                             std::string& error, Art::SpriteLibrary& sprites) {
     // Touches are touches and clicks are clicks: no pretend mouse from a finger, or the reverse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -29,17 +29,21 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, UI::C
     }
     window->videoStarted_ = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags);
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
     if (!window->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
     const Uint32 syncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    window->sdlRenderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | syncFlag);
+    window->sdlRenderer_ =
+        SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | syncFlag);
     if (!window->sdlRenderer_) {
-        Debug::LogWarning(std::string("Window: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        Debug::LogWarning(std::string("Window: no accelerated renderer (") + SDL_GetError() +
+                          "), drawing in software");
         window->sdlRenderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!window->sdlRenderer_) {
@@ -51,20 +55,27 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, UI::C
     window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     window->framesPerSecond_ = options.framesPerSecond > 0 ? options.framesPerSecond : 60;
     SetIcon(window->window_);
-    window->renderer_ = std::make_unique<SdlRenderer>(window->sdlRenderer_, sprites);
-    window->presentation_ = std::make_unique<UI::Presentation>(*window->renderer_, std::move(scaler));
+    window->painter_ = std::make_unique<SdlPainter>(window->sdlRenderer_);
+    window->renderer_ = std::make_unique<DrawListRenderer>(*window->painter_, sprites);
+    window->presentation_ =
+        std::make_unique<UI::Presentation>(*window->renderer_, std::move(scaler));
     window->UpdateScreenSize();
-    Debug::Log(std::string("Window: ") + std::to_string(options.width) + " x " + std::to_string(options.height) +
-               " points, drawing with " + (info.name ? info.name : "?") + (window->vsync_ ? ", synced to the display" : ""));
+    Debug::Log(std::string("Window: ") + std::to_string(options.width) + " x " +
+               std::to_string(options.height) + " points, drawing with " +
+               (info.name ? info.name : "?") + (window->vsync_ ? ", synced to the display" : ""));
     return window;
 }
 
 GameWindow::~GameWindow() {
     presentation_.reset();
     renderer_.reset();
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    painter_.reset();  // its textures belong to the SDL renderer
+    if (sdlRenderer_)
+        SDL_DestroyRenderer(sdlRenderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    if (videoStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void GameWindow::Attach(World& world) {
@@ -73,7 +84,8 @@ void GameWindow::Attach(World& world) {
 
 void GameWindow::Run(World& world) {
     Attach(world);
-    while (IsOpen()) RunFrame(world);
+    while (IsOpen())
+        RunFrame(world);
     presentation_->Detach();
 }
 
@@ -85,24 +97,33 @@ void GameWindow::RunFrame(World& world) {
 }
 
 void GameWindow::Pace(Uint64 frameStart) {
-    if (vsync_) return;
+    if (vsync_)
+        return;
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
     const double remaining = 1.0 / framesPerSecond_ - elapsed;
-    if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000));
+    if (remaining > 0.001)
+        SDL_Delay(static_cast<Uint32>(remaining * 1000));
 }
 
 void GameWindow::Poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: closeRequested_ = true; break;
-            case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
+            case SDL_QUIT:
+                closeRequested_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                OnWindowEvent(event.window);
+                break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) SetFullscreen(!IsFullscreen());
+                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+                    SetFullscreen(!IsFullscreen());
                 input_.Handle(event, Events(), windowSize_);
                 break;
-            default: input_.Handle(event, Events(), windowSize_); break;
+            default:
+                input_.Handle(event, Events(), windowSize_);
+                break;
         }
     }
 }
@@ -110,22 +131,31 @@ void GameWindow::Poll() {
 void GameWindow::OnWindowEvent(const SDL_WindowEvent& event) {
     World* world = presentation_->AttachedWorld();
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
-        case SDL_WINDOWEVENT_LEAVE: input_.MouseLeft(Events()); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            input_.MouseLeft(Events());
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             input_.CancelAll(Events());
-            if (world) world->SendApplicationFocus(false);
+            if (world)
+                world->SendApplicationFocus(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (world) world->SendApplicationFocus(true);
+            if (world)
+                world->SendApplicationFocus(true);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (world) world->SendApplicationPause(true);
+            if (world)
+                world->SendApplicationPause(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            if (world) world->SendApplicationPause(false);
+            if (world)
+                world->SendApplicationPause(false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -133,22 +163,25 @@ void GameWindow::UpdateScreenSize() {
     int points[2] = {0, 0}, pixels[2] = {0, 0};
     SDL_GetWindowSize(window_, &points[0], &points[1]);
     SDL_GetRendererOutputSize(sdlRenderer_, &pixels[0], &pixels[1]);
-    if (points[0] <= 0 || points[1] <= 0) return;
+    if (points[0] <= 0 || points[1] <= 0)
+        return;
     windowSize_ = {static_cast<float>(points[0]), static_cast<float>(points[1])};
-    const float ratio = pixels[0] > 0 ? static_cast<float>(pixels[0]) / static_cast<float>(points[0]) : 1.0f;
+    const float ratio =
+        pixels[0] > 0 ? static_cast<float>(pixels[0]) / static_cast<float>(points[0]) : 1.0f;
     presentation_->SetScreen(windowSize_.x, windowSize_.y, ratio);
 }
 
 void GameWindow::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Debug::LogWarning(std::string("Window: cannot change to ") + (fullscreen ? "full screen" : "a window") + ": " +
-                          SDL_GetError());
+        Debug::LogWarning(std::string("Window: cannot change to ") +
+                          (fullscreen ? "full screen" : "a window") + ": " + SDL_GetError());
     }
     UpdateScreenSize();
 }
 
 bool GameWindow::IsFullscreen() const {
-    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return (SDL_GetWindowFlags(window_) &
+            (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 }  // namespace Engine::Sdl

@@ -6,8 +6,9 @@
 
 #include "platform/World.h"
 #include "platform/art/SpriteLibrary.h"
+#include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlPainter.h"
 #include "platform/ui/Presentation.h"
 
 namespace Engine::Sdl {
@@ -27,8 +28,9 @@ struct WindowOptions {
 class GameWindow {
 public:
     // Nullptr, with `error` set, when there is no display or no window can be made.
-    static std::unique_ptr<GameWindow> Open(const WindowOptions& options, UI::CanvasScaler scaler, std::string& error,
-                                            Art::SpriteLibrary& sprites = Art::SpriteLibrary::Shared());
+    static std::unique_ptr<GameWindow> Open(
+        const WindowOptions& options, UI::CanvasScaler scaler, std::string& error,
+        Art::SpriteLibrary& sprites = Art::SpriteLibrary::Shared());
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -48,7 +50,7 @@ public:
 
     UI::Presentation& GetPresentation() { return *presentation_; }
     UI::EventSystem& Events() { return presentation_->Events(); }
-    SdlRenderer& Renderer() { return *renderer_; }
+    DrawListRenderer& Renderer() { return *renderer_; }
 
 private:
     GameWindow() = default;
@@ -59,7 +61,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<DrawListRenderer> renderer_;
     std::unique_ptr<UI::Presentation> presentation_;
     SdlInput input_;
     Vec2 windowSize_;

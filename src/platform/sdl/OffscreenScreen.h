@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,47 +6,48 @@
 #include "platform/World.h"
 #include "platform/art/Bitmap.h"
 #include "platform/art/SpriteLibrary.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/DrawListRenderer.h"
 #include "platform/ui/Presentation.h"
+#include "platform/ui/SoftPainter.h"
 
 namespace Engine::Sdl {
 
-// A screen without a display: the software renderer draws each frame onto an image in memory,
+// A screen without a display: our software painter draws each frame into an image in memory,
 // which can be read back or saved as PNG. Headless runs, screenshots and benchmarks use it; it
-// needs no video device. One point is one pixel.
+// needs no video device or driver. One point is one pixel.
 class OffscreenScreen {
 public:
-    // Nullptr, with `error` set, when the image or its renderer cannot be made.
-    static std::unique_ptr<OffscreenScreen> Create(int width, int height, UI::CanvasScaler scaler, std::string& error,
-                                                   Art::SpriteLibrary& sprites = Art::SpriteLibrary::Shared());
-    ~OffscreenScreen();
+    // Nullptr, with `error` set, for a size that is not positive.
+    static std::unique_ptr<OffscreenScreen> Create(
+        int width, int height, UI::CanvasScaler scaler, std::string& error,
+        Art::SpriteLibrary& sprites = Art::SpriteLibrary::Shared());
     OffscreenScreen(const OffscreenScreen&) = delete;
     OffscreenScreen& operator=(const OffscreenScreen&) = delete;
 
-    int Width() const { return surface_->w; }
-    int Height() const { return surface_->h; }
+    int Width() const { return painter_.Width(); }
+    int Height() const { return painter_.Height(); }
 
     // Takes over the world's input and draw stages, as a window does.
-    void Attach(World& world) { presentation_->Attach(world); }
-    void Detach() { presentation_->Detach(); }
+    void Attach(World& world) { presentation_.Attach(world); }
+    void Detach() { presentation_.Detach(); }
     // Draws the world now, outside the frame loop.
-    void DrawNow(World& world) { presentation_->Draw(world); }
+    void DrawNow(World& world) { presentation_.Draw(world); }
 
-    UI::Presentation& GetPresentation() { return *presentation_; }
-    UI::EventSystem& Events() { return presentation_->Events(); }
-    SdlRenderer& Renderer() { return *renderer_; }
+    UI::Presentation& GetPresentation() { return presentation_; }
+    UI::EventSystem& Events() { return presentation_.Events(); }
+    DrawListRenderer& Renderer() { return renderer_; }
+    UI::SoftPainter& Painter() { return painter_; }
 
     // The last frame drawn.
-    Art::Bitmap Capture() const;
+    Art::Bitmap Capture() const { return painter_.Capture(); }
     bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
 private:
-    OffscreenScreen() = default;
+    OffscreenScreen(int width, int height, UI::CanvasScaler scaler, Art::SpriteLibrary& sprites);
 
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<SdlRenderer> renderer_;
-    std::unique_ptr<UI::Presentation> presentation_;
+    UI::SoftPainter painter_;
+    DrawListRenderer renderer_;
+    UI::Presentation presentation_;
 };
 
 }  // namespace Engine::Sdl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -19,32 +20,36 @@ std::vector<std::filesystem::path> DejaVuPlaces(const std::string& file) {
 
 std::string ReadFirst(const std::vector<std::filesystem::path>& candidates) {
     for (const auto& path : candidates) {
-        if (auto text = ReadFileText(path)) return std::move(*text);
+        if (auto text = ReadFileText(path))
+            return std::move(*text);
     }
     return {};
 }
 
 }  // namespace
 
-std::string ReadDejaVuSans(bool bold) { return ReadFirst(DejaVuPlaces(bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf")); }
+std::string ReadDejaVuSans(bool bold) {
+    return ReadFirst(DejaVuPlaces(bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"));
+}
 
-FontCache::FontCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> regularCandidates,
+FontCache::FontCache(std::vector<std::filesystem::path> regularCandidates,
                      std::vector<std::filesystem::path> boldCandidates)
-    : renderer_(renderer), regularCandidates_(std::move(regularCandidates)), boldCandidates_(std::move(boldCandidates)) {}
+    : regularCandidates_(std::move(regularCandidates)),
+      boldCandidates_(std::move(boldCandidates)) {}
 
-FontCache::FontCache(SDL_Renderer* renderer)
-    : FontCache(renderer, DejaVuPlaces("DejaVuSans.ttf"), DejaVuPlaces("DejaVuSans-Bold.ttf")) {}
+FontCache::FontCache()
+    : FontCache(DejaVuPlaces("DejaVuSans.ttf"), DejaVuPlaces("DejaVuSans-Bold.ttf")) {}
 
 FontCache::~FontCache() {
-    for (auto& [key, entry] : fonts_) {
-        for (auto& [code, glyph] : entry.glyphs) SDL_DestroyTexture(glyph.texture);
+    for (auto& [key, entry] : fonts_)
         TTF_CloseFont(entry.font);
-    }
-    if (startedEngine_) TTF_Quit();
+    if (startedEngine_)
+        TTF_Quit();
 }
 
 bool FontCache::LoadFiles() {
-    if (loaded_ || failed_) return loaded_;
+    if (loaded_ || failed_)
+        return loaded_;
     // The font engine counts its users, so every cache starts and stops it for itself.
     if (TTF_Init() != 0) {
         Debug::LogError(std::string("Text: the font engine did not start: ") + TTF_GetError());
@@ -55,83 +60,86 @@ bool FontCache::LoadFiles() {
     regularData_ = ReadFirst(regularCandidates_);
     boldData_ = ReadFirst(boldCandidates_);
     if (regularData_.empty() && boldData_.empty()) {
-        Debug::LogError("Text: no DejaVu Sans font found (install fonts-dejavu-core); texts are not drawn");
+        Debug::LogError(
+            "Text: no DejaVu Sans font found (install fonts-dejavu-core); texts are not drawn");
         failed_ = true;
         return false;
     }
-    if (regularData_.empty()) regularData_ = boldData_;
-    if (boldData_.empty()) boldData_ = regularData_;
+    if (regularData_.empty())
+        regularData_ = boldData_;
+    if (boldData_.empty())
+        boldData_ = regularData_;
     loaded_ = true;
     return true;
 }
 
-bool FontCache::Available() { return LoadFiles(); }
+bool FontCache::Available() {
+    return LoadFiles();
+}
 
 int FontCache::QuantisedSize(float pixelSize) {
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
-    if (size <= 33) return size;
+    if (size <= 33)
+        return size;
     const int step = std::max(1, static_cast<int>(std::lround(size * 0.03)));
     return (size + step - 1) / step * step;
 }
 
 std::uint64_t FontCache::Pack(const FontKey& key) {
-    return (static_cast<std::uint64_t>(key.pixelSize) << 16) | (static_cast<std::uint64_t>(key.outline & 0xFF) << 1) |
-           (key.bold ? 1u : 0u);
+    return (static_cast<std::uint64_t>(key.pixelSize) << 16) |
+           (static_cast<std::uint64_t>(key.outline & 0xFF) << 1) | (key.bold ? 1u : 0u);
 }
 
 FontCache::FontEntry* FontCache::Entry(const FontKey& key) {
-    if (!LoadFiles() || key.pixelSize <= 0) return nullptr;
+    if (!LoadFiles() || key.pixelSize <= 0)
+        return nullptr;
     const std::uint64_t packed = Pack(key);
     auto it = fonts_.find(packed);
     if (it == fonts_.end()) {
         const std::string& data = key.bold ? boldData_ : regularData_;
         SDL_RWops* source = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
         TTF_Font* font = source ? TTF_OpenFontRW(source, 1, key.pixelSize) : nullptr;
-        if (!font) return nullptr;
+        if (!font)
+            return nullptr;
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        if (key.outline > 0) TTF_SetFontOutline(font, key.outline);
+        if (key.outline > 0)
+            TTF_SetFontOutline(font, key.outline);
         it = fonts_.emplace(packed, FontEntry{font, {}, frame_}).first;
     }
     it->second.lastUsed = frame_;
     return &it->second;
 }
 
-TTF_Font* FontCache::Font(const FontKey& key) {
-    FontEntry* entry = Entry(key);
-    return entry ? entry->font : nullptr;
-}
-
 const Glyph* FontCache::GetGlyph(const FontKey& key, char32_t codePoint) {
     FontEntry* entry = Entry(key);
-    if (!entry) return nullptr;
-    if (const auto it = entry->glyphs.find(codePoint); it != entry->glyphs.end()) return &it->second;
+    if (!entry)
+        return nullptr;
+    if (const auto it = entry->glyphs.find(codePoint); it != entry->glyphs.end())
+        return &it->second;
     Glyph glyph;
+    glyph.id = UI::NewPaintImageId();
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
     const Uint32 code = static_cast<Uint32>(codePoint);
-    if (TTF_GlyphMetrics32(entry->font, code, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) glyph.advance = 0;
-    if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(entry->font, code, SDL_Color{255, 255, 255, 255})) {
-        glyph.width = surface->w;
-        glyph.height = surface->h;
-        glyph.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        if (glyph.texture) SDL_SetTextureScaleMode(glyph.texture, SDL_ScaleModeLinear);
+    if (TTF_GlyphMetrics32(entry->font, code, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0)
+        glyph.advance = 0;
+    if (SDL_Surface* surface =
+            TTF_RenderGlyph32_Blended(entry->font, code, SDL_Color{255, 255, 255, 255})) {
+        glyph.image = BitmapFromSurface(surface);
         SDL_FreeSurface(surface);
     }
-    return &entry->glyphs.emplace(codePoint, glyph).first->second;
+    return &entry->glyphs.emplace(codePoint, std::move(glyph)).first->second;
 }
 
 int FontCache::Kerning(const FontKey& key, char32_t previous, char32_t next) {
-    TTF_Font* font = Font(key);
-    return font ? TTF_GetFontKerningSizeGlyphs32(font, static_cast<Uint32>(previous), static_cast<Uint32>(next)) : 0;
+    FontEntry* entry = Entry(key);
+    return entry ? TTF_GetFontKerningSizeGlyphs32(entry->font, static_cast<Uint32>(previous),
+                                                  static_cast<Uint32>(next))
+                 : 0;
 }
 
 int FontCache::LineHeight(const FontKey& key) {
-    TTF_Font* font = Font(key);
-    return font ? TTF_FontHeight(font) : 0;
-}
-
-int FontCache::Ascent(const FontKey& key) {
-    TTF_Font* font = Font(key);
-    return font ? TTF_FontAscent(font) : 0;
+    FontEntry* entry = Entry(key);
+    return entry ? TTF_FontHeight(entry->font) : 0;
 }
 
 void FontCache::EndFrame() {
@@ -141,10 +149,24 @@ void FontCache::EndFrame() {
             ++it;
             continue;
         }
-        for (auto& [code, glyph] : it->second.glyphs) SDL_DestroyTexture(glyph.texture);
         TTF_CloseFont(it->second.font);
         it = fonts_.erase(it);
     }
+}
+
+Art::Bitmap BitmapFromSurface(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba)
+        return {};
+    Art::Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(bitmap.At(0, y),
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return bitmap;
 }
 
 }  // namespace Engine::Sdl

@@ -8,18 +8,22 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/art/Bitmap.h"
+#include "platform/ui/Painter.h"
+
 namespace Engine::Sdl {
 
 // The bytes of the system's DejaVu Sans (bold or regular) font file; empty when not installed.
 std::string ReadDejaVuSans(bool bold);
 
-// A rendered glyph: a white texture (coloured when drawn) and where it goes relative to the
-// pen, in pixels. The texture spans the font's whole line height.
+// A rendered glyph: white on clear (coloured when drawn), as tall as the font's line, and the
+// pen's advance after it, in pixels.
 struct Glyph {
-    SDL_Texture* texture = nullptr;
-    int width = 0;
-    int height = 0;
+    std::uint64_t id = 0;
+    Art::Bitmap image;
     int advance = 0;
+
+    UI::PaintImage Image() const { return {id, &image}; }
 };
 
 // Fonts by size and weight, loaded once from the system's DejaVu files, and the glyphs drawn
@@ -33,10 +37,10 @@ public:
         bool operator==(const FontKey&) const = default;
     };
 
-    FontCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> regularCandidates,
+    FontCache(std::vector<std::filesystem::path> regularCandidates,
               std::vector<std::filesystem::path> boldCandidates);
     // Fonts from the usual places of the DejaVu Sans files.
-    explicit FontCache(SDL_Renderer* renderer);
+    FontCache();
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
@@ -46,11 +50,10 @@ public:
     // Sizes are rounded to a few steps above 33 pixels so that animated text reuses fonts.
     static int QuantisedSize(float pixelSize);
 
-    TTF_Font* Font(const FontKey& key);
+    // Nullptr when the font is unavailable; a glyph with an empty image for a blank character.
     const Glyph* GetGlyph(const FontKey& key, char32_t codePoint);
     int Kerning(const FontKey& key, char32_t previous, char32_t next);
     int LineHeight(const FontKey& key);
-    int Ascent(const FontKey& key);
 
     // Called once a frame: forgets fonts not used for many frames.
     void EndFrame();
@@ -65,7 +68,6 @@ private:
     bool LoadFiles();
     FontEntry* Entry(const FontKey& key);
 
-    SDL_Renderer* renderer_;
     std::vector<std::filesystem::path> regularCandidates_;
     std::vector<std::filesystem::path> boldCandidates_;
     std::string regularData_;
@@ -76,5 +78,8 @@ private:
     std::unordered_map<std::uint64_t, FontEntry> fonts_;
     std::uint64_t frame_ = 0;
 };
+
+// A surface's pixels as a straight-alpha RGBA bitmap.
+Art::Bitmap BitmapFromSurface(SDL_Surface* surface);
 
 }  // namespace Engine::Sdl

@@ -7,17 +7,21 @@ constexpr Vec2 kOutside{-100000, -100000};
 }  // namespace
 
 int SdlInput::FingerPointer(SDL_FingerID finger, bool create) {
-    if (const auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
-    if (!create) return -1;
+    if (const auto it = fingers_.find(finger); it != fingers_.end())
+        return it->second;
+    if (!create)
+        return -1;
     // The lowest free pointer id, so ids stay small and are reused.
     const auto taken = [this](int id) {
         for (const auto& [other, pointer] : fingers_) {
-            if (pointer == id) return true;
+            if (pointer == id)
+                return true;
         }
         return false;
     };
     int id = UI::EventSystem::kMousePointer + 1;
-    while (taken(id)) ++id;
+    while (taken(id))
+        ++id;
     fingers_[finger] = id;
     return id;
 }
@@ -25,13 +29,16 @@ int SdlInput::FingerPointer(SDL_FingerID finger, bool create) {
 bool SdlInput::Handle(const SDL_Event& event, UI::EventSystem& events, Vec2 windowSize) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-            events.QueuePointerMove(UI::EventSystem::kMousePointer,
-                                    {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            if (event.motion.which == SDL_TOUCH_MOUSEID)
+                return false;
+            events.QueuePointerMove(
+                UI::EventSystem::kMousePointer,
+                {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return false;
             const Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
             mousePressed_ = event.type == SDL_MOUSEBUTTONDOWN;
             if (mousePressed_) {
@@ -45,7 +52,8 @@ bool SdlInput::Handle(const SDL_Event& event, UI::EventSystem& events, Vec2 wind
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const int id = FingerPointer(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-            if (id < 0) return false;  // a finger that went down before we listened
+            if (id < 0)
+                return false;  // a finger that went down before we listened
             const Vec2 at{event.tfinger.x * windowSize.x, event.tfinger.y * windowSize.y};
             if (event.type == SDL_FINGERDOWN) {
                 events.SetTouchPointer(id, true);
@@ -59,23 +67,32 @@ bool SdlInput::Handle(const SDL_Event& event, UI::EventSystem& events, Vec2 wind
             return true;
         }
         case SDL_KEYDOWN:
-            if (event.key.repeat) return true;
+            if (event.key.repeat)
+                return true;
             events.QueueKeyDown(SDL_GetKeyName(event.key.keysym.sym));
             return true;
-        case SDL_KEYUP: events.QueueKeyUp(SDL_GetKeyName(event.key.keysym.sym)); return true;
-        case SDL_TEXTINPUT: events.QueueText(event.text.text); return true;
-        default: return false;
+        case SDL_KEYUP:
+            events.QueueKeyUp(SDL_GetKeyName(event.key.keysym.sym));
+            return true;
+        case SDL_TEXTINPUT:
+            events.QueueText(event.text.text);
+            return true;
+        default:
+            return false;
     }
 }
 
 void SdlInput::MouseLeft(UI::EventSystem& events) {
-    if (!mousePressed_) events.QueuePointerMove(UI::EventSystem::kMousePointer, kOutside);
+    if (!mousePressed_)
+        events.QueuePointerMove(UI::EventSystem::kMousePointer, kOutside);
 }
 
 void SdlInput::CancelAll(UI::EventSystem& events) {
-    if (mousePressed_) events.QueuePointerCancel(UI::EventSystem::kMousePointer);
+    if (mousePressed_)
+        events.QueuePointerCancel(UI::EventSystem::kMousePointer);
     mousePressed_ = false;
-    for (const auto& [finger, id] : fingers_) events.QueuePointerCancel(id);
+    for (const auto& [finger, id] : fingers_)
+        events.QueuePointerCancel(id);
     fingers_.clear();
 }
 

@@ -1,29 +1,35 @@
 #pragma once
 #include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SdlQuads.h"
-#include "platform/sdl/SdlTextureCache.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/Painter.h"
+#include "platform/ui/SpriteImages.h"
 #include "platform/ui/TextLayout.h"
 
 namespace Engine::Sdl {
 
 // Lays a text command out in lines (wrapping and shrinking as its style asks), aligns it in its
-// rectangle and draws its shadow, outline and glyphs, with inline sprites among the glyphs.
+// rectangle and paints its shadow, outline and glyphs, with inline sprites among the glyphs.
 class TextPainter {
 public:
-    TextPainter(FontCache& fonts, TextureCache& textures) : fonts_(fonts), textures_(textures) {}
-    void Draw(QuadDrawer& quads, const UI::DrawCommand& command);
+    TextPainter(FontCache& fonts, UI::SpriteImages& sprites) : fonts_(fonts), sprites_(sprites) {}
+    // `toPixels` maps the command's own space to pixels.
+    void Draw(UI::IPainter& painter, const UI::DrawCommand& command, const UI::Affine2D& toPixels);
 
 private:
-    // One layer of the text: the glyphs (from the outline font when given) and, unless
-    // `glyphsOnly`, the inline sprites, moved by `offset` canvas units.
-    void DrawPass(QuadDrawer& quads, const FontCache::FontKey& key, int outline, const UI::DrawCommand& command,
-                  float unitsPerPixel, Vec2 offset, bool glyphsOnly);
-    void DrawInlineSprite(QuadDrawer& quads, const std::string& name, const Rect& target, Color color);
+    struct Pass {
+        FontCache::FontKey key;
+        int outline = 0;  // pixels; 0 paints the plain glyphs
+        Color color;
+        Vec2 offset;  // canvas units
+        bool glyphsOnly = false;
+    };
+    void DrawPass(UI::IPainter& painter, const UI::DrawCommand& command,
+                  const UI::Affine2D& toPixels, const Pass& pass);
 
     FontCache& fonts_;
-    TextureCache& textures_;
+    UI::SpriteImages& sprites_;
     UI::TextLayout layout_;
+    float unitsPerPixel_ = 1;
 };
 
 }  // namespace Engine::Sdl

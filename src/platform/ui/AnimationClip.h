@@ -11,14 +11,14 @@ namespace Engine::UI {
 // What a track animates on its target. Values are absolute, as the clip states them: animate
 // a child whose transform the code leaves alone when the code also places the object.
 enum class AnimatedProperty {
-    Scale,      // both axes
+    Scale,  // both axes
     ScaleX,
     ScaleY,
     PositionX,  // anchored position
     PositionY,
-    Rotation,   // degrees
-    Alpha,      // the target's canvas group (added when missing)
-    Active,     // shown above 0.5
+    Rotation,  // degrees
+    Alpha,     // the target's canvas group (added when missing)
+    Active,    // shown above 0.5
 };
 
 struct Keyframe {
@@ -94,11 +94,15 @@ private:
 
 // Ready-made tracks for the usual effects.
 namespace Clips {
-AnimationTrack ScalePop(float duration, float from = 0.0f, float peak = 1.15f, float to = 1.0f, std::string path = {});
-AnimationTrack Fade(float duration, float from, float to, std::string path = {}, Ease ease = Ease::Linear);
-std::vector<AnimationTrack> Move(float duration, Vec2 from, Vec2 to, Ease ease = Ease::OutQuad, std::string path = {});
+AnimationTrack ScalePop(float duration, float from = 0.0f, float peak = 1.15f, float to = 1.0f,
+                        std::string path = {});
+AnimationTrack Fade(float duration, float from, float to, std::string path = {},
+                    Ease ease = Ease::Linear);
+std::vector<AnimationTrack> Move(float duration, Vec2 from, Vec2 to, Ease ease = Ease::OutQuad,
+                                 std::string path = {});
 // A horizontal shake around `center` that dies down over `swings` swings.
-AnimationTrack Shake(float duration, float amplitude, int swings = 6, float center = 0, std::string path = {});
+AnimationTrack Shake(float duration, float amplitude, int swings = 6, float center = 0,
+                     std::string path = {});
 // Fades down and up `times` times, ending visible.
 AnimationTrack Blink(float duration, int times, float low = 0.3f, std::string path = {});
 // One value held for the whole clip.

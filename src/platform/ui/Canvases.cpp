@@ -6,7 +6,8 @@ namespace Engine::UI {
 namespace {
 
 bool IsHit(const VisitedObject& entry, Vec2 canvasPoint) {
-    if (!entry.group.blocksRaycasts) return false;
+    if (!entry.group.blocksRaycasts)
+        return false;
     bool target = false;
     for (const auto& component : entry.object->Components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
@@ -23,10 +24,12 @@ bool IsHit(const VisitedObject& entry, Vec2 canvasPoint) {
 void Canvases::BuildDrawList(World& world, const CanvasViewport& viewport, DrawList& out) {
     out.Clear();
     for (const VisitedObject& entry : walker_.Walk(world, viewport)) {
-        if (entry.group.alpha <= 0) continue;
+        if (entry.group.alpha <= 0)
+            continue;
         for (const auto& component : entry.object->Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (graphic && graphic->IsActiveAndEnabled()) graphic->Populate(entry.layout, entry.group.alpha, out);
+            if (graphic && graphic->IsActiveAndEnabled())
+                graphic->Populate(entry.layout, entry.group.alpha, out);
         }
     }
 }
@@ -34,16 +37,19 @@ void Canvases::BuildDrawList(World& world, const CanvasViewport& viewport, DrawL
 Object* Canvases::Raycast(World& world, const CanvasViewport& viewport, Vec2 canvasPoint) {
     const auto& order = walker_.Walk(world, viewport);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (IsHit(*it, canvasPoint)) return it->object;
+        if (IsHit(*it, canvasPoint))
+            return it->object;
     }
     return nullptr;
 }
 
-std::vector<Object*> Canvases::RaycastAll(World& world, const CanvasViewport& viewport, Vec2 canvasPoint) {
+std::vector<Object*> Canvases::RaycastAll(World& world, const CanvasViewport& viewport,
+                                          Vec2 canvasPoint) {
     std::vector<Object*> hits;
     const auto& order = walker_.Walk(world, viewport);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (IsHit(*it, canvasPoint)) hits.push_back(it->object);
+        if (IsHit(*it, canvasPoint))
+            hits.push_back(it->object);
     }
     return hits;
 }

@@ -54,16 +54,18 @@ Object& Fill(Object& parent, const std::string& name, float inset) {
     return child;
 }
 
-Image& Picture(Object& parent, const std::string& name, const std::string& sprite, Vec2 size, Vec2 position, Color color) {
+Image& Picture(Object& parent, const std::string& name, const std::string& sprite, Vec2 size,
+               Vec2 position, Color color) {
     auto* image = Rectangle(parent, name, size, position).AddComponent<Image>();
     image->SetSprite(sprite);
     image->SetColor(color);
-    if (IsSliced(sprite)) image->SetType(ImageType::Sliced);
+    if (IsSliced(sprite))
+        image->SetType(ImageType::Sliced);
     return *image;
 }
 
-Text& Label(Object& parent, const std::string& name, const std::string& text, float fontSize, Vec2 size, Vec2 position,
-            Color color, bool bold) {
+Text& Label(Object& parent, const std::string& name, const std::string& text, float fontSize,
+            Vec2 size, Vec2 position, Color color, bool bold) {
     auto* label = Rectangle(parent, name, size, position).AddComponent<Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
@@ -75,42 +77,45 @@ Text& Label(Object& parent, const std::string& name, const std::string& text, fl
 }
 
 Image& Panel(Object& parent, const std::string& name, Vec2 size, Vec2 position, Color color) {
-    Image& shadow = Picture(parent, name + " Shadow", "UI_Shadow", {size.x + 90, size.y + 90}, {position.x, position.y - 18},
-                            {0, 0, 0, 0.45f});
+    Image& shadow = Picture(parent, name + " Shadow", "UI_Shadow", {size.x + 90, size.y + 90},
+                            {position.x, position.y - 18}, {0, 0, 0, 0.45f});
     shadow.SetRaycastTarget(false);
     return Picture(parent, name, "UI_Panel", size, position, color);
 }
 
-Button& TextButton(Object& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 position,
-                   Color face, Color textColor) {
+Button& TextButton(Object& parent, const std::string& name, const std::string& text, Vec2 size,
+                   Vec2 position, Color face, Color textColor) {
     Image& image = Picture(parent, name, "UI_Button", size, position, face);
     Object& object = *image.GetObject();
-    Text& label = Label(object, "Label", text, std::min(size.y * 0.42f, 64.0f), {size.x - 40, size.y * 0.8f},
-                        {0, size.y * 0.04f}, textColor);
+    Text& label = Label(object, "Label", text, std::min(size.y * 0.42f, 64.0f),
+                        {size.x - 40, size.y * 0.8f}, {0, size.y * 0.04f}, textColor);
     label.SetShadow({0, -4}, {0, 0, 0, 0.25f});
     auto* button = object.AddComponent<Button>();
     button->SetTargetGraphic(&image);
     return *button;
 }
 
-Button& IconButton(Object& parent, const std::string& name, const std::string& icon, float diameter, Vec2 position,
-                   Color face, Color iconColor) {
+Button& IconButton(Object& parent, const std::string& name, const std::string& icon, float diameter,
+                   Vec2 position, Color face, Color iconColor) {
     Image& image = Picture(parent, name, "UI_RoundButton", {diameter, diameter}, position, face);
     Object& object = *image.GetObject();
     const float side = diameter * 0.58f;
-    Picture(object, "Icon", icon, {side, side}, {0, diameter * 0.03f}, iconColor).SetRaycastTarget(false);
+    Picture(object, "Icon", icon, {side, side}, {0, diameter * 0.03f}, iconColor)
+        .SetRaycastTarget(false);
     auto* button = object.AddComponent<Button>();
     button->SetTargetGraphic(&image);
     return *button;
 }
 
-Toggle& Switch(Object& parent, const std::string& name, Vec2 size, Vec2 position, bool isOn, Color onColor) {
+Toggle& Switch(Object& parent, const std::string& name, Vec2 size, Vec2 position, bool isOn,
+               Color onColor) {
     Object& object = Rectangle(parent, name, size, position);
     auto* track = object.AddComponent<Image>();
     track->SetColor(kTrack);
     track->SetCornerRadius(size.y * 0.5f);
     const float knob = size.y - 12;
-    Picture(object, "Knob", "UI_Knob", {knob, knob}, {-(size.x - size.y) * 0.5f, 0}).SetRaycastTarget(false);
+    Picture(object, "Knob", "UI_Knob", {knob, knob}, {-(size.x - size.y) * 0.5f, 0})
+        .SetRaycastTarget(false);
 
     // While on, a coloured track with the knob on the right covers the grey one.
     Object& on = Fill(object, "On");
@@ -118,7 +123,8 @@ Toggle& Switch(Object& parent, const std::string& name, Vec2 size, Vec2 position
     onTrack->SetColor(onColor);
     onTrack->SetCornerRadius(size.y * 0.5f);
     onTrack->SetRaycastTarget(false);
-    Picture(on, "Knob", "UI_Knob", {knob, knob}, {(size.x - size.y) * 0.5f, 0}).SetRaycastTarget(false);
+    Picture(on, "Knob", "UI_Knob", {knob, knob}, {(size.x - size.y) * 0.5f, 0})
+        .SetRaycastTarget(false);
 
     auto* toggle = object.AddComponent<Toggle>();
     toggle->SetTargetGraphic(track);
@@ -127,8 +133,8 @@ Toggle& Switch(Object& parent, const std::string& name, Vec2 size, Vec2 position
     return *toggle;
 }
 
-Slider& ValueSlider(Object& parent, const std::string& name, Vec2 size, Vec2 position, float minValue, float maxValue,
-                    float value, Color fill) {
+Slider& ValueSlider(Object& parent, const std::string& name, Vec2 size, Vec2 position,
+                    float minValue, float maxValue, float value, Color fill) {
     Object& object = Rectangle(parent, name, size, position);
     // The whole rectangle takes the pointer; the track is a thinner bar inside it.
     auto* hitArea = object.AddComponent<Image>();
@@ -164,14 +170,15 @@ Slider& ValueSlider(Object& parent, const std::string& name, Vec2 size, Vec2 pos
     return *slider;
 }
 
-InputField& TextBox(Object& parent, const std::string& name, Vec2 size, Vec2 position, const std::string& placeholder,
-                    const std::string& text) {
+InputField& TextBox(Object& parent, const std::string& name, Vec2 size, Vec2 position,
+                    const std::string& placeholder, const std::string& text) {
     Object& object = Rectangle(parent, name, size, position);
     auto* box = object.AddComponent<Image>();
     box->SetSprite("UI_Field");
     box->SetType(ImageType::Sliced);
     const float fontSize = size.y * 0.42f;
-    Text& hint = Label(object, "Placeholder", placeholder, fontSize, {size.x - 56, size.y}, {}, kHint, false);
+    Text& hint = Label(object, "Placeholder", placeholder, fontSize, {size.x - 56, size.y}, {},
+                       kHint, false);
     hint.SetAlignment(TextAnchor::MiddleLeft);
     Text& content = Label(object, "Text", {}, fontSize, {size.x - 56, size.y}, {}, kInk, false);
     content.SetAlignment(TextAnchor::MiddleLeft);
@@ -183,17 +190,18 @@ InputField& TextBox(Object& parent, const std::string& name, Vec2 size, Vec2 pos
     return *field;
 }
 
-Dropdown& Choice(Object& parent, const std::string& name, Vec2 size, Vec2 position, std::vector<std::string> options,
-                 int value) {
+Dropdown& Choice(Object& parent, const std::string& name, Vec2 size, Vec2 position,
+                 std::vector<std::string> options, int value) {
     Object& object = Rectangle(parent, name, size, position);
     auto* box = object.AddComponent<Image>();
     box->SetSprite("UI_Field");
     box->SetType(ImageType::Sliced);
-    Text& caption = Label(object, "Caption", {}, size.y * 0.42f, {size.x - 56 - size.y, size.y}, {-size.y * 0.5f + 8, 0},
-                          kInk, false);
+    Text& caption = Label(object, "Caption", {}, size.y * 0.42f, {size.x - 56 - size.y, size.y},
+                          {-size.y * 0.5f + 8, 0}, kInk, false);
     caption.SetAlignment(TextAnchor::MiddleLeft);
     const float arrow = size.y * 0.42f;
-    Picture(object, "Arrow", "Icon_ChevronDown", {arrow, arrow}, {size.x * 0.5f - size.y * 0.55f, 0}, kHint)
+    Picture(object, "Arrow", "Icon_ChevronDown", {arrow, arrow},
+            {size.x * 0.5f - size.y * 0.55f, 0}, kHint)
         .SetRaycastTarget(false);
     auto* dropdown = object.AddComponent<Dropdown>();
     dropdown->SetTargetGraphic(box);

@@ -28,32 +28,34 @@ Object& Rectangle(Object& parent, const std::string& name, Vec2 size, Vec2 posit
 Object& Fill(Object& parent, const std::string& name, float inset = 0);
 
 // A sprite image; a sprite with borders is drawn sliced.
-Image& Picture(Object& parent, const std::string& name, const std::string& sprite, Vec2 size, Vec2 position = {},
-               Color color = {1, 1, 1, 1});
+Image& Picture(Object& parent, const std::string& name, const std::string& sprite, Vec2 size,
+               Vec2 position = {}, Color color = {1, 1, 1, 1});
 // A label that lets the pointer through.
-Text& Label(Object& parent, const std::string& name, const std::string& text, float fontSize, Vec2 size,
-            Vec2 position = {}, Color color = {1, 1, 1, 1}, bool bold = true);
+Text& Label(Object& parent, const std::string& name, const std::string& text, float fontSize,
+            Vec2 size, Vec2 position = {}, Color color = {1, 1, 1, 1}, bool bold = true);
 // A dialog panel with a soft shadow under it.
-Image& Panel(Object& parent, const std::string& name, Vec2 size, Vec2 position = {}, Color color = {1, 1, 1, 1});
+Image& Panel(Object& parent, const std::string& name, Vec2 size, Vec2 position = {},
+             Color color = {1, 1, 1, 1});
 
 // A raised button with a label.
-Button& TextButton(Object& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 position,
-                   Color face, Color textColor = {1, 1, 1, 1});
+Button& TextButton(Object& parent, const std::string& name, const std::string& text, Vec2 size,
+                   Vec2 position, Color face, Color textColor = {1, 1, 1, 1});
 // A round raised button with an icon sprite ("Icon_Settings", ...).
-Button& IconButton(Object& parent, const std::string& name, const std::string& icon, float diameter, Vec2 position,
-                   Color face, Color iconColor = {1, 1, 1, 1});
+Button& IconButton(Object& parent, const std::string& name, const std::string& icon, float diameter,
+                   Vec2 position, Color face, Color iconColor = {1, 1, 1, 1});
 // A sliding on/off switch: the knob sits right on a coloured track while on.
 Toggle& Switch(Object& parent, const std::string& name, Vec2 size, Vec2 position, bool isOn,
                Color onColor = Color::FromRgba(0x4CD07DFF));
 // A horizontal slider with a coloured fill and a round knob.
-Slider& ValueSlider(Object& parent, const std::string& name, Vec2 size, Vec2 position, float minValue, float maxValue,
-                    float value, Color fill = Color::FromRgba(0x4F8DF5FF));
+Slider& ValueSlider(Object& parent, const std::string& name, Vec2 size, Vec2 position,
+                    float minValue, float maxValue, float value,
+                    Color fill = Color::FromRgba(0x4F8DF5FF));
 // A one-line text box with a grey hint while it is empty.
-InputField& TextBox(Object& parent, const std::string& name, Vec2 size, Vec2 position, const std::string& placeholder,
-                    const std::string& text = {});
+InputField& TextBox(Object& parent, const std::string& name, Vec2 size, Vec2 position,
+                    const std::string& placeholder, const std::string& text = {});
 // A drop-down list showing the chosen option, with an arrow.
-Dropdown& Choice(Object& parent, const std::string& name, Vec2 size, Vec2 position, std::vector<std::string> options,
-                 int value = 0);
+Dropdown& Choice(Object& parent, const std::string& name, Vec2 size, Vec2 position,
+                 std::vector<std::string> options, int value = 0);
 
 }  // namespace Controls
 }  // namespace Engine::UI

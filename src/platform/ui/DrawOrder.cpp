@@ -6,7 +6,8 @@
 
 namespace Engine::UI {
 
-const std::vector<VisitedObject>& DrawOrderWalker::Walk(World& world, const CanvasViewport& viewport) {
+const std::vector<VisitedObject>& DrawOrderWalker::Walk(World& world,
+                                                        const CanvasViewport& viewport) {
     visited_.clear();
     chunks_.clear();
     ordered_.clear();
@@ -19,7 +20,8 @@ const std::vector<VisitedObject>& DrawOrderWalker::Walk(World& world, const Canv
         }
     }
     std::stable_sort(chunks_.begin(), chunks_.end(), [](const Chunk& a, const Chunk& b) {
-        return a.key.order != b.key.order ? a.key.order < b.key.order : a.key.sequence < b.key.sequence;
+        return a.key.order != b.key.order ? a.key.order < b.key.order
+                                          : a.key.sequence < b.key.sequence;
     });
     ordered_.reserve(visited_.size());
     for (const Chunk& chunk : chunks_) {
@@ -29,22 +31,29 @@ const std::vector<VisitedObject>& DrawOrderWalker::Walk(World& world, const Canv
     return ordered_;
 }
 
-void DrawOrderWalker::Visit(Object& object, const RectLayout& parentLayout, const CanvasGroup::State& inherited,
-                            LayerKey key, bool isRoot, const CanvasViewport& viewport) {
-    if (!object.ActiveSelf() || object.IsDestroying()) return;
-    if (!isRoot && object.Rect().overrideSorting) key = {object.Rect().sortingOrder, nextLayer_++};
+void DrawOrderWalker::Visit(Object& object, const RectLayout& parentLayout,
+                            const CanvasGroup::State& inherited, LayerKey key, bool isRoot,
+                            const CanvasViewport& viewport) {
+    if (!object.ActiveSelf() || object.IsDestroying())
+        return;
+    if (!isRoot && object.Rect().overrideSorting)
+        key = {object.Rect().sortingOrder, nextLayer_++};
 
     VisitedObject entry;
     entry.object = &object;
     entry.layout = isRoot ? RootLayout(object, viewport) : ChildLayout(parentLayout, object.Rect());
     entry.group = inherited;
     for (const auto& component : object.Components()) {
-        if (!component->IsActiveAndEnabled()) continue;
-        if (auto* group = dynamic_cast<const CanvasGroup*>(component.get())) entry.group = group->Combine(entry.group);
-        if (auto* arranger = dynamic_cast<ILayoutGroup*>(component.get())) arranger->ArrangeChildren(entry.layout.local);
+        if (!component->IsActiveAndEnabled())
+            continue;
+        if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()))
+            entry.group = group->Combine(entry.group);
+        if (auto* arranger = dynamic_cast<ILayoutGroup*>(component.get()))
+            arranger->ArrangeChildren(entry.layout.local);
     }
 
-    if (chunks_.empty() || !(chunks_.back().key == key)) chunks_.push_back({key, visited_.size(), visited_.size()});
+    if (chunks_.empty() || !(chunks_.back().key == key))
+        chunks_.push_back({key, visited_.size(), visited_.size()});
     visited_.push_back(entry);
     chunks_.back().end = visited_.size();
 

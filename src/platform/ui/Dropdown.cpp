@@ -17,13 +17,15 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
 }
 
 int Dropdown::Clamp(int value) const {
-    if (options_.empty()) return 0;
+    if (options_.empty())
+        return 0;
     return std::clamp(value, 0, static_cast<int>(options_.size()) - 1);
 }
 
 void Dropdown::SetValue(int value) {
     const int clamped = Clamp(value);
-    if (clamped == value_) return;
+    if (clamped == value_)
+        return;
     SetValueWithoutNotify(clamped);
     onValueChanged_.Invoke(value_);
 }
@@ -41,12 +43,14 @@ void Dropdown::SetCaptionText(Text* caption) {
 
 void Dropdown::RefreshCaption() {
     Text* caption = captionToken_.expired() ? nullptr : caption_;
-    if (!caption) return;
+    if (!caption)
+        return;
     caption->SetText(options_.empty() ? std::string{} : options_[static_cast<std::size_t>(value_)]);
 }
 
 void Dropdown::OnPointerClick(const PointerEventData&) {
-    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    if (!IsActiveAndEnabled() || !IsInteractable())
+        return;
     if (IsExpanded()) {
         Hide();
     } else {
@@ -55,7 +59,8 @@ void Dropdown::OnPointerClick(const PointerEventData&) {
 }
 
 void Dropdown::Show() {
-    if (IsExpanded() || options_.empty()) return;
+    if (IsExpanded() || options_.empty())
+        return;
     World& world = GetWorld();
 
     // A clear screen-wide layer just under the list swallows the click that closes it.
@@ -90,7 +95,8 @@ void Dropdown::Show() {
         itemRect.anchoredPosition = {0, -8 - style_.itemHeight * static_cast<float>(i)};
         auto* background = item->AddComponent<Image>();
         background->SetCornerRadius(12);
-        background->SetColor(static_cast<int>(i) == value_ ? style_.selectedItemColor : style_.itemColor);
+        background->SetColor(static_cast<int>(i) == value_ ? style_.selectedItemColor
+                                                           : style_.itemColor);
         const int index = static_cast<int>(i);
         item->AddComponent<Button>()->OnClick().Add([this, index] {
             SetValue(index);
@@ -111,8 +117,10 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-    if (Object* list = list_.Get()) GetWorld().Destroy(list);
-    if (Object* blocker = blocker_.Get()) GetWorld().Destroy(blocker);
+    if (Object* list = list_.Get())
+        GetWorld().Destroy(list);
+    if (Object* blocker = blocker_.Get())
+        GetWorld().Destroy(blocker);
     list_ = nullptr;
     blocker_ = nullptr;
 }
@@ -120,7 +128,8 @@ void Dropdown::Hide() {
 std::vector<Object*> Dropdown::ListItems() const {
     std::vector<Object*> items;
     if (Object* list = list_.Get()) {
-        for (std::size_t i = 0; i < list->ChildCount(); ++i) items.push_back(list->Child(i));
+        for (std::size_t i = 0; i < list->ChildCount(); ++i)
+            items.push_back(list->Child(i));
     }
     return items;
 }
@@ -130,6 +139,8 @@ void Dropdown::OnDisable() {
     Hide();
 }
 
-void Dropdown::OnDestroy() { Hide(); }
+void Dropdown::OnDestroy() {
+    Hide();
+}
 
 }  // namespace Engine::UI

@@ -15,7 +15,8 @@ template <class H>
 Object* FindHandler(Object* start) {
     for (Object* node = start; node; node = node->Parent()) {
         for (const auto& component : node->Components()) {
-            if (component->IsActiveAndEnabled() && dynamic_cast<H*>(component.get())) return node;
+            if (component->IsActiveAndEnabled() && dynamic_cast<H*>(component.get()))
+                return node;
         }
     }
     return nullptr;
@@ -24,27 +25,36 @@ Object* FindHandler(Object* start) {
 // Calls every enabled handler H on `target`; a handler may destroy components or objects.
 template <class H, class F>
 void Execute(Object* target, F&& call) {
-    if (!target) return;
+    if (!target)
+        return;
     std::vector<std::pair<H*, std::weak_ptr<const void>>> handlers;
     for (const auto& component : target->Components()) {
-        if (auto* handler = dynamic_cast<H*>(component.get())) handlers.emplace_back(handler, component->Token());
+        if (auto* handler = dynamic_cast<H*>(component.get()))
+            handlers.emplace_back(handler, component->Token());
     }
     for (auto& [handler, token] : handlers) {
-        if (token.expired()) continue;
-        if (!dynamic_cast<Component*>(handler)->IsActiveAndEnabled()) continue;
+        if (token.expired())
+            continue;
+        if (!dynamic_cast<Component*>(handler)->IsActiveAndEnabled())
+            continue;
         call(*handler);
     }
 }
 
 }  // namespace
 
-EventSystem::EventSystem() : previous_(currentEventSystem) { currentEventSystem = this; }
-
-EventSystem::~EventSystem() {
-    if (currentEventSystem == this) currentEventSystem = previous_;
+EventSystem::EventSystem() : previous_(currentEventSystem) {
+    currentEventSystem = this;
 }
 
-EventSystem* EventSystem::Current() { return currentEventSystem; }
+EventSystem::~EventSystem() {
+    if (currentEventSystem == this)
+        currentEventSystem = previous_;
+}
+
+EventSystem* EventSystem::Current() {
+    return currentEventSystem;
+}
 
 void EventSystem::QueuePointerDown(int pointerId, Vec2 screenPoint) {
     queue_.push_back({QueuedEvent::Kind::Down, pointerId, screenPoint, {}});
@@ -58,21 +68,33 @@ void EventSystem::QueuePointerUp(int pointerId, Vec2 screenPoint) {
     queue_.push_back({QueuedEvent::Kind::Up, pointerId, screenPoint, {}});
 }
 
-void EventSystem::QueuePointerCancel(int pointerId) { queue_.push_back({QueuedEvent::Kind::Cancel, pointerId, {}, {}}); }
+void EventSystem::QueuePointerCancel(int pointerId) {
+    queue_.push_back({QueuedEvent::Kind::Cancel, pointerId, {}, {}});
+}
 
-void EventSystem::SetTouchPointer(int pointerId, bool isTouch) { pointers_[pointerId].isTouch = isTouch; }
+void EventSystem::SetTouchPointer(int pointerId, bool isTouch) {
+    pointers_[pointerId].isTouch = isTouch;
+}
 
-void EventSystem::QueueKeyDown(std::string name) { queue_.push_back({QueuedEvent::Kind::KeyDown, 0, {}, std::move(name)}); }
+void EventSystem::QueueKeyDown(std::string name) {
+    queue_.push_back({QueuedEvent::Kind::KeyDown, 0, {}, std::move(name)});
+}
 
-void EventSystem::QueueKeyUp(std::string name) { queue_.push_back({QueuedEvent::Kind::KeyUp, 0, {}, std::move(name)}); }
+void EventSystem::QueueKeyUp(std::string name) {
+    queue_.push_back({QueuedEvent::Kind::KeyUp, 0, {}, std::move(name)});
+}
 
-void EventSystem::QueueText(std::string utf8) { queue_.push_back({QueuedEvent::Kind::Text, 0, {}, std::move(utf8)}); }
+void EventSystem::QueueText(std::string utf8) {
+    queue_.push_back({QueuedEvent::Kind::Text, 0, {}, std::move(utf8)});
+}
 
 bool EventSystem::GetKeyDown(std::string_view name) const {
     return std::find(keysDown_.begin(), keysDown_.end(), name) != keysDown_.end();
 }
 
-bool EventSystem::GetKey(std::string_view name) const { return keysHeld_.find(name) != keysHeld_.end(); }
+bool EventSystem::GetKey(std::string_view name) const {
+    return keysHeld_.find(name) != keysHeld_.end();
+}
 
 bool EventSystem::GetKeyUp(std::string_view name) const {
     return std::find(keysUp_.begin(), keysUp_.end(), name) != keysUp_.end();
@@ -80,7 +102,8 @@ bool EventSystem::GetKeyUp(std::string_view name) const {
 
 void EventSystem::SetSelected(Object* object) {
     Object* previous = selected_.Get();
-    if (previous == object) return;
+    if (previous == object)
+        return;
     selected_ = object;
     Execute<IDeselectHandler>(previous, [](IDeselectHandler& handler) { handler.OnDeselect(); });
     Execute<ISelectHandler>(object, [](ISelectHandler& handler) { handler.OnSelect(); });
@@ -97,13 +120,15 @@ void EventSystem::Process(World& world) {
     typed_.clear();
     // The tree moves under a resting mouse too: hover follows what is under it now.
     for (auto& [id, pointer] : pointers_) {
-        if (!pointer.known || (pointer.isTouch && !pointer.pressed)) continue;
+        if (!pointer.known || (pointer.isTouch && !pointer.pressed))
+            continue;
         pointer.position = Screen::Viewport().ScreenToCanvas(pointer.screen);
         UpdateHover(pointer, id, canvases_.Raycast(world, Screen::Viewport(), pointer.position));
     }
     auto events = std::move(queue_);
     queue_.clear();
-    for (const QueuedEvent& event : events) Deliver(world, event);
+    for (const QueuedEvent& event : events)
+        Deliver(world, event);
 }
 
 void EventSystem::Deliver(World& world, const QueuedEvent& event) {
@@ -114,14 +139,20 @@ void EventSystem::Deliver(World& world, const QueuedEvent& event) {
             return;
         case QueuedEvent::Kind::KeyUp:
             keysUp_.push_back(event.text);
-            if (auto it = keysHeld_.find(event.text); it != keysHeld_.end()) keysHeld_.erase(it);
+            if (auto it = keysHeld_.find(event.text); it != keysHeld_.end())
+                keysHeld_.erase(it);
             return;
-        case QueuedEvent::Kind::Text: typed_ += event.text; return;
-        default: break;
+        case QueuedEvent::Kind::Text:
+            typed_ += event.text;
+            return;
+        default:
+            break;
     }
     PointerState& pointer = pointers_[event.pointerId];
     switch (event.kind) {
-        case QueuedEvent::Kind::Move: Move(world, pointer, event.pointerId, event.screen, false); break;
+        case QueuedEvent::Kind::Move:
+            Move(world, pointer, event.pointerId, event.screen, false);
+            break;
         case QueuedEvent::Kind::Down:
             Move(world, pointer, event.pointerId, event.screen, true);
             Press(pointer, event.pointerId, world.GetClock().UnscaledTime());
@@ -130,12 +161,16 @@ void EventSystem::Deliver(World& world, const QueuedEvent& event) {
             Move(world, pointer, event.pointerId, event.screen, false);
             Release(pointer, event.pointerId, true);
             break;
-        case QueuedEvent::Kind::Cancel: Release(pointer, event.pointerId, false); break;
-        default: break;
+        case QueuedEvent::Kind::Cancel:
+            Release(pointer, event.pointerId, false);
+            break;
+        default:
+            break;
     }
 }
 
-PointerEventData EventSystem::MakeData(const PointerState& pointer, int pointerId, Vec2 delta) const {
+PointerEventData EventSystem::MakeData(const PointerState& pointer, int pointerId,
+                                       Vec2 delta) const {
     PointerEventData data;
     data.pointerId = pointerId;
     data.position = pointer.position;
@@ -150,7 +185,8 @@ PointerEventData EventSystem::MakeData(const PointerState& pointer, int pointerI
     return data;
 }
 
-void EventSystem::Move(World& world, PointerState& pointer, int pointerId, Vec2 screen, bool goingDown) {
+void EventSystem::Move(World& world, PointerState& pointer, int pointerId, Vec2 screen,
+                       bool goingDown) {
     const CanvasViewport& viewport = Screen::Viewport();
     const Vec2 position = viewport.ScreenToCanvas(screen);
     const bool moved = !pointer.known || !(screen == pointer.screen);
@@ -164,28 +200,33 @@ void EventSystem::Move(World& world, PointerState& pointer, int pointerId, Vec2 
     }
 
     Object* drag = pointer.drag.Get();
-    if (!pointer.pressed || !drag || !moved) return;
+    if (!pointer.pressed || !drag || !moved)
+        return;
     if (!pointer.dragging) {
-        if ((screen - pointer.pressScreen).Length() < dragThreshold_) return;
+        if ((screen - pointer.pressScreen).Length() < dragThreshold_)
+            return;
         pointer.dragging = true;
         Object* press = pointer.press.Get();
         if (press && press != drag) {
             // Another object takes the drag: the press ends without a click.
             const PointerEventData data = MakeData(pointer, pointerId);
-            Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+            Execute<IPointerUpHandler>(
+                press, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
             pointer.eligibleForClick = false;
             pointer.press = nullptr;
             pointer.rawPress = nullptr;
         }
         const PointerEventData data = MakeData(pointer, pointerId, delta);
-        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
+        Execute<IBeginDragHandler>(drag,
+                                   [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
     }
     const PointerEventData data = MakeData(pointer, pointerId, delta);
     Execute<IDragHandler>(pointer.drag.Get(), [&](IDragHandler& handler) { handler.OnDrag(data); });
 }
 
 void EventSystem::Press(PointerState& pointer, int pointerId, double now) {
-    if (pointer.pressed) Release(pointer, pointerId, false);
+    if (pointer.pressed)
+        Release(pointer, pointerId, false);
     Object* over = pointer.over.Get();
     pointer.pressed = true;
     pointer.dragging = false;
@@ -195,11 +236,14 @@ void EventSystem::Press(PointerState& pointer, int pointerId, double now) {
 
     // Pressing elsewhere than on the focused element takes the focus away.
     Object* selectable = FindHandler<ISelectHandler>(over);
-    if (selectable != selected_.Get()) SetSelected(nullptr);
+    if (selectable != selected_.Get())
+        SetSelected(nullptr);
 
     Object* press = FindHandler<IPointerDownHandler>(over);
-    if (!press) press = FindHandler<IPointerClickHandler>(over);
-    const bool repeat = press && press == pointer.lastClickObject.Get() && now - pointer.lastClickTime < kDoubleClickSeconds;
+    if (!press)
+        press = FindHandler<IPointerClickHandler>(over);
+    const bool repeat = press && press == pointer.lastClickObject.Get() &&
+                        now - pointer.lastClickTime < kDoubleClickSeconds;
     pointer.clickCount = repeat ? pointer.clickCount + 1 : 1;
     pointer.lastClickTime = now;
     pointer.lastClickObject = press;
@@ -207,20 +251,25 @@ void EventSystem::Press(PointerState& pointer, int pointerId, double now) {
     pointer.rawPress = over;
     pointer.drag = FindHandler<IDragHandler>(over);
     const PointerEventData data = MakeData(pointer, pointerId);
-    Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+    Execute<IPointerDownHandler>(
+        press, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
 }
 
 void EventSystem::Release(PointerState& pointer, int pointerId, bool click) {
-    if (!pointer.pressed) return;
+    if (!pointer.pressed)
+        return;
     const PointerEventData data = MakeData(pointer, pointerId);
     Object* press = pointer.press.Get();
-    Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+    Execute<IPointerUpHandler>(press,
+                               [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
     Object* clickTarget = FindHandler<IPointerClickHandler>(pointer.over.Get());
     if (click && pointer.eligibleForClick && press && press == clickTarget) {
-        Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+        Execute<IPointerClickHandler>(
+            press, [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
     }
     if (pointer.dragging) {
-        Execute<IEndDragHandler>(pointer.drag.Get(), [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });
+        Execute<IEndDragHandler>(pointer.drag.Get(),
+                                 [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });
     }
     pointer.pressed = false;
     pointer.dragging = false;
@@ -228,13 +277,15 @@ void EventSystem::Release(PointerState& pointer, int pointerId, bool click) {
     pointer.press = nullptr;
     pointer.rawPress = nullptr;
     pointer.drag = nullptr;
-    if (pointer.isTouch) UpdateHover(pointer, pointerId, nullptr);  // a lifted finger is nowhere
+    if (pointer.isTouch)
+        UpdateHover(pointer, pointerId, nullptr);  // a lifted finger is nowhere
 }
 
 void EventSystem::UpdateHover(PointerState& pointer, int pointerId, Object* over) {
     pointer.over = over;
     std::vector<ObjectRef> chain;
-    for (Object* node = over; node; node = node->Parent()) chain.emplace_back(node);
+    for (Object* node = over; node; node = node->Parent())
+        chain.emplace_back(node);
     const PointerEventData data = MakeData(pointer, pointerId);
     const auto contains = [](const std::vector<ObjectRef>& list, const ObjectRef& ref) {
         return std::find(list.begin(), list.end(), ref) != list.end();
@@ -243,12 +294,14 @@ void EventSystem::UpdateHover(PointerState& pointer, int pointerId, Object* over
     pointer.hovered = chain;
     for (const ObjectRef& old : previous) {
         if (old.Get() && !contains(chain, old)) {
-            Execute<IPointerExitHandler>(old.Get(), [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
+            Execute<IPointerExitHandler>(
+                old.Get(), [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
         }
     }
     for (const ObjectRef& now : chain) {
         if (now.Get() && !contains(previous, now)) {
-            Execute<IPointerEnterHandler>(now.Get(), [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
+            Execute<IPointerEnterHandler>(
+                now.Get(), [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
         }
     }
 }

@@ -29,7 +29,8 @@ public:
 
 protected:
     Color DrawColor(float groupAlpha) const {
-        return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * groupAlpha};
+        return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b,
+                color_.a * tint_.a * groupAlpha};
     }
 
 private:

@@ -14,7 +14,8 @@ constexpr double kCaretBlinkSeconds = 0.5;
 
 void InputField::SetText(std::string text) {
     std::string filtered = Filter(text);
-    if (filtered == text_) return;
+    if (filtered == text_)
+        return;
     SetTextWithoutNotify(std::move(filtered));
     onValueChanged_.Invoke(text_);
 }
@@ -36,11 +37,15 @@ void InputField::SetPlaceholder(Object* placeholder) {
 }
 
 bool InputField::Accepts(const std::string& current, char32_t c) const {
-    if (c < 0x20 || c == 0x7F) return false;
+    if (c < 0x20 || c == 0x7F)
+        return false;
     switch (contentType_) {
-        case ContentType::Standard: return true;
-        case ContentType::Alphanumeric: return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        case ContentType::IntegerNumber: return (c >= '0' && c <= '9') || (c == '-' && current.empty());
+        case ContentType::Standard:
+            return true;
+        case ContentType::Alphanumeric:
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        case ContentType::IntegerNumber:
+            return (c >= '0' && c <= '9') || (c == '-' && current.empty());
         case ContentType::DecimalNumber:
             return (c >= '0' && c <= '9') || (c == '-' && current.empty()) ||
                    (c == '.' && current.find('.') == std::string::npos);
@@ -52,8 +57,10 @@ std::string InputField::Filter(const std::string& text) const {
     std::string out;
     int count = 0;
     for (char32_t c : DecodeUtf8(text)) {
-        if (characterLimit_ > 0 && count >= characterLimit_) break;
-        if (!Accepts(out, c)) continue;
+        if (characterLimit_ > 0 && count >= characterLimit_)
+            break;
+        if (!Accepts(out, c))
+            continue;
         AppendUtf8(out, c);
         ++count;
     }
@@ -62,12 +69,15 @@ std::string InputField::Filter(const std::string& text) const {
 
 void InputField::OnPointerDown(const PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (!IsInteractable()) return;
-    if (EventSystem* events = EventSystem::Current()) events->SetSelected(GetObject());
+    if (!IsInteractable())
+        return;
+    if (EventSystem* events = EventSystem::Current())
+        events->SetSelected(GetObject());
 }
 
 void InputField::OnSelect() {
-    if (focused_) return;
+    if (focused_)
+        return;
     focused_ = true;
     textBeforeEdit_ = text_;
     focusTime_ = GetWorld().GetClock().UnscaledTime();
@@ -75,7 +85,8 @@ void InputField::OnSelect() {
 }
 
 void InputField::OnDeselect() {
-    if (!focused_) return;
+    if (!focused_)
+        return;
     focused_ = false;
     Refresh();
     onEndEdit_.Invoke(text_);
@@ -84,14 +95,16 @@ void InputField::OnDeselect() {
 void InputField::OnDisable() {
     Selectable::OnDisable();
     EventSystem* events = EventSystem::Current();
-    if (events && events->CurrentSelected() == GetObject()) events->SetSelected(nullptr);
+    if (events && events->CurrentSelected() == GetObject())
+        events->SetSelected(nullptr);
     focused_ = false;
 }
 
 void InputField::Update() {
     Selectable::Update();
     EventSystem* events = EventSystem::Current();
-    if (!focused_ || !events) return;
+    if (!focused_ || !events)
+        return;
     if (events->GetKeyDown("Escape")) {
         SetText(textBeforeEdit_);
         events->SetSelected(nullptr);
@@ -99,7 +112,8 @@ void InputField::Update() {
     }
     std::string edited = text_;
     for (const std::string& key : events->KeysDown()) {
-        if (key == "Backspace") edited = DropLastCodePoint(edited);
+        if (key == "Backspace")
+            edited = DropLastCodePoint(edited);
     }
     edited += events->TypedText();
     SetText(edited);
@@ -111,13 +125,16 @@ void InputField::Update() {
 }
 
 void InputField::Refresh() {
-    if (Object* placeholder = placeholder_.Get()) placeholder->SetActive(text_.empty() && !focused_);
+    if (Object* placeholder = placeholder_.Get())
+        placeholder->SetActive(text_.empty() && !focused_);
     Text* text = textToken_.expired() ? nullptr : textComponent_;
-    if (!text) return;
+    if (!text)
+        return;
     std::string shown = text_;
     if (focused_ && World::HasCurrent()) {
         const double since = World::Current().GetClock().UnscaledTime() - focusTime_;
-        if (static_cast<long>(std::floor(since / kCaretBlinkSeconds)) % 2 == 0) shown += "|";
+        if (static_cast<long>(std::floor(since / kCaretBlinkSeconds)) % 2 == 0)
+            shown += "|";
     }
     text->SetText(std::move(shown));
 }

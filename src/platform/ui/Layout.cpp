@@ -12,7 +12,8 @@ Vec2 RectLayout::CanvasCenter() const {
 }
 
 Rect RectLayout::CanvasBounds() const {
-    const Vec2 corners[4] = {ToCanvas({local.x, local.y}), ToCanvas({local.x + local.width, local.y}),
+    const Vec2 corners[4] = {ToCanvas({local.x, local.y}),
+                             ToCanvas({local.x + local.width, local.y}),
                              ToCanvas({local.x, local.y + local.height}),
                              ToCanvas({local.x + local.width, local.y + local.height})};
     Vec2 low = corners[0], high = corners[0];
@@ -29,8 +30,10 @@ RectLayout CanvasLayout(const CanvasViewport& viewport) {
 
 RectLayout ChildLayout(const RectLayout& parent, const RectTransform& transform) {
     const Rect& area = parent.local;
-    const Vec2 anchorLow{area.x + transform.anchorMin.x * area.width, area.y + transform.anchorMin.y * area.height};
-    const Vec2 anchorHigh{area.x + transform.anchorMax.x * area.width, area.y + transform.anchorMax.y * area.height};
+    const Vec2 anchorLow{area.x + transform.anchorMin.x * area.width,
+                         area.y + transform.anchorMin.y * area.height};
+    const Vec2 anchorHigh{area.x + transform.anchorMax.x * area.width,
+                          area.y + transform.anchorMax.y * area.height};
     const Vec2 size = (anchorHigh - anchorLow) + transform.sizeDelta;
     const Vec2 reference{Lerp(anchorLow.x, anchorHigh.x, transform.pivot.x),
                          Lerp(anchorLow.y, anchorHigh.y, transform.pivot.y)};
@@ -44,7 +47,8 @@ RectLayout ChildLayout(const RectLayout& parent, const RectTransform& transform)
 
 RectLayout RootLayout(const Object& root, const CanvasViewport& viewport) {
     const RectLayout canvas = CanvasLayout(viewport);
-    if (!root.GetComponent<Canvas>()) return ChildLayout(canvas, root.Rect());
+    if (!root.GetComponent<Canvas>())
+        return ChildLayout(canvas, root.Rect());
     RectTransform cover;
     cover.anchorMin = {0, 0};
     cover.anchorMax = {1, 1};
@@ -54,11 +58,14 @@ RectLayout RootLayout(const Object& root, const CanvasViewport& viewport) {
 }
 
 RectLayout LayoutOf(const Object& object, const CanvasViewport& viewport) {
-    if (!object.Parent()) return RootLayout(object, viewport);
+    if (!object.Parent())
+        return RootLayout(object, viewport);
     return ChildLayout(LayoutOf(*object.Parent(), viewport), object.Rect());
 }
 
-RectLayout LayoutOf(const Object& object) { return LayoutOf(object, Screen::Viewport()); }
+RectLayout LayoutOf(const Object& object) {
+    return LayoutOf(object, Screen::Viewport());
+}
 
 Vec2 ScreenPointToLocalPoint(const Object& object, Vec2 screenPoint) {
     const CanvasViewport& viewport = Screen::Viewport();

@@ -9,7 +9,8 @@ namespace Engine::UI {
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(Object* object) : object_(object), token_(object ? object->Token() : std::weak_ptr<const void>{}) {}
+    ObjectRef(Object* object)
+        : object_(object), token_(object ? object->Token() : std::weak_ptr<const void>{}) {}
     Object* Get() const { return token_.expired() ? nullptr : object_; }
     bool operator==(const ObjectRef& other) const { return Get() == other.Get(); }
 

@@ -15,22 +15,27 @@ std::uint32_t NextSeed() {
 }
 }  // namespace
 
-ParticleSystem::ParticleSystem() : random_(NextSeed()) { SetRaycastTarget(false); }
+ParticleSystem::ParticleSystem() : random_(NextSeed()) {
+    SetRaycastTarget(false);
+}
 
 float ParticleSystem::Between(float low, float high) {
-    if (high <= low) return low;
+    if (high <= low)
+        return low;
     return std::uniform_real_distribution<float>(low, high)(random_);
 }
 
 void ParticleSystem::Emit(int count) {
     Rect area{};
-    if (settings_.emitFromRect && GetObject()) area = LayoutOf(*GetObject()).local;
+    if (settings_.emitFromRect && GetObject())
+        area = LayoutOf(*GetObject()).local;
     for (int i = 0; i < count; ++i) {
         Particle particle;
-        particle.position = settings_.emitFromRect
-                                ? Vec2{Between(area.x, area.x + area.width), Between(area.y, area.y + area.height)}
-                                : Vec2{};
-        const float angle = Between(settings_.angleMin, settings_.angleMax) * std::numbers::pi_v<float> / 180.0f;
+        particle.position = settings_.emitFromRect ? Vec2{Between(area.x, area.x + area.width),
+                                                          Between(area.y, area.y + area.height)}
+                                                   : Vec2{};
+        const float angle =
+            Between(settings_.angleMin, settings_.angleMax) * std::numbers::pi_v<float> / 180.0f;
         const float speed = Between(settings_.speedMin, settings_.speedMax);
         particle.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
         particle.lifetime = std::max(0.01f, Between(settings_.lifetimeMin, settings_.lifetimeMax));
@@ -43,13 +48,16 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::OnEnable() {
-    if (settings_.playOnEnable) Play();
+    if (settings_.playOnEnable)
+        Play();
 }
 
 void ParticleSystem::Update() {
-    if (particles_.empty()) return;
+    if (particles_.empty())
+        return;
     const Clock& clock = GetWorld().GetClock();
-    const float dt = static_cast<float>(settings_.unscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
+    const float dt =
+        static_cast<float>(settings_.unscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
     const float keep = std::max(0.0f, 1.0f - settings_.drag * dt);
     for (Particle& particle : particles_) {
         particle.age += dt;
@@ -57,7 +65,8 @@ void ParticleSystem::Update() {
         particle.position += particle.velocity * dt;
         particle.rotation += particle.spin * dt;
     }
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    std::erase_if(particles_,
+                  [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
 void ParticleSystem::Populate(const RectLayout& layout, float groupAlpha, DrawList& out) const {
@@ -66,10 +75,12 @@ void ParticleSystem::Populate(const RectLayout& layout, float groupAlpha, DrawLi
         const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
         const float size = particle.size * Lerp(1.0f, settings_.endSizeScale, life);
         const float fade = settings_.fadeOut ? 1.0f - life * life : 1.0f;
-        const Color color{particle.color.r * tint.r, particle.color.g * tint.g, particle.color.b * tint.b,
-                          particle.color.a * tint.a * fade};
-        if (color.a <= 0 || size <= 0) continue;
-        DrawCommand& command = out.Add(settings_.sprite.empty() ? DrawCommand::Kind::Rect : DrawCommand::Kind::Sprite);
+        const Color color{particle.color.r * tint.r, particle.color.g * tint.g,
+                          particle.color.b * tint.b, particle.color.a * tint.a * fade};
+        if (color.a <= 0 || size <= 0)
+            continue;
+        DrawCommand& command =
+            out.Add(settings_.sprite.empty() ? DrawCommand::Kind::Rect : DrawCommand::Kind::Sprite);
         command.blend = Blend();
         command.transform = layout.toCanvas * Affine2D::Translation(particle.position) *
                             Affine2D::RotationScale(particle.rotation, {1, 1});

@@ -15,14 +15,14 @@ public:
     struct Settings {
         std::string sprite = "Particle_Soft";  // empty: plain squares
         int burstCount = 16;
-        float lifetimeMin = 0.4f, lifetimeMax = 0.8f;    // seconds
-        float speedMin = 200, speedMax = 600;            // canvas units per second
-        float angleMin = 0, angleMax = 360;              // degrees, counter-clockwise from +x
-        Vec2 gravity{0, -1400};                          // canvas units per second squared
-        float drag = 1.5f;                               // share of the speed lost per second
-        float sizeMin = 18, sizeMax = 36;                // canvas units
-        float endSizeScale = 0.3f;                       // size at the end of a life, relative
-        float spinMin = -240, spinMax = 240;             // degrees per second
+        float lifetimeMin = 0.4f, lifetimeMax = 0.8f;  // seconds
+        float speedMin = 200, speedMax = 600;          // canvas units per second
+        float angleMin = 0, angleMax = 360;            // degrees, counter-clockwise from +x
+        Vec2 gravity{0, -1400};                        // canvas units per second squared
+        float drag = 1.5f;                             // share of the speed lost per second
+        float sizeMin = 18, sizeMax = 36;              // canvas units
+        float endSizeScale = 0.3f;                     // size at the end of a life, relative
+        float spinMin = -240, spinMax = 240;           // degrees per second
         Color startColor{1, 1, 1, 1};
         bool fadeOut = true;
         bool emitFromRect = false;

@@ -11,10 +11,10 @@ namespace Engine::UI {
 // it went down, and which objects it pressed, drags and is over.
 struct PointerEventData {
     int pointerId = 0;
-    Vec2 position;        // canvas units, y up
-    Vec2 screenPosition;  // screen points, y down
-    Vec2 delta;           // canvas units since the previous event of this pointer
-    Vec2 pressPosition;   // canvas units
+    Vec2 position;                   // canvas units, y up
+    Vec2 screenPosition;             // screen points, y down
+    Vec2 delta;                      // canvas units since the previous event of this pointer
+    Vec2 pressPosition;              // canvas units
     Object* pointerEnter = nullptr;  // the front-most object under the pointer
     Object* pointerPress = nullptr;  // the object that took the press
     Object* pointerDrag = nullptr;   // the object that takes the drag

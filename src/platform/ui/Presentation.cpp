@@ -7,21 +7,25 @@ namespace Engine::UI {
 Presentation::Presentation(IRenderer& renderer, CanvasScaler scaler)
     : renderer_(renderer), scaler_(std::move(scaler)), viewport_(Screen::Viewport()) {}
 
-Presentation::~Presentation() { Detach(); }
+Presentation::~Presentation() {
+    Detach();
+}
 
 void Presentation::Attach(World& world, std::function<void()> poll) {
     Detach();
     world_ = &world;
     Screen::SetViewport(viewport_);
     world.SetInputStage([this, poll = std::move(poll)] {
-        if (poll) poll();
+        if (poll)
+            poll();
         events_.Process(*world_);
     });
     world.SetDrawStage([this] { Draw(*world_); });
 }
 
 void Presentation::Detach() {
-    if (!world_) return;
+    if (!world_)
+        return;
     world_->SetInputStage({});
     world_->SetDrawStage({});
     world_ = nullptr;

@@ -9,7 +9,9 @@
 namespace Engine::UI {
 namespace {
 Color MoveTowards(const Color& from, const Color& to, float step) {
-    const auto move = [step](float a, float b) { return a < b ? std::min(a + step, b) : std::max(a - step, b); };
+    const auto move = [step](float a, float b) {
+        return a < b ? std::min(a + step, b) : std::max(a - step, b);
+    };
     return {move(from.r, to.r), move(from.g, to.g), move(from.b, to.b), move(from.a, to.a)};
 }
 }  // namespace
@@ -18,7 +20,9 @@ bool Selectable::IsInteractable() const {
     return interactable_ && CanvasGroup::StateOf(*GetObject()).interactable;
 }
 
-Graphic* Selectable::TargetGraphic() const { return targetToken_.expired() ? nullptr : target_; }
+Graphic* Selectable::TargetGraphic() const {
+    return targetToken_.expired() ? nullptr : target_;
+}
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     target_ = graphic;
@@ -26,22 +30,28 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 }
 
 void Selectable::Awake() {
-    if (!TargetGraphic()) SetTargetGraphic(GetObject()->GetComponent<Graphic>());
+    if (!TargetGraphic())
+        SetTargetGraphic(GetObject()->GetComponent<Graphic>());
 }
 
 Color Selectable::StateColor() const {
-    if (!IsInteractable()) return colors_.disabled;
-    if (pressed_ && hovered_) return colors_.pressed;
-    if (hovered_) return colors_.highlighted;
+    if (!IsInteractable())
+        return colors_.disabled;
+    if (pressed_ && hovered_)
+        return colors_.pressed;
+    if (hovered_)
+        return colors_.highlighted;
     return colors_.normal;
 }
 
 void Selectable::Update() {
     Graphic* target = TargetGraphic();
-    if (!target) return;
+    if (!target)
+        return;
     const Color wanted = StateColor();
     const float dt = static_cast<float>(GetWorld().GetClock().UnscaledDeltaTime());
-    tint_ = colors_.fadeDuration > 0 ? MoveTowards(tint_, wanted, dt / colors_.fadeDuration) : wanted;
+    tint_ =
+        colors_.fadeDuration > 0 ? MoveTowards(tint_, wanted, dt / colors_.fadeDuration) : wanted;
     target->SetTint(tint_);
 }
 
@@ -49,17 +59,25 @@ void Selectable::OnDisable() {
     pressed_ = false;
     hovered_ = false;
     tint_ = colors_.normal;
-    if (Graphic* target = TargetGraphic()) target->SetTint(tint_);
+    if (Graphic* target = TargetGraphic())
+        target->SetTint(tint_);
 }
 
-void Selectable::OnPointerEnter(const PointerEventData&) { hovered_ = true; }
+void Selectable::OnPointerEnter(const PointerEventData&) {
+    hovered_ = true;
+}
 
-void Selectable::OnPointerExit(const PointerEventData&) { hovered_ = false; }
+void Selectable::OnPointerExit(const PointerEventData&) {
+    hovered_ = false;
+}
 
 void Selectable::OnPointerDown(const PointerEventData&) {
-    if (IsInteractable()) pressed_ = true;
+    if (IsInteractable())
+        pressed_ = true;
 }
 
-void Selectable::OnPointerUp(const PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerUp(const PointerEventData&) {
+    pressed_ = false;
+}
 
 }  // namespace Engine::UI

@@ -31,7 +31,8 @@ float Slider::Constrain(float value) const {
 
 void Slider::SetValue(float value) {
     const float constrained = Constrain(value);
-    if (constrained == value_) return;
+    if (constrained == value_)
+        return;
     SetValueWithoutNotify(constrained);
     onValueChanged_.Invoke(value_);
 }
@@ -64,10 +65,13 @@ void Slider::OnPointerDown(const PointerEventData& eventData) {
     SetFromPointer(eventData);
 }
 
-void Slider::OnDrag(const PointerEventData& eventData) { SetFromPointer(eventData); }
+void Slider::OnDrag(const PointerEventData& eventData) {
+    SetFromPointer(eventData);
+}
 
 void Slider::SetFromPointer(const PointerEventData& eventData) {
-    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    if (!IsActiveAndEnabled() || !IsInteractable())
+        return;
     const RectLayout layout = LayoutOf(*GetObject());
     const Vec2 local = layout.ToLocal(eventData.position);
     const Rect& area = layout.local;

@@ -3,13 +3,15 @@
 namespace Engine::UI {
 
 void Text::SetText(std::string text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = std::move(text);
     Invalidate();
 }
 
 void Text::SetStyle(const TextStyle& style) {
-    if (style == style_) return;
+    if (style == style_)
+        return;
     style_ = style;
     Invalidate();
 }
@@ -65,13 +67,15 @@ void Text::SetSpritePrefix(std::string prefix) {
 }
 
 const TextBlock& Text::Block() const {
-    if (!block_) block_ = std::make_shared<const TextBlock>(TextBlock{ParseTextMarkup(text_), style_});
+    if (!block_)
+        block_ = std::make_shared<const TextBlock>(TextBlock{ParseTextMarkup(text_), style_});
     return *block_;
 }
 
 void Text::Populate(const RectLayout& layout, float groupAlpha, DrawList& out) const {
     const Color color = DrawColor(groupAlpha);
-    if (color.a <= 0 || text_.empty()) return;
+    if (color.a <= 0 || text_.empty())
+        return;
     Block();
     DrawCommand& command = out.Add(DrawCommand::Kind::Text);
     command.blend = Blend();

@@ -8,9 +8,15 @@
 namespace Engine::UI {
 
 enum class TextAnchor : std::uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A piece of text: plain characters, or one inline sprite (a "<sprite=N>" tag) drawn at the
@@ -26,12 +32,12 @@ struct TextStyle {
     float fontSize = 48;  // canvas units
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wrap = false;          // break lines at spaces to fit the width
-    bool shrinkToFit = false;   // lower the size until the text fits the rectangle
-    float lineSpacing = 1.0f;   // multiple of the font's line height
-    float outlineWidth = 0;     // canvas units; 0 draws no outline
+    bool wrap = false;         // break lines at spaces to fit the width
+    bool shrinkToFit = false;  // lower the size until the text fits the rectangle
+    float lineSpacing = 1.0f;  // multiple of the font's line height
+    float outlineWidth = 0;    // canvas units; 0 draws no outline
     Color outlineColor{0, 0, 0, 1};
-    Vec2 shadowOffset{};        // canvas units; zero draws no shadow
+    Vec2 shadowOffset{};  // canvas units; zero draws no shadow
     Color shadowColor{0, 0, 0, 0.35f};
     std::string spritePrefix = "Digit_";
     bool operator==(const TextStyle&) const = default;

@@ -10,7 +10,8 @@ namespace {
 void MeasureWidth(PlacedLine& line) {
     line.width = 0;
     for (auto it = line.items.rbegin(); it != line.items.rend(); ++it) {
-        if (it->IsSpace()) continue;
+        if (it->IsSpace())
+            continue;
         line.width = it->x + it->width;
         return;
     }
@@ -19,12 +20,15 @@ void MeasureWidth(PlacedLine& line) {
 // Fills lines greedily, remembering the pen so that kerning applies only within a line.
 class LineBuilder {
 public:
-    LineBuilder(TextLayout& layout, float wrapWidth) : layout_(layout), wrapWidth_(wrapWidth) { layout_.lines.emplace_back(); }
+    LineBuilder(TextLayout& layout, float wrapWidth) : layout_(layout), wrapWidth_(wrapWidth) {
+        layout_.lines.emplace_back();
+    }
 
     void Place(PlacedItem item, float kerning) {
         PlacedLine* line = &layout_.lines.back();
         item.x = pen_ + (line->items.empty() ? 0 : kerning);
-        if (wrapWidth_ > 0 && !item.IsSpace() && item.x + item.width > wrapWidth_) line = BreakAtLastSpace(item);
+        if (wrapWidth_ > 0 && !item.IsSpace() && item.x + item.width > wrapWidth_)
+            line = BreakAtLastSpace(item);
         pen_ = item.x + item.width;
         line->items.push_back(item);
     }
@@ -42,15 +46,19 @@ private:
     // item joins it there. Without a space the line goes on.
     PlacedLine* BreakAtLastSpace(PlacedItem& item) {
         PlacedLine& line = layout_.lines.back();
-        const auto space = std::find_if(line.items.rbegin(), line.items.rend(), [](const PlacedItem& i) { return i.IsSpace(); });
-        if (space == line.items.rend()) return &line;
+        const auto space = std::find_if(line.items.rbegin(), line.items.rend(),
+                                        [](const PlacedItem& i) { return i.IsSpace(); });
+        if (space == line.items.rend())
+            return &line;
         std::vector<PlacedItem> word(space.base(), line.items.end());
         auto firstSpace = space.base() - 1;
-        while (firstSpace != line.items.begin() && (firstSpace - 1)->IsSpace()) --firstSpace;
+        while (firstSpace != line.items.begin() && (firstSpace - 1)->IsSpace())
+            --firstSpace;
         line.items.erase(firstSpace, line.items.end());
         MeasureWidth(line);
         const float shift = word.empty() ? item.x : word.front().x;
-        for (PlacedItem& moved : word) moved.x -= shift;
+        for (PlacedItem& moved : word)
+            moved.x -= shift;
         item.x -= shift;
         layout_.lines.push_back({std::move(word), 0});
         return &layout_.lines.back();
@@ -65,12 +73,14 @@ private:
 
 float TextLayout::Widest() const {
     float widest = 0;
-    for (const PlacedLine& line : lines) widest = std::max(widest, line.width);
+    for (const PlacedLine& line : lines)
+        widest = std::max(widest, line.width);
     return widest;
 }
 
 float TextLayout::Height(float lineSpacing) const {
-    if (lines.empty()) return 0;
+    if (lines.empty())
+        return 0;
     return lineHeight * (1 + static_cast<float>(lines.size() - 1) * lineSpacing);
 }
 
@@ -82,7 +92,9 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, IGlyphMetrics& metrics, 
     for (const TextRun& run : runs) {
         if (run.IsSprite()) {
             const float aspect = metrics.SpriteAspect(run.sprite);
-            if (aspect > 0) builder.Place({0, run.sprite, 0, layout.lineHeight * kInlineSpriteHeight * aspect}, 0);
+            if (aspect > 0)
+                builder.Place({0, run.sprite, 0, layout.lineHeight * kInlineSpriteHeight * aspect},
+                              0);
             previous = 0;
             continue;
         }
@@ -93,7 +105,8 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, IGlyphMetrics& metrics, 
                 continue;
             }
             const float advance = metrics.Advance(code);
-            if (advance < 0) continue;
+            if (advance < 0)
+                continue;
             builder.Place({code, -1, 0, advance}, previous ? metrics.Kerning(previous, code) : 0);
             previous = code;
         }
@@ -104,17 +117,23 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, IGlyphMetrics& metrics, 
 
 float AlignedBlockTop(TextAnchor alignment, const Rect& rect, float blockHeight) {
     switch (static_cast<int>(alignment) / 3) {
-        case 0: return rect.y + rect.height;
-        case 1: return rect.y + (rect.height + blockHeight) * 0.5f;
-        default: return rect.y + blockHeight;
+        case 0:
+            return rect.y + rect.height;
+        case 1:
+            return rect.y + (rect.height + blockHeight) * 0.5f;
+        default:
+            return rect.y + blockHeight;
     }
 }
 
 float AlignedLineLeft(TextAnchor alignment, const Rect& rect, float lineWidth) {
     switch (static_cast<int>(alignment) % 3) {
-        case 0: return rect.x;
-        case 1: return rect.x + (rect.width - lineWidth) * 0.5f;
-        default: return rect.x + rect.width - lineWidth;
+        case 0:
+            return rect.x;
+        case 1:
+            return rect.x + (rect.width - lineWidth) * 0.5f;
+        default:
+            return rect.x + rect.width - lineWidth;
     }
 }
 

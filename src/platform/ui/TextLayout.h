@@ -49,7 +49,8 @@ inline constexpr float kInlineSpriteHeight = 0.95f;
 // Lays the runs out line by line. With `wrapWidth` above 0 a line that would grow wider breaks at
 // its last space (the space is dropped); a word wider than the line stays whole. "\n" always
 // breaks. Characters the font lacks and unknown sprites are left out.
-TextLayout LayOutText(const std::vector<TextRun>& runs, IGlyphMetrics& metrics, float wrapWidth = 0);
+TextLayout LayOutText(const std::vector<TextRun>& runs, IGlyphMetrics& metrics,
+                      float wrapWidth = 0);
 
 // Where a block of lines `blockHeight` tall has its top, and where a line `lineWidth` wide
 // starts, inside `rect` for an alignment; y points up, as on the canvas.

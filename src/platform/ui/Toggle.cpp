@@ -5,7 +5,8 @@
 namespace Engine::UI {
 
 void Toggle::SetIsOn(bool isOn) {
-    if (isOn == isOn_) return;
+    if (isOn == isOn_)
+        return;
     SetIsOnWithoutNotify(isOn);
     onValueChanged_.Invoke(isOn_);
 }
@@ -15,7 +16,9 @@ void Toggle::SetIsOnWithoutNotify(bool isOn) {
     ShowCheckmark();
 }
 
-Object* Toggle::Checkmark() const { return checkmark_.Get(); }
+Object* Toggle::Checkmark() const {
+    return checkmark_.Get();
+}
 
 void Toggle::SetCheckmark(Object* checkmark) {
     checkmark_ = checkmark;
@@ -23,11 +26,13 @@ void Toggle::SetCheckmark(Object* checkmark) {
 }
 
 void Toggle::ShowCheckmark() {
-    if (Object* checkmark = Checkmark()) checkmark->SetActive(isOn_);
+    if (Object* checkmark = Checkmark())
+        checkmark->SetActive(isOn_);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
-    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    if (!IsActiveAndEnabled() || !IsInteractable())
+        return;
     SetIsOn(!isOn_);
 }
 

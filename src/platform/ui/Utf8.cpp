@@ -7,7 +7,11 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        int length = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x6  ? 2
+                     : (lead >> 4) == 0xE  ? 3
+                     : (lead >> 3) == 0x1E ? 4
+                                           : 0;
         if (length == 0 || i + length > text.size()) {
             out.push_back(0xFFFD);
             ++i;
@@ -17,7 +21,8 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
         bool valid = true;
         for (int k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) valid = false;
+            if ((next & 0xC0) != 0x80)
+                valid = false;
             code = (code << 6) | (next & 0x3F);
         }
         out.push_back(valid ? code : 0xFFFD);
@@ -48,7 +53,8 @@ std::string DropLastCodePoint(std::string_view text) {
     std::size_t end = text.size();
     while (end > 0) {
         --end;
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) break;
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80)
+            break;
     }
     return std::string(text.substr(0, end));
 }

@@ -47,7 +47,7 @@ const BoardBits kThreeTargets = BoardFromRows({
     "#..#####",
     "........",
     "........",
-    "...#....",
+    "####.###",
     "........",
     "........",
     "###.####",
@@ -67,7 +67,6 @@ TEST_F(FigureSpawnerTest, ANewGameAtBOnAnEmptyBoardFallsBackToA) {
 }
 
 TEST_F(FigureSpawnerTest, BDealsAShapeThatCompletesATargetAndAimsTheNextSlotElsewhere) {
-    const std::vector<FocusedArea> targets{{3, 0}, {6, 0}, {0, 0}};
     ASSERT_EQ(tests_.GetFocusedAreaForCompleteLine(kThreeTargets), (std::vector<FocusedArea>{{0, 0}, {3, 0}, {6, 0}}));
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         Engine::Random::SeedProcess(seed);
@@ -197,9 +196,8 @@ TEST_F(FigureSpawnerTest, NoShapeButTheSingleCellComesThreeTimesInAnyWave) {
         const WaveDeal deal = spawner_.SpawnNewFiguresWithRule(Request(board, wave % 5));
         std::map<int, int> counts;
         for (const DealtFigure& figure : deal.figures) ++counts[figure.rawIndex];
-        for (const auto& [raw, count] : counts) {
-            if (raw != 0) EXPECT_LE(count, 2) << "raw " << raw << " in wave " << wave;
-        }
+        counts.erase(0);
+        for (const auto& [raw, count] : counts) EXPECT_LE(count, 2) << "raw " << raw << " in wave " << wave;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "core/FiguresViredOdeza.h"
@@ -21,12 +22,17 @@ std::string Describe(BoardBits board, TurnedShapeId shape) {
            std::to_string(shape.quarterTurns * 90);
 }
 
+// The literal side works on a grid of cells and on brick positions, built once per board and
+// per shape rather than for every question.
 class PlacementDifferential : public ::testing::Test {
 protected:
     template <class F>
     void ForEveryShape(F&& check) {
         for (int raw = 0; raw < FiguresViredOdeza::RawFigureCount; ++raw) {
-            for (int turns = 0; turns < 4; ++turns) check(TurnedShapeId{raw, turns});
+            for (int turns = 0; turns < 4; ++turns) {
+                const TurnedShapeId shape{raw, turns};
+                check(shape, Reference::BuildLiteralFigure(shape));
+            }
         }
     }
 
@@ -37,23 +43,25 @@ protected:
 
     std::mt19937_64 random_{20240611};
     MaskPlacementTests fast_;
-    Reference::LiteralPlacementTests literal_;
 };
 
 TEST_F(PlacementDifferential, EveryAnchorOnEveryCellGivesTheSameAnswer) {
     int fits = 0, refusals = 0;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 150; ++i) {
         const BoardBits board = NextBoard(i);
-        ForEveryShape([&](TurnedShapeId shape) {
+        const Reference::LiteralBoard grid(board);
+        ForEveryShape([&](TurnedShapeId shape, const Reference::LiteralFigure& figure) {
             const int bricks = GetTurnedShape(shape).brickCount;
+            ASSERT_EQ(bricks, static_cast<int>(figure.positions.size()));
             for (int x = 0; x < kBoardSize; ++x) {
                 for (int y = 0; y < kBoardSize; ++y) {
                     const bool anyAnchor = fast_.IsCanPlaceFigure(board, shape, {x, y});
-                    ASSERT_EQ(anyAnchor, literal_.IsCanPlaceFigure(board, shape, {x, y}))
+                    ASSERT_EQ(anyAnchor, Reference::IsCanPlaceFigure(grid, x, y, figure))
                         << Describe(board, shape) << " at " << x << "," << y;
                     for (int anchor = 0; anchor < bricks; ++anchor) {
                         const bool fit = fast_.IsCanPlaceFigureWithAnchor(board, shape, anchor, {x, y});
-                        ASSERT_EQ(fit, literal_.IsCanPlaceFigureWithAnchor(board, shape, anchor, {x, y}))
+                        const Engine::Vec2 anchorPosition = Reference::TurnedPosition(figure, anchor);
+                        ASSERT_EQ(fit, Reference::IsCanPlaceFigureWithAnchor(grid, anchorPosition, x, y, figure))
                             << Describe(board, shape) << " anchor " << anchor << " at " << x << "," << y;
                         (fit ? fits : refusals) += 1;
                     }
@@ -70,9 +78,10 @@ TEST_F(PlacementDifferential, FitsAnywhereGivesTheSameAnswer) {
     int fits = 0, refusals = 0;
     for (int i = 0; i < 400; ++i) {
         const BoardBits board = NextBoard(i);
-        ForEveryShape([&](TurnedShapeId shape) {
+        const Reference::LiteralBoard grid(board);
+        ForEveryShape([&](TurnedShapeId shape, const Reference::LiteralFigure& figure) {
             const bool fit = fast_.IsCanPlaceFigure(board, shape);
-            ASSERT_EQ(fit, literal_.IsCanPlaceFigure(board, shape)) << Describe(board, shape);
+            ASSERT_EQ(fit, Reference::IsCanPlaceFigure(grid, figure)) << Describe(board, shape);
             (fit ? fits : refusals) += 1;
         });
     }
@@ -80,12 +89,32 @@ TEST_F(PlacementDifferential, FitsAnywhereGivesTheSameAnswer) {
     EXPECT_GT(refusals, 1000);
 }
 
+TEST_F(PlacementDifferential, TheLiteralSideAnswersTheSameBehindTheDealersInterface) {
+    const Reference::LiteralPlacementTests literal;
+    for (int i = 0; i < 20; ++i) {
+        const BoardBits board = NextBoard(i);
+        ForEveryShape([&](TurnedShapeId shape, const Reference::LiteralFigure&) {
+            ASSERT_EQ(fast_.IsCanPlaceFigure(board, shape), literal.IsCanPlaceFigure(board, shape));
+            ASSERT_EQ(fast_.IsCanPlaceFigure(board, shape, {3, 4}), literal.IsCanPlaceFigure(board, shape, {3, 4}));
+            ASSERT_EQ(fast_.IsCanPlaceFigureWithAnchor(board, shape, 0, {5, 1}),
+                      literal.IsCanPlaceFigureWithAnchor(board, shape, 0, {5, 1}));
+            for (const FocusedArea area : fast_.GetFocusedAreaForCompleteLine(board)) {
+                ASSERT_EQ(fast_.IsCanLineCompleteFigure(board, area, shape),
+                          literal.IsCanLineCompleteFigure(board, area, shape));
+            }
+        });
+        ASSERT_EQ(fast_.GetFocusedAreaForCompleteLine(board), literal.GetFocusedAreaForCompleteLine(board));
+    }
+    EXPECT_THROW(literal.IsCanLineCompleteFigure(0, {0, 2}, {0, 0}), std::invalid_argument);
+}
+
 TEST_F(PlacementDifferential, FocusedAreasAreTheSameInTheSameOrder) {
     int areas = 0;
     for (int i = 0; i < 4000; ++i) {
         const BoardBits board = NextBoard(i);
         const auto found = fast_.GetFocusedAreaForCompleteLine(board);
-        ASSERT_EQ(found, literal_.GetFocusedAreaForCompleteLine(board)) << "board 0x" << board;
+        ASSERT_EQ(found, Reference::GetFocusedAreaForCompleteLine(Reference::LiteralBoard(board)))
+            << "board 0x" << board;
         areas += static_cast<int>(found.size());
     }
     EXPECT_GT(areas, 2000);
@@ -93,14 +122,15 @@ TEST_F(PlacementDifferential, FocusedAreasAreTheSameInTheSameOrder) {
 
 TEST_F(PlacementDifferential, LineCompletionGivesTheSameAnswerOnEveryLine) {
     int completions = 0, refusals = 0;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 150; ++i) {
         const BoardBits board = NextBoard(i);
+        const Reference::LiteralBoard grid(board);
         for (int orientation = 0; orientation < 2; ++orientation) {
             for (int index = 0; index < kBoardSize; ++index) {
                 const FocusedArea line{index, orientation};
-                ForEveryShape([&](TurnedShapeId shape) {
+                ForEveryShape([&](TurnedShapeId shape, const Reference::LiteralFigure& figure) {
                     const bool completes = fast_.IsCanLineCompleteFigure(board, line, shape);
-                    ASSERT_EQ(completes, literal_.IsCanLineCompleteFigure(board, line, shape))
+                    ASSERT_EQ(completes, Reference::IsCanLineCompleteFigure(grid, line, figure))
                         << Describe(board, shape) << " line " << index << "/" << orientation;
                     (completes ? completions : refusals) += 1;
                 });
@@ -115,10 +145,11 @@ TEST_F(PlacementDifferential, LineCompletionGivesTheSameAnswerOnTheDealersTarget
     int completions = 0;
     for (int i = 0; i < 1500; ++i) {
         const BoardBits board = Reference::NearlyFullLinesBoard(random_);
+        const Reference::LiteralBoard grid(board);
         for (const FocusedArea area : fast_.GetFocusedAreaForCompleteLine(board)) {
-            ForEveryShape([&](TurnedShapeId shape) {
+            ForEveryShape([&](TurnedShapeId shape, const Reference::LiteralFigure& figure) {
                 const bool completes = fast_.IsCanLineCompleteFigure(board, area, shape);
-                ASSERT_EQ(completes, literal_.IsCanLineCompleteFigure(board, area, shape))
+                ASSERT_EQ(completes, Reference::IsCanLineCompleteFigure(grid, area, figure))
                     << Describe(board, shape) << " target " << area.index << "/" << area.orientation;
                 completions += completes ? 1 : 0;
             });

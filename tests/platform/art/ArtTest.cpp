@@ -28,13 +28,15 @@ Engine::Color MiddleColour(const Bitmap& image) {
             weight += a;
         }
     }
-    return {static_cast<float>(r / weight / 255), static_cast<float>(g / weight / 255), static_cast<float>(b / weight / 255), 1};
+    return {static_cast<float>(r / weight / 255), static_cast<float>(g / weight / 255),
+            static_cast<float>(b / weight / 255), 1};
 }
 
 TEST(DefaultArt, EveryRegisteredSpriteIsDrawn) {
     Engine::Art::SpriteLibrary& library = Engine::Art::SpriteLibrary::Shared();
     for (const std::string& name : library.Names()) {
-        if (name.rfind("Digit_", 0) == 0) continue;  // the font's, drawn by the renderer's side
+        if (name.rfind("Digit_", 0) == 0)
+            continue;  // the font's, drawn by the renderer's side
         const Sprite* sprite = library.Find(name);
         ASSERT_NE(sprite, nullptr) << name;
         EXPECT_FALSE(sprite->image.Empty()) << name;
@@ -42,7 +44,8 @@ TEST(DefaultArt, EveryRegisteredSpriteIsDrawn) {
         EXPECT_LE(border.left + border.right, sprite->image.width) << name;
         EXPECT_LE(border.top + border.bottom, sprite->image.height) << name;
     }
-    for (const std::string& icon : Engine::Art::IconNames()) EXPECT_TRUE(library.Has("Icon_" + icon)) << icon;
+    for (const std::string& icon : Engine::Art::IconNames())
+        EXPECT_TRUE(library.Has("Icon_" + icon)) << icon;
     EXPECT_EQ(library.Find("No Such Sprite"), nullptr);
     EXPECT_TRUE(Engine::Art::MakeIcon("No Such Icon").image.Empty());
 }
@@ -51,13 +54,15 @@ TEST(BrickArt, EachBrickIsRoundedAndCarriesItsPaletteColour) {
     const auto& palette = Engine::Art::BrickPalette();
     ASSERT_EQ(palette.size(), 13u);
     for (std::size_t i = 0; i < palette.size(); ++i) {
-        const Sprite* brick = Engine::Art::SpriteLibrary::Shared().Find(Engine::Art::BrickSpriteName(static_cast<int>(i)));
+        const Sprite* brick = Engine::Art::SpriteLibrary::Shared().Find(
+            Engine::Art::BrickSpriteName(static_cast<int>(i)));
         ASSERT_NE(brick, nullptr);
         const Bitmap& image = brick->image;
         EXPECT_EQ(image.At(0, 0)[3], 0) << "corners are clear";
         EXPECT_EQ(image.At(image.width / 2, image.height / 2)[3], 255) << "the face is solid";
         const Engine::Color middle = MiddleColour(image);
-        const float distance = std::abs(middle.r - palette[i].r) + std::abs(middle.g - palette[i].g) +
+        const float distance = std::abs(middle.r - palette[i].r) +
+                               std::abs(middle.g - palette[i].g) +
                                std::abs(middle.b - palette[i].b);
         EXPECT_LT(distance, 0.3f) << "brick " << i;
         // The highlight makes the upper face lighter than the lower.
@@ -65,6 +70,19 @@ TEST(BrickArt, EachBrickIsRoundedAndCarriesItsPaletteColour) {
         const std::uint8_t* lower = image.At(image.width / 2, image.height * 4 / 5);
         EXPECT_GT(upper[0] + upper[1] + upper[2], lower[0] + lower[1] + lower[2]) << "brick " << i;
     }
+}
+
+TEST(BrickArt, AThemeGetsBricksOfItsOwnColoursUnderItsOwnNames) {
+    Engine::Art::SpriteLibrary library;
+    const Engine::Color colours[2] = {Engine::Color::FromRgba(0x10E010FF),
+                                      Engine::Color::FromRgba(0x1010E0FF)};
+    Engine::Art::RegisterBrickSet(library, "brick/", colours);
+    EXPECT_EQ(library.Names(), (std::vector<std::string>{"brick/0", "brick/1"}));
+    const Sprite* blue = library.Find("brick/1");
+    ASSERT_NE(blue, nullptr);
+    const Engine::Color middle = MiddleColour(blue->image);
+    EXPECT_GT(middle.b, 0.6f);
+    EXPECT_LT(middle.g, 0.3f);
 }
 
 TEST(Bitmap, HalvingAveragesByAlphaSoClearPixelsDoNotDarkenEdges) {
@@ -86,7 +104,8 @@ TEST(Bitmap, HalvingAveragesByAlphaSoClearPixelsDoNotDarkenEdges) {
 TEST(GlyphArt, DistancesAreSignedFromTheShapesEdge) {
     Bitmap mask(10, 10);
     for (int y = 2; y < 8; ++y) {
-        for (int x = 2; x < 8; ++x) mask.At(x, y)[3] = 255;
+        for (int x = 2; x < 8; ++x)
+            mask.At(x, y)[3] = 255;
     }
     const auto field = Engine::Art::DistanceField::FromCoverage(mask, 4);
     EXPECT_EQ(field.Width(), 18);

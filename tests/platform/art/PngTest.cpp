@@ -32,8 +32,10 @@ std::vector<Chunk> ReadChunks(const std::string& png) {
     for (std::size_t at = 8; at + 12 <= png.size();) {
         const std::uint32_t length = BigEndian(png, at);
         const std::string body = png.substr(at + 4, 4 + length);
-        const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
-        EXPECT_EQ(BigEndian(png, at + 8 + length), static_cast<std::uint32_t>(crc)) << body.substr(0, 4);
+        const auto crc =
+            crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+        EXPECT_EQ(BigEndian(png, at + 8 + length), static_cast<std::uint32_t>(crc))
+            << body.substr(0, 4);
         chunks.push_back({body.substr(0, 4), body.substr(4)});
         at += 12 + length;
     }
@@ -44,7 +46,8 @@ std::vector<Chunk> ReadChunks(const std::string& png) {
 Bitmap Decode(const std::string& png) {
     const std::vector<Chunk> chunks = ReadChunks(png);
     EXPECT_GE(chunks.size(), 3u);
-    if (chunks.size() < 3) return {};
+    if (chunks.size() < 3)
+        return {};
     EXPECT_EQ(chunks.front().type, "IHDR");
     EXPECT_EQ(chunks.back().type, "IEND");
     const int width = static_cast<int>(BigEndian(chunks[0].data, 0));
@@ -52,11 +55,13 @@ Bitmap Decode(const std::string& png) {
     EXPECT_EQ(chunks[0].data.substr(8), std::string("\x08\x06\x00\x00\x00", 5));
     std::string packed;
     for (const Chunk& chunk : chunks) {
-        if (chunk.type == "IDAT") packed += chunk.data;
+        if (chunk.type == "IDAT")
+            packed += chunk.data;
     }
     std::string raw(static_cast<std::size_t>(width * 4 + 1) * height, '\0');
     uLongf size = static_cast<uLongf>(raw.size());
-    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
+                         reinterpret_cast<const Bytef*>(packed.data()),
                          static_cast<uLong>(packed.size())),
               Z_OK);
     EXPECT_EQ(size, raw.size());
@@ -64,7 +69,8 @@ Bitmap Decode(const std::string& png) {
     for (int y = 0; y < height; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * (width * 4 + 1);
         EXPECT_EQ(raw[row], '\0') << "row " << y << " has a filter";
-        std::copy(raw.begin() + static_cast<std::ptrdiff_t>(row + 1), raw.begin() + static_cast<std::ptrdiff_t>(row + 1 + width * 4),
+        std::copy(raw.begin() + static_cast<std::ptrdiff_t>(row + 1),
+                  raw.begin() + static_cast<std::ptrdiff_t>(row + 1 + width * 4),
                   reinterpret_cast<char*>(out.At(0, y)));
     }
     return out;
@@ -85,7 +91,8 @@ Bitmap Pattern(int width, int height) {
 }
 
 TEST(Png, EncodesEveryPixelExactlyForAnySize) {
-    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {17, 9}, {300, 200}}) {
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {17, 9}, {300, 200}}) {
         const Bitmap original = Pattern(width, height);
         const Bitmap decoded = Decode(Engine::Art::EncodePng(original));
         EXPECT_EQ(decoded.width, width);
@@ -106,7 +113,8 @@ TEST(Png, WritesTheFileOrSaysWhyNot) {
     EXPECT_EQ(error, "the image is empty");
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.png"));
     error.clear();
-    EXPECT_FALSE(Engine::Art::WritePng(Pattern(2, 2), dir.Path() / "no such folder" / "out.png", &error));
+    EXPECT_FALSE(
+        Engine::Art::WritePng(Pattern(2, 2), dir.Path() / "no such folder" / "out.png", &error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -82,7 +82,8 @@ protected:
     void SetUp() override {
         std::string error;
         player = MixerAudioPlayer::Open(error, library);
-        if (!player) GTEST_SKIP() << "no audio driver at all: " << error;
+        if (!player)
+            GTEST_SKIP() << "no audio driver at all: " << error;
     }
     SoundLibrary library = SmallLibrary();
     std::unique_ptr<MixerAudioPlayer> player;

@@ -12,18 +12,21 @@ using namespace Engine::Audio;
 
 bool Clean(const SoundClip& clip) {
     for (float s : clip.samples) {
-        if (!std::isfinite(s) || std::abs(s) > 1) return false;
+        if (!std::isfinite(s) || std::abs(s) > 1)
+            return false;
     }
     return true;
 }
 
 TEST(DefaultSounds, EveryNameTheGamePlaysHasASound) {
     SoundLibrary& library = SoundLibrary::Shared();
-    for (const char* name : {"Click Button", "Select", "Drop Block", "Crush Line", "Start Game", "Clear Board",
-                             "Achieve High Score", "Timer Tic", "Beep", "Result", "BGM_1"}) {
+    for (const char* name :
+         {"Click Button", "Select", "Drop Block", "Crush Line", "Start Game", "Clear Board",
+          "Achieve High Score", "Timer Tic", "Beep", "Result", "BGM_1"}) {
         EXPECT_TRUE(library.Has(name)) << name;
     }
-    for (int step = 1; step <= 8; ++step) EXPECT_TRUE(library.Has("Combo" + std::to_string(step))) << step;
+    for (int step = 1; step <= 8; ++step)
+        EXPECT_TRUE(library.Has("Combo" + std::to_string(step))) << step;
     EXPECT_EQ(DefaultEffectNames().size() + DefaultMusicNames().size(), library.Names().size());
 }
 
@@ -37,14 +40,17 @@ TEST(DefaultSounds, EffectsAreShortAudibleAndWithinRange) {
         EXPECT_LE(clip->Seconds(), 2.5) << name;
         EXPECT_TRUE(Clean(*clip)) << name;
         float peak = 0;
-        for (float s : clip->samples) peak = std::max(peak, std::abs(s));
+        for (float s : clip->samples)
+            peak = std::max(peak, std::abs(s));
         EXPECT_GT(peak, 0.3f) << name;
     }
 }
 
 TEST(DefaultSounds, EachComboStepChimesHigherThanTheOneBefore) {
-    for (int step = 2; step <= 8; ++step) EXPECT_GT(ComboBaseNote(step), ComboBaseNote(step - 1)) << step;
-    EXPECT_EQ(ComboBaseNote(12), ComboBaseNote(8)) << "steps beyond the last take the highest chime";
+    for (int step = 2; step <= 8; ++step)
+        EXPECT_GT(ComboBaseNote(step), ComboBaseNote(step - 1)) << step;
+    EXPECT_EQ(ComboBaseNote(12), ComboBaseNote(8))
+        << "steps beyond the last take the highest chime";
     EXPECT_EQ(ComboBaseNote(8) - ComboBaseNote(1), 12) << "an octave from the first to the last";
 }
 
@@ -62,7 +68,9 @@ TEST(DefaultSounds, TheMusicLoopJoinsItsStartWithoutAClick) {
     }
     const std::size_t last = music->samples.size() - 2;
     for (int channel = 0; channel < 2; ++channel) {
-        EXPECT_LE(std::abs(music->samples[static_cast<std::size_t>(channel)] - music->samples[last + channel]), largestStep);
+        EXPECT_LE(std::abs(music->samples[static_cast<std::size_t>(channel)] -
+                           music->samples[last + channel]),
+                  largestStep);
     }
 }
 

@@ -15,7 +15,8 @@ using namespace Engine::Audio;
 double CrossingsPerSecond(const SoundClip& clip, std::size_t from, std::size_t to) {
     int crossings = 0;
     for (std::size_t i = from + 1; i < to; ++i) {
-        if (clip.samples[(i - 1) * 2] < 0 && clip.samples[i * 2] >= 0) ++crossings;
+        if (clip.samples[(i - 1) * 2] < 0 && clip.samples[i * 2] >= 0)
+            ++crossings;
     }
     return crossings * static_cast<double>(clip.sampleRate) / static_cast<double>(to - from);
 }
@@ -43,8 +44,10 @@ TEST(Synth, ANoteSoundsAtItsPitchForItsDurationAndThenFades) {
     for (std::size_t i = 0; i < clip.samples.size(); ++i) {
         const float s = std::abs(clip.samples[i]);
         const std::size_t frame = i / 2;
-        if (frame < 4400) before = std::max(before, s);
-        if (frame > 28000) after = std::max(after, s);
+        if (frame < 4400)
+            before = std::max(before, s);
+        if (frame > 28000)
+            after = std::max(after, s);
         peak = std::max(peak, s);
     }
     EXPECT_EQ(before, 0) << "nothing before its start";
@@ -88,12 +91,15 @@ TEST(Synth, EchoRepeatsTheSoundLaterAndSofter) {
     const SoundClip clip = mix.Finish(1);
     const auto peakBetween = [&](double from, double to) {
         float peak = 0;
-        for (auto i = static_cast<std::size_t>(from * 44100); i < static_cast<std::size_t>(to * 44100); ++i) {
-            peak = std::max({peak, std::abs(clip.samples[i * 2]), std::abs(clip.samples[i * 2 + 1])});
+        for (auto i = static_cast<std::size_t>(from * 44100);
+             i < static_cast<std::size_t>(to * 44100); ++i) {
+            peak =
+                std::max({peak, std::abs(clip.samples[i * 2]), std::abs(clip.samples[i * 2 + 1])});
         }
         return peak;
     };
-    const float first = peakBetween(0, 0.02), echo = peakBetween(0.25, 0.27), second = peakBetween(0.5, 0.52);
+    const float first = peakBetween(0, 0.02), echo = peakBetween(0.25, 0.27),
+                second = peakBetween(0.5, 0.52);
     EXPECT_NEAR(echo / first, 0.5f, 0.05f);
     EXPECT_NEAR(second / first, 0.25f, 0.05f);
     EXPECT_LT(peakBetween(0.05, 0.24), 1e-4f);
@@ -111,8 +117,8 @@ TEST(Wav, WritesA16BitStereoPcmFileWithClippedSamples) {
                static_cast<std::uint32_t>(static_cast<std::uint8_t>(wav[at + 3])) << 24;
     };
     const auto i16 = [&](std::size_t at) {
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint8_t>(wav[at]) |
-                                                                    static_cast<std::uint8_t>(wav[at + 1]) << 8));
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(
+            static_cast<std::uint8_t>(wav[at]) | static_cast<std::uint8_t>(wav[at + 1]) << 8));
     };
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     EXPECT_EQ(u32(4), 36u + 12u);
@@ -125,7 +131,8 @@ TEST(Wav, WritesA16BitStereoPcmFileWithClippedSamples) {
     EXPECT_EQ(wav.substr(36, 4), "data");
     EXPECT_EQ(u32(40), 12u);
     const std::int16_t expected[6] = {0, 32767, -32767, 32767, 16384, -32767};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(i16(44 + 2 * i), expected[i]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(i16(44 + 2 * i), expected[i]) << i;
 }
 
 }  // namespace

@@ -18,13 +18,16 @@ class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() {
         animator = object.AddComponent<Animator>();
-        animator->AddState("Idle", AnimationClip("Idle", 1).SetLoop(true).Add(Clips::Hold(AnimatedProperty::Scale, 1)));
-        animator->AddState("Pop", AnimationClip("Pop", 0.5f)
-                                      .Add(AnimationTrack{"", AnimatedProperty::Scale, {{0, 1}, {0.5f, 2}}})
-                                      .Add(Clips::Fade(0.5f, 1, 0, "Child"))
-                                      .AddMark(0.25f, "Half")
-                                      .AddMark(0.5f, "End"));
-        animator->AddState("Big", AnimationClip("Big", 1).SetLoop(true).Add(Clips::Hold(AnimatedProperty::Scale, 3)));
+        animator->AddState("Idle", AnimationClip("Idle", 1).SetLoop(true).Add(
+                                       Clips::Hold(AnimatedProperty::Scale, 1)));
+        animator->AddState(
+            "Pop", AnimationClip("Pop", 0.5f)
+                       .Add(AnimationTrack{"", AnimatedProperty::Scale, {{0, 1}, {0.5f, 2}}})
+                       .Add(Clips::Fade(0.5f, 1, 0, "Child"))
+                       .AddMark(0.25f, "Half")
+                       .AddMark(0.5f, "End"));
+        animator->AddState("Big", AnimationClip("Big", 1).SetLoop(true).Add(
+                                      Clips::Hold(AnimatedProperty::Scale, 3)));
         animator->AddTransition({"", "Pop", "Pop Trigger", {}, false});
         animator->AddTransition({"Pop", "Big", "", {{"Stay Big", true}}, true});
         animator->AddTransition({"Pop", "Idle", "", {{"Stay Big", false}}, true});
@@ -88,7 +91,10 @@ TEST(AnimationPlayer, PlaysAClipByNameOnceAndAnnouncesItsMarksInOrder) {
     Engine::World world;
     Object& popup = *world.CreateObject("Popup");
     auto* player = popup.AddComponent<AnimationPlayer>();
-    player->AddClip(AnimationClip("Open", 0.2f).Add(Clips::ScalePop(0.2f)).AddMark(0, "Begin").AddMark(0.2f, "Opened"));
+    player->AddClip(AnimationClip("Open", 0.2f)
+                        .Add(Clips::ScalePop(0.2f))
+                        .AddMark(0, "Begin")
+                        .AddMark(0.2f, "Opened"));
     std::vector<std::string> marks;
     player->OnAnimationMark().Add([&](const std::string& mark) { marks.push_back(mark); });
     EXPECT_FALSE(player->Play("Close"));
@@ -106,8 +112,10 @@ struct TrackCase {
 };
 
 TEST(AnimationTrack, SamplesBetweenKeysAndHoldsBeyondThem) {
-    const AnimationTrack track{"", AnimatedProperty::PositionX, {{0.5f, 10}, {1.0f, 20}, {2.0f, 0}}};
-    for (const TrackCase& c : {TrackCase{0, 10}, TrackCase{0.75f, 15}, TrackCase{1.5f, 10}, TrackCase{5, 0}}) {
+    const AnimationTrack track{
+        "", AnimatedProperty::PositionX, {{0.5f, 10}, {1.0f, 20}, {2.0f, 0}}};
+    for (const TrackCase& c :
+         {TrackCase{0, 10}, TrackCase{0.75f, 15}, TrackCase{1.5f, 10}, TrackCase{5, 0}}) {
         EXPECT_FLOAT_EQ(track.Sample(c.time), c.value) << c.time;
     }
     EXPECT_FLOAT_EQ(AnimationTrack{}.Sample(1), 0);

@@ -23,8 +23,10 @@ using namespace Engine::UI;
 class ControlsTest : public ::testing::Test {
 protected:
     void Type(const std::string& text, std::vector<std::string> keys = {}) {
-        for (auto& key : keys) screen.Events().QueueKeyDown(std::move(key));
-        if (!text.empty()) screen.Events().QueueText(text);
+        for (auto& key : keys)
+            screen.Events().QueueKeyDown(std::move(key));
+        if (!text.empty())
+            screen.Events().QueueText(text);
         screen.world.RunFrame();
     }
 
@@ -33,7 +35,8 @@ protected:
 };
 
 TEST_F(ControlsTest, ButtonClicksOnlyWhileInteractableAndFromCodeByTheSameRule) {
-    Button& button = Controls::TextButton(root, "Play", "PLAY", {300, 120}, {}, {0.2f, 0.7f, 0.4f, 1});
+    Button& button =
+        Controls::TextButton(root, "Play", "PLAY", {300, 120}, {}, {0.2f, 0.7f, 0.4f, 1});
     int clicks = 0;
     button.OnClick().Add([&] { ++clicks; });
     screen.Click(*button.GetObject());
@@ -50,7 +53,8 @@ TEST_F(ControlsTest, ButtonClicksOnlyWhileInteractableAndFromCodeByTheSameRule) 
 
 TEST_F(ControlsTest, PressedButtonTakesThePressedTintWhileThePointerIsOnIt) {
     Button& button = Controls::TextButton(root, "Play", "PLAY", {300, 120}, {}, {1, 1, 1, 1});
-    screen.Events().QueuePointerDown(EventSystem::kMousePointer, ScreenCenterOf(*button.GetObject()));
+    screen.Events().QueuePointerDown(EventSystem::kMousePointer,
+                                     ScreenCenterOf(*button.GetObject()));
     screen.world.RunFrames(10);
     EXPECT_TRUE(button.IsPressed());
     EXPECT_EQ(button.TargetGraphic()->Tint(), button.Colors().pressed);
@@ -97,7 +101,8 @@ TEST_F(ControlsTest, SliderFollowsPressAndDragAlongItsLengthWithinItsRange) {
 }
 
 TEST_F(ControlsTest, DropdownOpensOnTopChoosesAnEntryAndClosesOnAClickElsewhere) {
-    Dropdown& dropdown = Controls::Choice(root, "Pack", {420, 96}, {0, 300}, {"Spring", "Summer", "Autumn"});
+    Dropdown& dropdown =
+        Controls::Choice(root, "Pack", {420, 96}, {0, 300}, {"Spring", "Summer", "Autumn"});
     Text* caption = dropdown.GetObject()->Find("Caption")->GetComponent<Text>();
     EXPECT_EQ(caption->GetText(), "Spring");
     std::vector<int> chosen;
@@ -177,12 +182,14 @@ TEST_P(TextBoxFilterTest, KeepsOnlyWhatTheContentTypeAllows) {
     EXPECT_EQ(field->GetText(), GetParam().kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextBoxFilterTest,
-                         ::testing::Values(FilterCase{InputField::ContentType::Standard, 0, "Any text, 1!", "Any text, 1!"},
-                                           FilterCase{InputField::ContentType::Standard, 3, "añbc", "añb"},
-                                           FilterCase{InputField::ContentType::IntegerNumber, 0, "-12-3.4a", "-1234"},
-                                           FilterCase{InputField::ContentType::DecimalNumber, 0, "1.2.3", "1.23"},
-                                           FilterCase{InputField::ContentType::Alphanumeric, 0, "a b_9é", "ab9"},
-                                           FilterCase{InputField::ContentType::Standard, 0, "tab\there", "tabhere"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextBoxFilterTest,
+    ::testing::Values(FilterCase{InputField::ContentType::Standard, 0, "Any text, 1!",
+                                 "Any text, 1!"},
+                      FilterCase{InputField::ContentType::Standard, 3, "añbc", "añb"},
+                      FilterCase{InputField::ContentType::IntegerNumber, 0, "-12-3.4a", "-1234"},
+                      FilterCase{InputField::ContentType::DecimalNumber, 0, "1.2.3", "1.23"},
+                      FilterCase{InputField::ContentType::Alphanumeric, 0, "a b_9é", "ab9"},
+                      FilterCase{InputField::ContentType::Standard, 0, "tab\there", "tabhere"}));
 
 }  // namespace

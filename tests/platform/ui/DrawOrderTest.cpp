@@ -16,7 +16,8 @@ using Engine::Object;
 using namespace Engine::UI;
 
 // The colour of each command names the object it came from (red channel = id / 100).
-Image& Tagged(Object& parent, const std::string& name, int id, Engine::Vec2 size = {100, 100}, Engine::Vec2 at = {}) {
+Image& Tagged(Object& parent, const std::string& name, int id, Engine::Vec2 size = {100, 100},
+              Engine::Vec2 at = {}) {
     Object& box = UiTestKit::Box(parent, name, size, at);
     auto* image = box.GetComponent<Image>();
     image->SetColor({static_cast<float>(id) / 100.0f, 0, 0, 1});
@@ -28,7 +29,8 @@ std::vector<int> DrawnIds(Engine::World& world) {
     DrawList list;
     canvases.BuildDrawList(world, Screen::Viewport(), list);
     std::vector<int> ids;
-    for (const DrawCommand& command : list.Commands()) ids.push_back(static_cast<int>(command.color.r * 100 + 0.5f));
+    for (const DrawCommand& command : list.Commands())
+        ids.push_back(static_cast<int>(command.color.r * 100 + 0.5f));
     return ids;
 }
 
@@ -53,7 +55,8 @@ TEST_F(DrawOrderTest, DrawsDepthFirstInHierarchyOrderSkippingWhatIsHidden) {
 
 TEST_F(DrawOrderTest, SortedLayersDrawByOrderAndKeepTheirSubtreeTogether) {
     Object& back = UiTestKit::Layer(world, "Back", 0);
-    Object& front = UiTestKit::Layer(world, "Front", -5);  // a lower order draws first, whatever its place
+    Object& front =
+        UiTestKit::Layer(world, "Front", -5);  // a lower order draws first, whatever its place
     Image& popup = Tagged(back, "Popup", 1);
     popup.GetObject()->Rect().overrideSorting = true;
     popup.GetObject()->Rect().sortingOrder = 10;
@@ -94,7 +97,8 @@ TEST_F(DrawOrderTest, RaycastFindsTheFrontMostTargetByDrawOrder) {
     Canvases canvases;
     const Engine::UI::CanvasViewport& view = Screen::Viewport();
     const Engine::Vec2 middle{540, 960};
-    EXPECT_EQ(canvases.Raycast(world, view, middle), over.GetObject()) << "a label lets the pointer through";
+    EXPECT_EQ(canvases.Raycast(world, view, middle), over.GetObject())
+        << "a label lets the pointer through";
     EXPECT_EQ(canvases.Raycast(world, view, middle + Engine::Vec2{150, 0}), sorted.GetObject());
     EXPECT_EQ(canvases.Raycast(world, view, middle + Engine::Vec2{-150, 150}), under.GetObject());
     EXPECT_EQ(canvases.Raycast(world, view, middle + Engine::Vec2{300, 0}), nullptr);

@@ -20,7 +20,9 @@ void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
 }
 
 // A parent 400 x 200 with its lower-left corner at (100, 50) on the canvas.
-RectLayout Parent() { return {{-200, -100, 400, 200}, Affine2D::Translation({300, 150})}; }
+RectLayout Parent() {
+    return {{-200, -100, 400, 200}, Affine2D::Translation({300, 150})};
+}
 
 struct ChildCase {
     const char* what;
@@ -39,8 +41,8 @@ TEST_P(ChildLayoutTest, PlacesTheRectangleFromAnchorsPivotPositionAndSize) {
     EXPECT_NEAR(bounds.height, c.canvasBounds.height, 1e-3f) << c.what;
 }
 
-RectTransform Make(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size, Vec2 scale = {1, 1},
-                   float rotation = 0) {
+RectTransform Make(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size,
+                   Vec2 scale = {1, 1}, float rotation = 0) {
     RectTransform rect;
     rect.anchorMin = anchorMin;
     rect.anchorMax = anchorMax;
@@ -55,23 +57,33 @@ RectTransform Make(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Ve
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChildLayoutTest,
     ::testing::Values(
-        ChildCase{"centred", Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 40}), {250, 130, 100, 40}},
-        ChildCase{"moved from the centre", Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, -10}, {100, 40}),
+        ChildCase{"centred",
+                  Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 40}),
+                  {250, 130, 100, 40}},
+        ChildCase{"moved from the centre",
+                  Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, -10}, {100, 40}),
                   {270, 120, 100, 40}},
-        ChildCase{"stretched, inset by a negative size", Make({0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -10}),
+        ChildCase{"stretched, inset by a negative size",
+                  Make({0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -10}),
                   {110, 55, 380, 190}},
-        ChildCase{"top-left corner, pivot at its own top-left", Make({0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 30}),
+        ChildCase{"top-left corner, pivot at its own top-left",
+                  Make({0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 30}),
                   {110, 210, 50, 30}},
-        ChildCase{"a band along the bottom", Make({0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 60}), {100, 50, 400, 60}},
-        ChildCase{"scaled about its pivot", Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}, {100, 40}, {2, 0.5f}),
+        ChildCase{"a band along the bottom",
+                  Make({0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 60}),
+                  {100, 50, 400, 60}},
+        ChildCase{"scaled about its pivot",
+                  Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}, {100, 40}, {2, 0.5f}),
                   {300, 150, 200, 20}},
-        ChildCase{"turned a quarter", Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 40}, {1, 1}, 90),
+        ChildCase{"turned a quarter",
+                  Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 40}, {1, 1}, 90),
                   {280, 100, 40, 100}}));
 
 TEST(Layout, ContainsFollowsTheTurnedRectangleNotItsBounds) {
-    const RectLayout turned = ChildLayout(Parent(), Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 20}, {1, 1}, 45));
+    const RectLayout turned = ChildLayout(
+        Parent(), Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 20}, {1, 1}, 45));
     EXPECT_TRUE(turned.Contains({300, 150}));
-    EXPECT_TRUE(turned.Contains({300 + 60, 150 + 60}));  // along the turned length
+    EXPECT_TRUE(turned.Contains({300 + 60, 150 + 60}));   // along the turned length
     EXPECT_FALSE(turned.Contains({300 + 60, 150 - 60}));  // inside the bounds, outside the bar
 }
 
@@ -134,7 +146,8 @@ TEST_P(GridLayoutTest, ArrangesChildrenRowByRowFromTheTopLeft) {
     layout->SetConstraint(c.constraint, c.count);
     layout->SetChildAlignment(c.alignment);
     std::vector<Engine::Object*> children;
-    for (int i = 0; i < c.children; ++i) children.push_back(world.CreateObject("Cell", &grid));
+    for (int i = 0; i < c.children; ++i)
+        children.push_back(world.CreateObject("Cell", &grid));
     layout->Rebuild();
     const RectLayout gridSpace{LayoutOf(grid).local, {}};
     const auto topLeft = [&](Engine::Object* child) {
@@ -152,13 +165,34 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GridLayoutTest,
     ::testing::Values(
         // Four 100-wide cells with 20 between fit in 480 of width: the fifth starts row two.
-        GridCase{"flexible", GridLayout::Constraint::Flexible, 1, TextAnchor::UpperLeft, 5, {-240, 195}, {-240, 105}},
-        GridCase{"two fixed columns", GridLayout::Constraint::FixedColumnCount, 2, TextAnchor::UpperLeft, 3,
-                 {-240, 195}, {-240, 105}},
-        GridCase{"two fixed rows", GridLayout::Constraint::FixedRowCount, 2, TextAnchor::UpperLeft, 4, {-240, 195},
+        GridCase{"flexible",
+                 GridLayout::Constraint::Flexible,
+                 1,
+                 TextAnchor::UpperLeft,
+                 5,
+                 {-240, 195},
+                 {-240, 105}},
+        GridCase{"two fixed columns",
+                 GridLayout::Constraint::FixedColumnCount,
+                 2,
+                 TextAnchor::UpperLeft,
+                 3,
+                 {-240, 195},
+                 {-240, 105}},
+        GridCase{"two fixed rows",
+                 GridLayout::Constraint::FixedRowCount,
+                 2,
+                 TextAnchor::UpperLeft,
+                 4,
+                 {-240, 195},
                  {-120, 105}},
         // Two columns (220 wide) centred in the 480 left by the padding; two rows (170) in 390.
-        GridCase{"centred", GridLayout::Constraint::FixedColumnCount, 2, TextAnchor::MiddleCenter, 4, {-110, 85},
+        GridCase{"centred",
+                 GridLayout::Constraint::FixedColumnCount,
+                 2,
+                 TextAnchor::MiddleCenter,
+                 4,
+                 {-110, 85},
                  {10, -5}}));
 
 }  // namespace

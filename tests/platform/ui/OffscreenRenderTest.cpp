@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/art/Png.h"
 #include "platform/sdl/OffscreenScreen.h"
@@ -33,7 +34,8 @@ Box Inked(const Engine::Art::Bitmap& image) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* p = image.At(x, y);
-            if (p[0] + p[1] + p[2] == 0) continue;
+            if (p[0] + p[1] + p[2] == 0)
+                continue;
             box.left = std::min(box.left, x);
             box.right = std::max(box.right, x);
             box.top = std::min(box.top, y);
@@ -48,14 +50,17 @@ class OffscreenRenderTest : public ::testing::Test {
 protected:
     std::unique_ptr<Engine::Sdl::OffscreenScreen> Make(int width, int height) {
         std::string error;
-        auto made = Engine::Sdl::OffscreenScreen::Create(width, height, [](float w, float) { return w / 1080; }, error);
+        auto made = Engine::Sdl::OffscreenScreen::Create(
+            width, height, [](float w, float) { return w / 1080; }, error);
         EXPECT_TRUE(made) << error;
-        if (made) made->Renderer().SetClearColor(kClear);
+        if (made)
+            made->Renderer().SetClearColor(kClear);
         return made;
     }
     Engine::Art::Bitmap Draw(int width = 540, int height = 960) {
         auto offscreen = Make(width, height);
-        if (!offscreen) return {};
+        if (!offscreen)
+            return {};
         offscreen->DrawNow(world);
         return offscreen->Capture();
     }
@@ -155,7 +160,8 @@ TEST_F(OffscreenRenderTest, TextIsDrawnInsideItsRectangleAsAligned) {
 }
 
 TEST_F(OffscreenRenderTest, LongTextShrinksToFitAndWrappedTextTakesMoreLines) {
-    Text& label = Controls::Label(root, "Label", "A rather long line of text", 80, {400, 100}, {}, {1, 1, 1, 1});
+    Text& label = Controls::Label(root, "Label", "A rather long line of text", 80, {400, 100}, {},
+                                  {1, 1, 1, 1});
     const Box shrunk = Inked(Draw());
     EXPECT_GE(shrunk.left, 170);
     EXPECT_LE(shrunk.right, 370);
@@ -166,7 +172,8 @@ TEST_F(OffscreenRenderTest, LongTextShrinksToFitAndWrappedTextTakesMoreLines) {
 }
 
 TEST_F(OffscreenRenderTest, InlineDigitSpritesAreDrawnAmongTheText) {
-    Text& label = Controls::Label(root, "Combo", "<sprite=1><sprite=2>", 120, {600, 200}, {}, {1, 1, 1, 1});
+    Text& label =
+        Controls::Label(root, "Combo", "<sprite=1><sprite=2>", 120, {600, 200}, {}, {1, 1, 1, 1});
     const Engine::Art::Bitmap image = Draw();
     const Box box = Inked(image);
     ASSERT_FALSE(box.Empty()) << "the digits come from the font-made sprites";
@@ -188,7 +195,8 @@ TEST_F(OffscreenRenderTest, AttachedItDrawsEveryFrameTakesInputAndSavesAPng) {
     auto offscreen = Make(540, 960);
     ASSERT_TRUE(offscreen);
     offscreen->Attach(world);
-    Button& button = Controls::TextButton(root, "Play", "PLAY", {400, 150}, {}, {0.2f, 0.7f, 0.4f, 1});
+    Button& button =
+        Controls::TextButton(root, "Play", "PLAY", {400, 150}, {}, {0.2f, 0.7f, 0.4f, 1});
     int clicks = 0;
     button.OnClick().Add([&] { ++clicks; });
     offscreen->Events().QueuePointerDown(EventSystem::kMousePointer, {270, 480});
@@ -207,6 +215,35 @@ TEST_F(OffscreenRenderTest, AttachedItDrawsEveryFrameTakesInputAndSavesAPng) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     EXPECT_FALSE(offscreen->SavePng(dir.Path() / "missing" / "frame.png", &error));
+}
+
+TEST_F(OffscreenRenderTest, SizedCopiesAreMadeOnceAndLetGoWhenNoLongerDrawn) {
+    auto offscreen = Make(540, 960);
+    ASSERT_TRUE(offscreen);
+    Image& brick = Controls::Picture(root, "Brick", "Brick_3", {300, 300}, {});
+    offscreen->DrawNow(world);
+    const std::size_t copies = offscreen->Painter().SizedCopies();
+    EXPECT_GT(copies, 0u);
+    for (int i = 0; i < 5; ++i)
+        offscreen->DrawNow(world);
+    EXPECT_EQ(offscreen->Painter().SizedCopies(), copies) << "the same sizes reuse their copies";
+    brick.GetObject()->SetActive(false);
+    for (int i = 0; i < 200; ++i)
+        offscreen->DrawNow(world);
+    EXPECT_LT(offscreen->Painter().SizedCopies(), copies);
+}
+
+TEST(FontCache, MissingFontFilesAreReportedOnceAndGiveNoGlyphs) {
+    Engine::LogCapture log;
+    Engine::Sdl::FontCache fonts({"/nowhere/Regular.ttf"}, {"/nowhere/Bold.ttf"});
+    EXPECT_FALSE(fonts.Available());
+    EXPECT_FALSE(fonts.Available());
+    EXPECT_EQ(fonts.GetGlyph({40, false, 0}, U'A'), nullptr);
+    EXPECT_EQ(fonts.LineHeight({40, false, 0}), 0);
+    int mentions = 0;
+    for (const std::string& line : log.Texts())
+        mentions += line.find("no DejaVu Sans font") != std::string::npos;
+    EXPECT_EQ(mentions, 1);
 }
 
 TEST(OffscreenScreen, RefusesAnEmptyImage) {

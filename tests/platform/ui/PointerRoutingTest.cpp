@@ -50,8 +50,8 @@ TEST_F(PointerRoutingTest, ClickGoesToTheFrontMostElementWithEnterAndExitAroundI
     Down(middle);
     Up(middle);
     Move(middle + Vec2{500, 0});
-    EXPECT_EQ(journal, (Journal{"Back enter", "Back exit", "Front enter", "Front down", "Front up", "Front click",
-                                "Front exit"}));
+    EXPECT_EQ(journal, (Journal{"Back enter", "Back exit", "Front enter", "Front down", "Front up",
+                                "Front click", "Front exit"}));
 }
 
 TEST_F(PointerRoutingTest, EventsBubbleToTheNearestParentThatHandlesThem) {
@@ -80,8 +80,8 @@ TEST_F(PointerRoutingTest, DragBeginsPastTheThresholdAndFollowsThePointerOffTheE
     Move(middle + Vec2{40, 0});
     Move(middle + Vec2{400, 300});  // far off the piece: the drag stays with it
     Up(middle + Vec2{400, 300});
-    EXPECT_EQ(journal, (Journal{"Piece down", "Piece begin-drag", "Piece drag", "Piece exit", "Piece drag", "Piece up",
-                                "Piece end-drag"}));
+    EXPECT_EQ(journal, (Journal{"Piece down", "Piece begin-drag", "Piece drag", "Piece exit",
+                                "Piece drag", "Piece up", "Piece end-drag"}));
     const auto& last = piece.GetComponent<UiTestKit::PointerLog>()->lastDrag;
     EXPECT_EQ(last.position, middle + Vec2(400, 300));
     EXPECT_EQ(last.pressPosition, middle);
@@ -98,8 +98,9 @@ TEST_F(PointerRoutingTest, AFingerIsOverNothingOnceLiftedAndFingersAreIndependen
     Down(middle + Vec2{200, 0}, 2);
     Up(middle + Vec2{-200, 0}, 1);
     Up(middle + Vec2{200, 0}, 2);
-    EXPECT_EQ(journal, (Journal{"Left enter", "Left down", "Right enter", "Right down", "Left up", "Left click",
-                                "Left exit", "Right up", "Right click", "Right exit"}));
+    EXPECT_EQ(journal,
+              (Journal{"Left enter", "Left down", "Right enter", "Right down", "Left up",
+                       "Left click", "Left exit", "Right up", "Right click", "Right exit"}));
 }
 
 TEST_F(PointerRoutingTest, ACancelledPointerLetsGoWithoutAClick) {
@@ -123,7 +124,7 @@ TEST_F(PointerRoutingTest, AnElementMovingUnderAStillMouseGetsEnterAndExit) {
 TEST_F(PointerRoutingTest, AHandlerMayDestroyItsObjectInTheMiddleOfAnEvent) {
     Object& box = UiTestKit::Box(root, "Doomed", {200, 200});
     auto* button = box.AddComponent<Button>();
-    button->OnClick().Add([&] { screen.world.DestroyImmediate(&box); });
+    button->OnClick().Add([&] { screen.world.Destroy(&box); });
     Down(middle);
     Up(middle);
     Move(middle + Vec2{10, 0});
@@ -178,7 +179,9 @@ TEST_P(CanvasGroupRulesTest, DecideWhetherAButtonTakesTheClick) {
     UiTestKit::PresentedWorld screen;
     Object& layer = UiTestKit::Layer(screen.world, "Root");
     int back = 0, front = 0;
-    UiTestKit::Box(layer, "Back", {800, 800}).AddComponent<Button>()->OnClick().Add([&] { ++back; });
+    UiTestKit::Box(layer, "Back", {800, 800}).AddComponent<Button>()->OnClick().Add([&] {
+        ++back;
+    });
     Object& panel = UiTestKit::Box(layer, "Panel", {400, 400});
     auto* group = panel.AddComponent<CanvasGroup>();
     group->SetInteractable(c.panelInteractable);
@@ -197,13 +200,14 @@ TEST_P(CanvasGroupRulesTest, DecideWhetherAButtonTakesTheClick) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanvasGroupRulesTest,
-    ::testing::Values(GroupCase{"all allowed", true, true, false, true, 1, 0},
-                      GroupCase{"the button is off", false, true, false, true, 0, 0},
-                      // A group that is not interactable still catches the pointer: nothing below clicks.
-                      GroupCase{"the group above is off", true, false, false, true, 0, 0},
-                      GroupCase{"an inner group ignores the one above", true, false, true, true, 1, 0},
-                      // Raycasts pass through: the press reaches the element behind.
-                      GroupCase{"the group lets raycasts through", true, true, false, false, 0, 1}));
+    ::testing::Values(
+        GroupCase{"all allowed", true, true, false, true, 1, 0},
+        GroupCase{"the button is off", false, true, false, true, 0, 0},
+        // A group that is not interactable still catches the pointer: nothing below clicks.
+        GroupCase{"the group above is off", true, false, false, true, 0, 0},
+        GroupCase{"an inner group ignores the one above", true, false, true, true, 1, 0},
+        // Raycasts pass through: the press reaches the element behind.
+        GroupCase{"the group lets raycasts through", true, true, false, false, 0, 1}));
 
 TEST(CanvasGroupState, CombinesAlphaAndFlagsUpTheTree) {
     Engine::World world;

@@ -54,8 +54,10 @@ class SdlInputTest : public ::testing::Test {
 protected:
     SdlInputTest() {
         Object& root = UiTestKit::Layer(screen.world, "Root");
-        UiTestKit::Box(root, "Left", {400, 400}, {-270, 0}).AddComponent<UiTestKit::PointerLog>(journal);
-        UiTestKit::Box(root, "Right", {400, 400}, {270, 0}).AddComponent<UiTestKit::PointerLog>(journal);
+        UiTestKit::Box(root, "Left", {400, 400}, {-270, 0})
+            .AddComponent<UiTestKit::PointerLog>(journal);
+        UiTestKit::Box(root, "Right", {400, 400}, {270, 0})
+            .AddComponent<UiTestKit::PointerLog>(journal);
     }
     void Feed(const SDL_Event& event) {
         input.Handle(event, screen.Events(), window);
@@ -75,7 +77,8 @@ TEST_F(SdlInputTest, TheLeftMouseButtonIsThePointerAndOtherButtonsDoNothing) {
     EXPECT_TRUE(input.MousePressed());
     Feed(MouseButton(SDL_MOUSEBUTTONUP, 135, 480));
     Feed(MouseMotion(405, 480));
-    EXPECT_EQ(journal, (Journal{"Left enter", "Left down", "Left up", "Left click", "Left exit", "Right enter"}));
+    EXPECT_EQ(journal, (Journal{"Left enter", "Left down", "Left up", "Left click", "Left exit",
+                                "Right enter"}));
 }
 
 TEST_F(SdlInputTest, TouchesArePlacedByTheirShareOfTheWindowAndMadeUpMouseEventsAreDropped) {
@@ -85,7 +88,8 @@ TEST_F(SdlInputTest, TouchesArePlacedByTheirShareOfTheWindowAndMadeUpMouseEvents
     EXPECT_EQ(input.FingersDown(), 1u);
     Feed(Finger(SDL_FINGERUP, 77, 0.75f, 0.5f));
     EXPECT_EQ(input.FingersDown(), 0u);
-    EXPECT_EQ(journal, (Journal{"Right enter", "Right down", "Right up", "Right click", "Right exit"}));
+    EXPECT_EQ(journal,
+              (Journal{"Right enter", "Right down", "Right up", "Right click", "Right exit"}));
 }
 
 TEST_F(SdlInputTest, TwoFingersAreTwoPointersAndALostFocusLetsBothGo) {
@@ -96,8 +100,8 @@ TEST_F(SdlInputTest, TwoFingersAreTwoPointersAndALostFocusLetsBothGo) {
     input.CancelAll(screen.Events());
     screen.world.RunFrame();
     EXPECT_EQ(input.FingersDown(), 0u);
-    EXPECT_EQ(journal, (Journal{"Left enter", "Left down", "Right enter", "Right down", "Left up", "Left exit", "Right up",
-                                "Right exit"}));
+    EXPECT_EQ(journal, (Journal{"Left enter", "Left down", "Right enter", "Right down", "Left up",
+                                "Left exit", "Right up", "Right exit"}));
 }
 
 TEST_F(SdlInputTest, AMouseLeavingTheWindowIsOverNothing) {
@@ -111,10 +115,15 @@ TEST_F(SdlInputTest, KeysGoByTheirNamesOnceEvenWhenHeld) {
     Feed(Key(SDL_KEYDOWN, SDLK_RETURN));
     EXPECT_TRUE(screen.Events().GetKeyDown("Return"));
     Feed(Key(SDL_KEYDOWN, SDLK_RETURN, 1));
-    EXPECT_FALSE(screen.Events().GetKeyDown("Return")) << "a held key's repeats are not new presses";
+    EXPECT_FALSE(screen.Events().GetKeyDown("Return"))
+        << "a held key's repeats are not new presses";
     EXPECT_TRUE(screen.Events().GetKey("Return"));
-    for (const auto& [key, name] : std::vector<std::pair<SDL_Keycode, std::string>>{
-             {SDLK_1, "1"}, {SDLK_LEFT, "Left"}, {SDLK_SPACE, "Space"}, {SDLK_ESCAPE, "Escape"}, {SDLK_F11, "F11"}}) {
+    for (const auto& [key, name] :
+         std::vector<std::pair<SDL_Keycode, std::string>>{{SDLK_1, "1"},
+                                                          {SDLK_LEFT, "Left"},
+                                                          {SDLK_SPACE, "Space"},
+                                                          {SDLK_ESCAPE, "Escape"},
+                                                          {SDLK_F11, "F11"}}) {
         Feed(Key(SDL_KEYDOWN, key));
         EXPECT_TRUE(screen.Events().GetKeyDown(name)) << name;
         Feed(Key(SDL_KEYUP, key));

@@ -15,8 +15,12 @@ using namespace Engine::UI;
 class FixedMetrics : public IGlyphMetrics {
 public:
     float LineHeight() override { return 30; }
-    float Advance(char32_t code) override { return code == U'#' ? -1.0f : code == U' ' ? 5.0f : code == U'W' ? 20.0f : 10.0f; }
-    float Kerning(char32_t previous, char32_t next) override { return previous == U'A' && next == U'V' ? -3.0f : 0.0f; }
+    float Advance(char32_t code) override {
+        return code == U'#' ? -1.0f : code == U' ' ? 5.0f : code == U'W' ? 20.0f : 10.0f;
+    }
+    float Kerning(char32_t previous, char32_t next) override {
+        return previous == U'A' && next == U'V' ? -3.0f : 0.0f;
+    }
     float SpriteAspect(int sprite) override { return sprite == 1 ? 2.0f : 0.0f; }
 };
 
@@ -24,8 +28,9 @@ std::vector<std::string> Lines(const TextLayout& layout) {
     std::vector<std::string> lines;
     for (const PlacedLine& line : layout.lines) {
         std::string text;
-        for (const PlacedItem& item : line.items) text += item.IsSprite() ? std::string("[") + std::to_string(item.sprite) + "]"
-                                                                          : std::string(1, static_cast<char>(item.code));
+        for (const PlacedItem& item : line.items)
+            text += item.IsSprite() ? std::string("[") + std::to_string(item.sprite) + "]"
+                                    : std::string(1, static_cast<char>(item.code));
         lines.push_back(text);
     }
     return lines;
@@ -50,7 +55,8 @@ TEST_P(TextWrapTest, BreaksAtTheLastSpaceThatKeepsTheLineInside) {
     const TextLayout layout = Lay(c.text, c.wrap);
     EXPECT_EQ(Lines(layout), c.lines) << c.text;
     std::vector<float> widths;
-    for (const PlacedLine& line : layout.lines) widths.push_back(line.width);
+    for (const PlacedLine& line : layout.lines)
+        widths.push_back(line.width);
     EXPECT_EQ(widths, c.widths) << c.text;
 }
 
@@ -110,14 +116,14 @@ TEST_P(TextMarkupTest, SplitsAtSpriteTagsAndKeepsAnythingElseAsText) {
     EXPECT_EQ(ParseTextMarkup(GetParam().text), GetParam().runs) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextMarkupTest,
-                         ::testing::Values(MarkupCase{"plain", {{"plain", -1}}},
-                                           MarkupCase{"<sprite=1><sprite=1>", {{"", 1}, {"", 1}}},
-                                           MarkupCase{"x<sprite=12>y", {{"x", -1}, {"", 12}, {"y", -1}}},
-                                           MarkupCase{"<sprite=>", {{"<sprite=>", -1}}},
-                                           MarkupCase{"<sprite=4", {{"<sprite=4", -1}}},
-                                           MarkupCase{"<sprite=-1>", {{"<sprite=-1>", -1}}},
-                                           MarkupCase{"<b>x</b>", {{"<b>x</b>", -1}}},
-                                           MarkupCase{"", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextMarkupTest,
+    ::testing::Values(MarkupCase{"plain", {{"plain", -1}}},
+                      MarkupCase{"<sprite=1><sprite=1>", {{"", 1}, {"", 1}}},
+                      MarkupCase{"x<sprite=12>y", {{"x", -1}, {"", 12}, {"y", -1}}},
+                      MarkupCase{"<sprite=>", {{"<sprite=>", -1}}},
+                      MarkupCase{"<sprite=4", {{"<sprite=4", -1}}},
+                      MarkupCase{"<sprite=-1>", {{"<sprite=-1>", -1}}},
+                      MarkupCase{"<b>x</b>", {{"<b>x</b>", -1}}}, MarkupCase{"", {}}));
 
 }  // namespace

@@ -39,8 +39,9 @@ void PresentedWorld::Drag(Engine::Vec2 from, Engine::Vec2 to, int steps) {
     Events().QueuePointerDown(Engine::UI::EventSystem::kMousePointer, Screen(from));
     world.RunFrame();
     for (int i = 1; i <= steps; ++i) {
-        Events().QueuePointerMove(Engine::UI::EventSystem::kMousePointer,
-                                  Screen(Engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps))));
+        Events().QueuePointerMove(
+            Engine::UI::EventSystem::kMousePointer,
+            Screen(Engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps))));
         world.RunFrame();
     }
     Events().QueuePointerUp(Engine::UI::EventSystem::kMousePointer, Screen(to));
@@ -53,7 +54,8 @@ Engine::Object& Layer(Engine::World& world, const std::string& name, int sorting
     return root;
 }
 
-Engine::Object& Box(Engine::Object& parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 position) {
+Engine::Object& Box(Engine::Object& parent, const std::string& name, Engine::Vec2 size,
+                    Engine::Vec2 position) {
     Engine::Object& box = *parent.GetWorld().CreateObject(name, &parent);
     box.Rect().sizeDelta = size;
     box.Rect().anchoredPosition = position;
@@ -61,6 +63,8 @@ Engine::Object& Box(Engine::Object& parent, const std::string& name, Engine::Vec
     return box;
 }
 
-void PointerLog::Note(const char* what) { journal_.push_back(GetObject()->Name() + " " + what); }
+void PointerLog::Note(const char* what) {
+    journal_.push_back(GetObject()->Name() + " " + what);
+}
 
 }  // namespace UiTestKit

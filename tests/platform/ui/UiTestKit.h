@@ -33,7 +33,9 @@ struct PresentedWorld {
 
     Engine::UI::EventSystem& Events() { return presentation.Events(); }
     // The screen point of a canvas point.
-    Engine::Vec2 Screen(Engine::Vec2 canvas) const { return presentation.Viewport().CanvasToScreen(canvas); }
+    Engine::Vec2 Screen(Engine::Vec2 canvas) const {
+        return presentation.Viewport().CanvasToScreen(canvas);
+    }
     // A press and a release on the object's middle, delivered over two frames.
     void Click(const Engine::Object& object);
     // Press at `from`, move to `to` in `steps` moves, release there (canvas points), a frame each.
@@ -48,7 +50,8 @@ struct PresentedWorld {
 // A root layer covering the screen.
 Engine::Object& Layer(Engine::World& world, const std::string& name, int sortingOrder = 0);
 // A child with a hit-testable image, `size` at `position` from the parent's middle.
-Engine::Object& Box(Engine::Object& parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 position = {});
+Engine::Object& Box(Engine::Object& parent, const std::string& name, Engine::Vec2 size,
+                    Engine::Vec2 position = {});
 
 // Writes "<object> <event>" for every pointer event it handles.
 class PointerLog : public Engine::Component,

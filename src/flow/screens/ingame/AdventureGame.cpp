@@ -1,0 +1,7 @@
+#include "flow/screens/ingame/AdventureGame.h"
+
+#include "core/BaseGameController.h"
+
+IAdventureGame* AdventureGameOf(PuzzleGame::Gameplay::BaseGameController* controller) {
+    return dynamic_cast<IAdventureGame*>(controller);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+namespace PuzzleGame::Gameplay {
+class BaseGameController;
+}
+
+// What the in-game flow reads and changes of an adventure level at its end: the revive rules,
+// the values its events carry and what the cleared popup shows. The adventure game controller
+// provides it; the flow reaches it through AdventureGameOf.
+class IAdventureGame {
+public:
+    virtual ~IAdventureGame() = default;
+
+    virtual int ReviveCount() const = 0;
+    virtual void SetReviveCount(int value) = 0;
+    // The level's index in its pack, counted from 0.
+    virtual int Level() const = 0;
+    // The level's own rule on whether a revive may be offered now.
+    virtual bool IsReviveAvailable() const = 0;
+    virtual bool IsHardLevel() const = 0;
+    virtual int PlayTime() const = 0;
+    // The share of the level's goal still outstanding, 0 to 1.
+    virtual float RemainRate() const = 0;
+    virtual int Score() const = 0;
+    virtual bool IsScoreQuestMode() const = 0;
+    // The colour index of every quest of the level's state, in quest order.
+    virtual std::vector<int> QuestTargetIndexes() const = 0;
+    // A cleared level starts its next try afresh.
+    virtual void ResetGameTryCount() = 0;
+    virtual void SpawnNewFiguresWithRule(int specificLevel) = 0;
+};
+
+// The adventure side of a game controller; nullptr for a controller of another mode.
+IAdventureGame* AdventureGameOf(PuzzleGame::Gameplay::BaseGameController* controller);

@@ -1,0 +1,250 @@
+#include "flow/screens/ingame/InGameController.h"
+
+#include <string>
+
+#include "ads/AdvertisementController.h"
+#include "classic/GameControllerViredOdeza.h"
+#include "core/BaseGameController.h"
+#include "core/state/GameState.h"
+#include "flow/screens/ingame/AdventureGame.h"
+#include "flow/screens/ingame/GameTemplateRegistry.h"
+#include "flow/screens/popups/ContinuePopup.h"
+#include "flow/services/popup/PopupController.h"
+#include "flow/services/popup/SettingPopup.h"
+#include "persistence/CommonValue.h"
+#include "persistence/GameConfig.h"
+#include "persistence/UserProgress.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "platform/ui/Animator.h"
+
+using PuzzleGame::UserProgress;
+
+// ---- scene start --------------------------------------------------------------------------
+
+void InGameController::Awake() {
+    MonoSingleton::Awake();
+    settingsReplaySubscription_ = {SettingPopup::ReplayRequested(), [] { Replay(); }};
+    StartScene();
+}
+
+void InGameController::StartScene() {
+    if (!gameConfig) {
+        Engine::Debug::LogError("System: No game config selected.");
+        return;
+    }
+    const GamePreset* preset = gameConfig->CurrentGamePreset();
+    if (!preset) {
+        Engine::Debug::LogError("System: No game preset selected.");
+        return;
+    }
+    if (!CreateGameController(*preset))
+        return;
+
+    ResetTriggers();
+    if (Engine::UI::Animator* field = FieldAnimator())
+        field->SetTrigger(BigField);
+    gameOverSubscription_ = {currentGameController_->GameOver, [this] { OnGameOver(); }};
+    gameClearSubscription_ = {currentGameController_->GameClear, [this] { OnGameClear(); }};
+
+    isRewardedAdShown = false;
+    const GameMode mode = GameConfig::CurrentGameMode();
+    if (classicModeUIPanelObject)
+        classicModeUIPanelObject->SetActive(mode == GameMode::Classic);
+    if (adventureModeUIPanelObject)
+        adventureModeUIPanelObject->SetActive(mode == GameMode::Adventure);
+
+    // Cleared before the game controller's own start, which reads it.
+    UserProgress::SetIsFirstUser(false);
+    UserProgress::Current().Save();
+    AdvertisementController::Instance()->ShowBannerAd();
+}
+
+bool InGameController::CreateGameController(const GamePreset& preset) {
+    const Engine::Template* gameTemplate = GameTemplateRegistry::Find(preset.gameTemplate);
+    if (!gameTemplate) {
+        Engine::Debug::LogError("System: No game template named '" + preset.gameTemplate + "'.");
+        return false;
+    }
+    Engine::Object* root = GetWorld().Instantiate(*gameTemplate, gameParent);
+    auto* controller = root->GetComponentInChildren<PuzzleGame::Gameplay::BaseGameController>(true);
+    if (!controller) {
+        Engine::Debug::LogError("System: The game template '" + preset.gameTemplate +
+                                "' makes no game controller.");
+        GetWorld().DestroyImmediate(root);
+        return false;
+    }
+    controller->GetObject()->SetName(preset.name);
+    UserProgress::Current().SetCurrentGameId(preset.name);
+    controller->SetHighlightSortingOrder(highlightSortingOrder);
+    if (auto* classic = dynamic_cast<ClassicGame*>(controller))
+        classic->comboDisplayAnimator = comboDisplayAnimator;
+    currentGameController_ = controller;
+    return true;
+}
+
+void InGameController::OnDestroy() {
+    // The ad callbacks are process-wide: nothing of this scene may stay on them.
+    interstitialOutcome_.Cancel();
+    gameOverSubscription_.Reset();
+    gameClearSubscription_.Reset();
+    settingsReplaySubscription_.Reset();
+    currentGameController_ = nullptr;
+    MonoSingleton::OnDestroy();
+}
+
+// ---- shared steps ---------------------------------------------------------------------------
+
+Engine::UI::Animator* InGameController::FieldAnimator() const {
+    return currentGameController_
+               ? currentGameController_->GetObject()->GetComponent<Engine::UI::Animator>()
+               : nullptr;
+}
+
+void InGameController::ResetTriggers() {
+    Engine::UI::Animator* field = FieldAnimator();
+    if (!field)
+        return;
+    for (const char* trigger : {BigField, MiddleField, SmallField})
+        field->ResetTrigger(trigger);
+}
+
+InGameController::ClassicGame* InGameController::Classic() const {
+    return dynamic_cast<ClassicGame*>(currentGameController_);
+}
+
+IAdventureGame* InGameController::Adventure() const {
+    return AdventureGameOf(currentGameController_);
+}
+
+void InGameController::Replay() {
+    UserProgress& progress = UserProgress::Current();
+    const std::string id = progress.CurrentGameId();
+    if (auto state = progress.GetGameState<PuzzleGame::Gameplay::GameState>(id))
+        state->Reset();
+    progress.SaveGameState(id);
+    progress.Save();
+    if (IsLive() && Instance()->fieldBlocker)
+        Instance()->fieldBlocker->SetActive(false);
+    Engine::World& world = Engine::World::Current();
+    if (const Engine::Scene* scene = world.ActiveScene())
+        world.LoadScene(scene->Name());
+}
+
+void InGameController::SpawnForceNewFigures() {
+    constexpr int kSingleCellsLevel = 0;  // logic level O
+    switch (GameConfig::CurrentGameMode()) {
+        case GameMode::Classic:
+            if (ClassicGame* game = Classic())
+                game->SpawnNewFiguresWithRule(kSingleCellsLevel);
+            break;
+        case GameMode::Adventure:
+            if (IAdventureGame* game = Adventure())
+                game->SpawnNewFiguresWithRule(kSingleCellsLevel);
+            break;
+        case GameMode::None:
+            break;
+    }
+}
+
+// ---- game over ------------------------------------------------------------------------------
+
+void InGameController::OnGameOver() {
+    ResetTriggers();
+    if (fieldBlocker)
+        fieldBlocker->SetActive(true);
+    const auto next = [this] {
+        switch (GameConfig::CurrentGameMode()) {
+            case GameMode::Classic:
+                OnGameOverClassicInternal();
+                break;
+            case GameMode::Adventure:
+                OnGameOverAdventureFailInternal();
+                break;
+            case GameMode::None:
+                break;
+        }
+    };
+    BasePopup* popup = PopupController::GetPopup(PopupType::Popup_Fail);
+    if (!popup) {
+        next();
+        return;
+    }
+    popup->AfterCloseAction = [popup, next] {
+        popup->AfterCloseAction = nullptr;
+        next();
+    };
+    popup->Open();
+}
+
+bool InGameController::OpenContinuePopup(std::function<void()> logRevive,
+                                         std::function<void()> countRevive,
+                                         std::function<void()> afterOffer) {
+    auto* popup = dynamic_cast<ContinuePopup*>(PopupController::GetPopup(PopupType::Popup_Continue));
+    if (!popup) {
+        Engine::Debug::LogError("System: No continue popup; the game goes on to its result.");
+        return false;
+    }
+    popup->ReviveButtonAction = [this, popup, logRevive, countRevive] {
+        AdvertisementController::ReceiveRewardAction.RemoveAll();
+        logRevive();
+        popup->Close();
+        ResetTriggers();
+        SpawnForceNewFigures();
+        countRevive();
+        isRewardedAdShown = true;
+        // Play goes on: the board takes input again.
+        if (fieldBlocker)
+            fieldBlocker->SetActive(false);
+    };
+    popup->ReplayAction = [popup, afterOffer] {
+        popup->Close();
+        afterOffer();
+    };
+    popup->Init(CommonValue::TIME_WAIT_CONTINUE);
+    popup->Open();
+    return true;
+}
+
+// ---- the result ---------------------------------------------------------------------------
+
+void InGameController::RequestResult(bool showInterstitial, void (*logInterstitialCall)(),
+                                     bool success) {
+    isInterstitialAdShown = false;
+    if (!showInterstitial) {
+        MarkResultDue(success);
+        return;
+    }
+    isInterstitialAdShown = true;
+    interstitialOutcome_.Arm({&AdvertisementController::InterstitialAdDisplayFailedAction,
+                              &AdvertisementController::InterstitialAdEndAction,
+                              &AdvertisementController::InterstitialAdHiddenAction},
+                             [this, success] { MarkResultDue(success); });
+    AdvertisementController::Instance()->ShowInterstitialAd();
+    logInterstitialCall();
+}
+
+void InGameController::MarkResultDue(bool success) {
+    gameOverPopupFlag = true;
+    gameSuccessFlag = success;
+    resultDueFrame_ = GetWorld().GetClock().FrameCount();
+}
+
+void InGameController::Update() {
+    // Due from a step of an earlier frame only: the popup never opens inside the ad callback
+    // or the frame step that made it due.
+    if (!gameOverPopupFlag || GetWorld().GetClock().FrameCount() <= resultDueFrame_)
+        return;
+    gameOverPopupFlag = false;
+    switch (GameConfig::CurrentGameMode()) {
+        case GameMode::Classic:
+            ShowClassicResultPopup();
+            break;
+        case GameMode::Adventure:
+            ShowAdventureResultPopup();
+            break;
+        case GameMode::None:
+            break;
+    }
+}

@@ -1,0 +1,220 @@
+#include "flow/screens/popups/ContinuePopup.h"
+
+#include <cmath>
+#include <string>
+
+#include "ads/AdvertisementController.h"
+#include "analytics/GameEvents.h"
+#include "classic/GameControllerViredOdeza.h"
+#include "flow/screens/ingame/AdventureGame.h"
+#include "flow/screens/ingame/InGameController.h"
+#include "flow/screens/popups/PopupButtons.h"
+#include "flow/services/popup/PopupController.h"
+#include "flow/services/sound/SoundController.h"
+#include "persistence/CommonText.h"
+#include "persistence/GameConfig.h"
+#include "persistence/UserProgress.h"
+#include "platform/Object.h"
+#include "platform/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
+
+PuzzleGame::Gameplay::BaseGameController* CurrentGame() {
+    return InGameController::IsLive() ? InGameController::Instance()->CurrentGameController()
+                                      : nullptr;
+}
+
+bool IsAdventure() {
+    return GameConfig::CurrentGameMode() == GameMode::Adventure;
+}
+
+// The offer's events name the game being revived, by mode.
+void LogReviveClick() {
+    if (IsAdventure()) {
+        if (const IAdventureGame* game = AdventureGameOf(CurrentGame())) {
+            const PuzzleGame::UserProgress& progress = PuzzleGame::UserProgress::Current();
+            GameEvents::LogAdventureRewardClick(progress.PackName(), progress.LevelIndex(),
+                                                game->RemainRate(), game->ReviveCount());
+        }
+        return;
+    }
+    if (const auto* game = dynamic_cast<const ClassicGame*>(CurrentGame()))
+        GameEvents::LogRewardClick(game->TopScore(), game->Score(), game->ReviveCount());
+}
+
+void LogRewardCall() {
+    if (IsAdventure())
+        GameEvents::LogAdventureRewardCall();
+    else
+        GameEvents::LogRewardCall();
+}
+
+bool IsHardLevel() {
+    const IAdventureGame* game = IsAdventure() ? AdventureGameOf(CurrentGame()) : nullptr;
+    return game && game->IsHardLevel();
+}
+
+}  // namespace
+
+void ContinuePopup::Init(int waitSeconds) {
+    totalWaitTime = waitSeconds;
+    DropAdHandlers();
+    ShowLoading(false);
+    if (hardModeContentObject)
+        hardModeContentObject->SetActive(IsHardLevel());
+    StartCountdown();
+}
+
+bool ContinuePopup::IsCountingDown() const {
+    return countDownSequence && countDownSequence->IsActive();
+}
+
+bool ContinuePopup::IsCountdownPaused() const {
+    return IsCountingDown() && !countDownSequence->IsPlaying();
+}
+
+void ContinuePopup::StartCountdown() {
+    // A countdown left over from an earlier offer must never end this one.
+    StopCountdown();
+    const float total = static_cast<float>(totalWaitTime);
+    ShowCountdown(total);
+    auto seconds = Engine::Tweens::FromTo<float>(
+        total, [this](float left) { ShowCountdown(left); }, 0.0f, total + TIME_ADDITIONAL_OFFSET);
+    seconds->SetEase(Engine::Ease::Linear);
+    auto ticks = Engine::Tweens::Interval(1.0);
+    ticks->SetEase(Engine::Ease::Linear).SetLoops(totalWaitTime).OnStepComplete([] {
+        SoundController::PlaySFXSound(CommonText::NAME_SFX_TIMER_TIC);
+    });
+    countDownSequence = Engine::Tweens::NewSequence();
+    countDownSequence->Insert(0, seconds).Insert(TIME_ADDITIONAL_OFFSET, ticks);
+    countDownSequence->SetLink(GetObject()->Token()).OnComplete([this] {
+        if (!GetObject()->ActiveInHierarchy())
+            return;
+        Close();
+        PopupButtons::Invoke(ReplayAction);
+    });
+}
+
+void ContinuePopup::StopCountdown() {
+    if (countDownSequence)
+        countDownSequence->Kill();
+    countDownSequence.reset();
+}
+
+void ContinuePopup::ShowCountdown(float secondsLeft) {
+    if (countDownText)
+        countDownText->SetText(std::to_string(static_cast<int>(std::ceil(secondsLeft))));
+    if (countDownCircleImage)
+        countDownCircleImage->SetFillAmount(totalWaitTime > 0 ? secondsLeft / totalWaitTime : 0);
+}
+
+void ContinuePopup::OnReviveButton() {
+    ShowLoading(true);
+    LogReviveClick();
+    SoundController::PlaySFXSound(CommonText::NAME_SFX_CLICK_BUTTON);
+    if (AdvertisementController::IsRewardAdLoaded()) {
+        WatchRewardedAd();
+        return;
+    }
+    // Nothing to show yet: say so, ask for an ad, and let the player try again in time.
+    ShowLoading(false);
+    if (BasePopup* notice = PopupController::GetPopup(PopupType::Popup_AdFail))
+        notice->Open();
+    AdvertisementController::Instance()->LoadRewardedAd();
+}
+
+void ContinuePopup::WatchRewardedAd() {
+    if (countDownSequence)
+        countDownSequence->Pause();
+    DropAdHandlers();
+    rewardSubscription_ = {AdvertisementController::ReceiveRewardAction,
+                           [this] { PopupButtons::Invoke(ReviveButtonAction); }};
+    displayFailedSubscription_ = {AdvertisementController::RewardedAdDisplayFailedAction,
+                                  [this] { OnRewardedAdDisplayFailed(); }};
+    displayedSubscription_ = {AdvertisementController::RewardedAdDisplayedAction,
+                              [this] { OnRewardedAdDisplayed(); }};
+    hiddenSubscription_ = {AdvertisementController::RewardedAdHiddenAction,
+                           [this] { OnRewardedAdHidden(); }};
+    AdvertisementController::Instance()->ShowRewardAd();
+    LogRewardCall();
+}
+
+void ContinuePopup::OnRewardedAdDisplayed() {
+    displayedSubscription_.Reset();
+    ShowLoading(false);
+}
+
+void ContinuePopup::OnRewardedAdHidden() {
+    // The attempt is over; a reward, if earned, has already arrived or may still arrive.
+    hiddenSubscription_.Reset();
+    displayedSubscription_.Reset();
+    displayFailedSubscription_.Reset();
+    ShowLoading(false);
+    if (countDownSequence)
+        countDownSequence->Play();
+}
+
+void ContinuePopup::OnRewardedAdDisplayFailed() {
+    // The failure alone leads on to the result: the countdown stops here, and an ad that
+    // starts after its time-out can no longer revive a game whose result is on its way.
+    DropAdHandlers();
+    StopCountdown();
+    SetInteractable(false);
+    ShowLoading(false);
+    const auto finish = [this] {
+        SetInteractable(true);
+        PopupButtons::Invoke(ReplayAction);
+    };
+    BasePopup* notice = PopupController::GetPopup(PopupType::Popup_AdFail);
+    if (!notice) {
+        finish();
+        return;
+    }
+    notice->AfterCloseAction = [notice, finish] {
+        notice->AfterCloseAction = nullptr;
+        finish();
+    };
+    notice->Open();
+}
+
+void ContinuePopup::ShowLoading(bool shown) {
+    if (loadingContentObject)
+        loadingContentObject->SetActive(shown);
+}
+
+void ContinuePopup::DropAdHandlers() {
+    rewardSubscription_.Reset();
+    displayedSubscription_.Reset();
+    hiddenSubscription_.Reset();
+    displayFailedSubscription_.Reset();
+}
+
+void ContinuePopup::OnEnable() {
+    BasePopup::OnEnable();
+    if (reviveButton)
+        reviveButton->OnClick().Add([this] { OnReviveButton(); });
+}
+
+void ContinuePopup::OnBeforeClose() {
+    // Once the offer closes (revived, or ended), its countdown has nothing left to end.
+    StopCountdown();
+    BasePopup::OnBeforeClose();
+}
+
+void ContinuePopup::OnDisable() {
+    PopupButtons::RemoveListeners(reviveButton);
+    StopCountdown();
+    DropAdHandlers();
+    BasePopup::OnDisable();
+}
+
+void ContinuePopup::OnDestroy() {
+    PopupButtons::RemoveListeners(reviveButton);
+    DropAdHandlers();
+    BasePopup::OnDestroy();
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "flow/services/popup/BasePopup.h"
+#include "platform/Event.h"
+#include "platform/Tween.h"
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+// The revive offer: a countdown of a few seconds with a ticking clock, and a button that plays
+// a rewarded ad. The reward runs ReviveButtonAction; the countdown running out closes the popup
+// and runs ReplayAction. While the ad plays the countdown stands still; when the ad cannot be
+// shown, the ad-failure notice appears and the offer ends through ReplayAction, once.
+class ContinuePopup : public BasePopup {
+public:
+    static constexpr double TIME_ADDITIONAL_OFFSET = 0.1;
+
+    // Builds and starts a new countdown of `totalWaitTime` seconds.
+    void Init(int totalWaitTime);
+
+    // Set by the in-game flow; run from copies, so they may clear themselves.
+    std::function<void()> ReviveButtonAction;  // the reward was granted
+    std::function<void()> ReplayAction;        // the offer ended without a revive
+
+    // Wired by the template.
+    Engine::UI::Text* countDownText = nullptr;
+    Engine::UI::Image* countDownCircleImage = nullptr;  // filled from 1 down to 0
+    Engine::UI::Button* reviveButton = nullptr;
+    Engine::Object* hardModeContentObject = nullptr;
+    Engine::Object* loadingContentObject = nullptr;
+
+    int TotalWaitTime() const { return totalWaitTime; }
+    bool IsCountingDown() const;
+    bool IsCountdownPaused() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnBeforeClose() override;
+
+private:
+    void StartCountdown();
+    void StopCountdown();
+    void ShowCountdown(float secondsLeft);
+    void OnReviveButton();
+    void WatchRewardedAd();
+    void OnRewardedAdDisplayed();
+    void OnRewardedAdHidden();
+    void OnRewardedAdDisplayFailed();
+    void ShowLoading(bool shown);
+    void DropAdHandlers();
+
+    int totalWaitTime = 10;
+    std::shared_ptr<Engine::Sequence> countDownSequence;
+    Engine::EventSubscription<> rewardSubscription_;
+    Engine::EventSubscription<> displayedSubscription_;
+    Engine::EventSubscription<> hiddenSubscription_;
+    Engine::EventSubscription<> displayFailedSubscription_;
+};

@@ -1,0 +1,42 @@
+#include "flow/screens/popups/FailPopupTemplate.h"
+
+#include <string>
+
+#include "flow/screens/popups/FailPopup.h"
+#include "flow/screens/popups/PopupLook.h"
+#include "flow/services/look/UiParts.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr Engine::Vec2 kPanelSize{840, 470};
+
+// A round badge with an icon, the title ribbon and one line of explanation.
+void BuildNotice(Engine::Object& root, const std::string& title, const std::string& line,
+                 const char* icon, Engine::Color color) {
+    auto* popup = root.AddComponent<FailPopup>();
+    Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
+    PopupLook::Ribbon(panel, title, kPanelSize.y, color);
+    UiParts::AddImage(panel, "Badge", "UI_RoundButton", {170, 170}, {0, 20}, color, true)
+        .SetRaycastTarget(false);
+    UiParts::AddImage(panel, "Badge Icon", icon, {100, 100}, {0, 26}).SetRaycastTarget(false);
+    PopupLook::Label(panel, "Message", line, 50, {740, 90}, {0, -140}, PopupLook::kDarkText)
+        .SetShrinkToFit(true);
+}
+
+}  // namespace
+
+Engine::Template MakeFailPopupTemplate() {
+    return {"Popup_Fail", [](Engine::Object& root) {
+                BuildNotice(root, "NO MORE SPACE", "None of your blocks fit the board.",
+                            "Icon_Close", PopupLook::kFailRibbon);
+            }};
+}
+
+Engine::Template MakeAdFailPopupTemplate() {
+    return {"Popup_AdFail", [](Engine::Object& root) {
+                BuildNotice(root, "VIDEO NOT READY", "Please try again in a moment.",
+                            "Icon_Pause", PopupLook::kRibbon);
+            }};
+}

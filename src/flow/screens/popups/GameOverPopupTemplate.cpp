@@ -1,0 +1,97 @@
+#include "flow/screens/popups/GameOverPopupTemplate.h"
+
+#include <tuple>
+
+#include "flow/screens/popups/GameOverPopup.h"
+#include "flow/screens/popups/PopupLook.h"
+#include "flow/services/look/UiPalette.h"
+#include "flow/services/look/UiParts.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr Engine::Vec2 kPanelSize{860, 1020};
+constexpr Engine::Vec2 kReplaySize{560, 170};
+
+void AddReplay(Engine::Object& panel, GameOverPopup& popup) {
+    Engine::Object& content = UiParts::AddChild(panel, "replayContentObject", kReplaySize, {0, -360});
+    popup.replayContentObject = &content;
+    popup.replayButton = &PopupLook::CaptionButton(content, "replayButton", "Icon_Replay",
+                                                   "PLAY AGAIN", kReplaySize, {},
+                                                   UiPalette::kPrimaryButton);
+}
+
+void BuildResult(Engine::Object& root) {
+    auto* popup = root.AddComponent<GameOverPopup>();
+    Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
+    PopupLook::Ribbon(panel, "GAME OVER", kPanelSize.y, PopupLook::kRibbon);
+
+    PopupLook::Label(panel, "Score Caption", "SCORE", 52, {500, 70}, {0, 300}, UiPalette::kLabel);
+    popup->currentScoreText = &PopupLook::Label(panel, "currentScoreText", "0", 170, {700, 200},
+                                                {0, 170}, UiPalette::kTitle);
+    popup->currentScoreText->SetShrinkToFit(true);
+
+    Engine::Object& best = UiParts::AddChild(panel, "Best Score", {600, 170}, {0, -90});
+    UiParts::AddImage(best, "Plate", "UI_Rounded", {600, 170}, {}, PopupLook::kSoftPanel, true)
+        .SetRaycastTarget(false);
+    UiParts::AddImage(best, "Crown", "Icon_Crown", {96, 96}, {-210, 0}, UiPalette::kGoldLabel)
+        .SetRaycastTarget(false);
+    PopupLook::Label(best, "Best Caption", "BEST", 44, {200, 60}, {-40, 36}, UiPalette::kLabel);
+    popup->bestScoreText =
+        &PopupLook::Label(best, "bestScoreText", "0", 76, {360, 90}, {60, -28}, UiPalette::kTitle);
+    popup->bestScoreText->SetShrinkToFit(true);
+
+    AddReplay(panel, *popup);
+}
+
+void BuildBestResult(Engine::Object& root) {
+    auto* popup = root.AddComponent<GameOverPopup>();
+    Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
+    PopupLook::Ribbon(panel, "NEW BEST!", kPanelSize.y, PopupLook::kBestRibbon);
+
+    UiParts::AddImage(panel, "Glow", "Effect_Glow", {560, 560}, {0, 150}, {1, 0.85f, 0.3f, 0.55f})
+        .SetRaycastTarget(false);
+    UiParts::AddImage(panel, "Crown", "Icon_Crown", {220, 220}, {0, 230}, UiPalette::kGoldLabel)
+        .SetRaycastTarget(false);
+    for (const auto& [name, position, side] :
+         {std::tuple{"Star Left", Engine::Vec2{-250, 250}, 90.0f},
+          std::tuple{"Star Right", Engine::Vec2{250, 250}, 90.0f},
+          std::tuple{"Star Small", Engine::Vec2{190, 360}, 56.0f}}) {
+        UiParts::AddImage(panel, name, "Icon_Star", {side, side}, position, UiPalette::kGoldLabel)
+            .SetRaycastTarget(false);
+    }
+    PopupLook::Label(panel, "Score Caption", "BEST SCORE", 52, {600, 70}, {0, 70}, UiPalette::kLabel);
+    popup->currentScoreText = &PopupLook::Label(panel, "currentScoreText", "0", 180, {720, 210},
+                                                {0, -80}, PopupLook::kBestRibbon);
+    popup->currentScoreText->SetOutline(6, {1, 1, 1, 1});
+    popup->currentScoreText->SetShrinkToFit(true);
+
+    Engine::Object& sparkles = UiParts::AddChild(panel, "Sparkles", {700, 300}, {0, 150});
+    auto* particles = sparkles.AddComponent<Engine::UI::ParticleSystem>();
+    Engine::UI::ParticleSystem::Settings settings;
+    settings.sprite = "Particle_Sparkle";
+    settings.burstCount = 28;
+    settings.startColor = UiPalette::kGoldLabel;
+    settings.gravity = {0, -300};
+    settings.speedMin = 150;
+    settings.speedMax = 500;
+    settings.playOnEnable = true;
+    settings.lifetimeMax = 1.2f;
+    particles->SetSettings(settings);
+    particles->SetRaycastTarget(false);
+
+    AddReplay(panel, *popup);
+}
+
+}  // namespace
+
+Engine::Template MakeGameOverPopupTemplate() {
+    return {"Popup_GameOver", BuildResult};
+}
+
+Engine::Template MakeBestScorePopupTemplate() {
+    return {"Popup_GameOver_Best", BuildBestResult};
+}

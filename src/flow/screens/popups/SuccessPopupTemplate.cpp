@@ -1,0 +1,67 @@
+#include "flow/screens/popups/SuccessPopupTemplate.h"
+
+#include "flow/screens/popups/PopupLook.h"
+#include "flow/screens/popups/SuccessPopup.h"
+#include "flow/services/look/UiPalette.h"
+#include "flow/services/look/UiParts.h"
+#include "platform/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr Engine::Vec2 kPanelSize{860, 760};
+constexpr Engine::Vec2 kQuestImageSize{150, 150};
+
+Engine::Template QuestImageTemplate() {
+    return {"Quest Image", [](Engine::Object& root) {
+                root.Rect().sizeDelta = kQuestImageSize;
+                root.AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+                root.SetActive(false);
+            }};
+}
+
+void Build(Engine::Object& root) {
+    auto* popup = root.AddComponent<SuccessPopup>();
+    Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
+    PopupLook::Ribbon(panel, "LEVEL CLEAR!", kPanelSize.y, UiPalette::kPrimaryButton);
+    UiParts::AddImage(panel, "Glow", "Effect_Glow", {620, 620}, {0, -20}, {1, 0.9f, 0.45f, 0.5f})
+        .SetRaycastTarget(false);
+
+    PopupLook::Label(panel, "Cheer", "Every goal reached!", 50, {700, 80}, {0, 230}, UiPalette::kLabel);
+
+    Engine::Object& score = UiParts::AddChild(panel, "scoreContentObject", {700, 400}, {0, -30});
+    Engine::Object& group = UiParts::AddChild(score, "scoreGroupTransform", {300, 110});
+    popup->scoreGroupTransform = &group;
+    popup->scoreText =
+        &PopupLook::Label(group, "scoreText", "0", 96, {300, 110}, {}, PopupLook::kBestRibbon);
+    popup->scoreText->SetOutline(4, {1, 1, 1, 1});
+    popup->scoreContentObject = &score;
+
+    Engine::Object& collect = UiParts::AddChild(panel, "collectContentObject", {700, 500}, {0, -30});
+    Engine::Object& container = UiParts::AddChild(collect, "questImageContainerTransform", {600, 460});
+    popup->questImageTemplate = QuestImageTemplate();
+    Engine::Object& first = *container.GetWorld().Instantiate(popup->questImageTemplate, &container);
+    popup->questTargetImages.push_back(first.GetComponent<Engine::UI::Image>());
+    popup->questImageContainerTransform = &container;
+    popup->collectContentObject = &collect;
+
+    Engine::Object& burst = UiParts::AddChild(panel, "particleEffect", {10, 10}, {0, -30});
+    auto* particles = burst.AddComponent<Engine::UI::ParticleSystem>();
+    Engine::UI::ParticleSystem::Settings settings;
+    settings.sprite = "Particle_Sparkle";
+    settings.burstCount = 40;
+    settings.startColor = UiPalette::kGoldLabel;
+    settings.speedMin = 300;
+    settings.speedMax = 900;
+    particles->SetSettings(settings);
+    particles->SetRaycastTarget(false);
+    popup->particleEffect = particles;
+}
+
+}  // namespace
+
+Engine::Template MakeSuccessPopupTemplate() {
+    return {"Popup_Success", Build};
+}

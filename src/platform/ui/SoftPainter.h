@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/art/Bitmap.h"
+#include "platform/ui/Painter.h"
+
+namespace Engine::UI {
+
+// Paints into pixels in memory with our own code, no display or driver involved: the
+// off-screen screen of headless runs, screenshots and benchmarks. Upright images are placed on
+// whole pixels and drawn from a copy at exactly their drawn size (made once, then reused), so
+// most of a frame is plain blending of rows; turned or mirrored shapes are sampled pixel by
+// pixel.
+class SoftPainter : public IPainter {
+public:
+    SoftPainter(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    void Clear(Color color) override;
+    void Image(const PaintImage& image, const Rect& source, const Rect& target,
+               const Affine2D& toPixels, Color tint, BlendMode blend) override;
+    void Solid(const Rect& target, const Affine2D& toPixels, Color color, BlendMode blend) override;
+    void Fan(const PaintImage* image, std::span<const Vec2> points, std::span<const Vec2> uvs,
+             const Affine2D& toPixels, Color color, BlendMode blend) override;
+    void EndFrame() override;
+
+    // What has been painted, as opaque straight RGBA.
+    Art::Bitmap Capture() const;
+    // Copies kept of images at their drawn sizes (for tests of the reuse).
+    std::size_t SizedCopies() const { return sized_.size(); }
+
+private:
+    // Premultiplied RGBA, one 32-bit word a pixel (r in the lowest byte).
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> data;
+        bool opaque = false;
+        std::uint64_t lastUsed = 0;
+    };
+    using SizedKey = std::tuple<std::uint64_t, float, float, float, float, int, int>;
+
+    const Pixels& Premultiplied(const PaintImage& image);
+    const Pixels& Sized(const PaintImage& image, const Rect& source, int width, int height);
+    void BlitUpright(const Pixels& pixels, int left, int top, Color tint, BlendMode blend);
+    void FillUpright(int left, int top, int right, int bottom, Color color, BlendMode blend);
+    // Every pixel whose centre lies in the convex polygon `corners`, coloured by `shade`.
+    template <class Shade>
+    void Scan(std::span<const Vec2> corners, Shade&& shade, BlendMode blend);
+
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+    std::unordered_map<std::uint64_t, Pixels> images_;
+    std::map<SizedKey, Pixels> sized_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace Engine::UI

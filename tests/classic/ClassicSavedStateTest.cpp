@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "ClassicGameFixture.h"
+
+namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing {
+namespace {
+
+constexpr const char* kKey = UserProgress::kClassicGameId;
+
+struct BrokenText {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const BrokenText& c, std::ostream* os) { *os << c.name; }
+
+class ClassicCorruptStateTest : public ClassicGameTest, public testing::WithParamInterface<BrokenText> {};
+
+TEST_P(ClassicCorruptStateTest, ABrokenStoredStateIsKeptAsideAndAFreshGameStarts) {
+    Engine::PlayerPrefs::SetString(kKey, GetParam().text);
+    StartGame();
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(std::string(kKey) + ".corrupt"), GetParam().text);
+    bool named = false;
+    for (const Engine::LogLine& line : log.Lines()) {
+        named |= line.level == Engine::LogLevel::Error && line.text.find("'ViredOdeza'") != std::string::npos;
+    }
+    EXPECT_TRUE(named);
+    // A fresh state: a first game with the tutorial, written over the broken one.
+    EXPECT_EQ(State().TutorialLevel(), 0);
+    EXPECT_EQ(State().GameTryCount(), 1);
+    EXPECT_EQ(StoredState()["gameTryCount"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ClassicCorruptStateTest,
+    testing::Values(BrokenText{"NotJson", "{\"score\": 12, \"field\": ["},
+                    BrokenText{"NotAnObject", "[1, 2, 3]"},
+                    BrokenText{"AWrongBaseField", "{\"score\": \"many\"}"},
+                    BrokenText{"AWrongClassicField", "{\"waveCount\": true}"},
+                    BrokenText{"AWrongTrayRotation", "{\"figureRotations\": [0, \"up\", 0]}"},
+                    BrokenText{"AWrongSnapshot", "{\"saves\": [{\"figures\": \"none\"}]}"}),
+    [](const testing::TestParamInfo<BrokenText>& info) { return std::string(info.param.name); });
+
+struct TrayCase {
+    const char* name;
+    std::vector<int> figures;
+    std::vector<float> rotations;
+    std::vector<int> colors;
+};
+
+void PrintTo(const TrayCase& c, std::ostream* os) { *os << c.name; }
+
+class ClassicSavedTrayTest : public ClassicGameTest, public testing::WithParamInterface<TrayCase> {};
+
+TEST_P(ClassicSavedTrayTest, ATrayThatDoesNotFitTheSlotsStartsANewGame) {
+    SavedGame saved;
+    saved.field[8 * 3 + 3] = 2;
+    saved.score = saved.topScore = 300;
+    saved.gameTryCount = 4;
+    saved.figures = GetParam().figures;
+    saved.rotations = GetParam().rotations;
+    saved.colors = GetParam().colors;
+    Resume(saved);
+    EXPECT_EQ(State().GameTryCount(), 5);
+    EXPECT_EQ(State().Score(), 0);
+    EXPECT_EQ(State().TopScore(), 300);
+    EXPECT_EQ(Board(), BoardBits{0});
+    for (int slot = 0; slot < 3; ++slot) EXPECT_GT(SlotBrickCount(slot), 0) << slot;
+    EXPECT_TRUE(log.Contains("does not fit the 3 slots"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Trays, ClassicSavedTrayTest,
+                         testing::Values(TrayCase{"TwoSlots", {0, 1}, {0, 0}, {1, 2}},
+                                         TrayCase{"FourColours", {0, 1, 2}, {0, 0, 0}, {1, 2, 3, 4}},
+                                         TrayCase{"TwoRotations", {0, 1, 2}, {0, 0}, {1, 2, 3}},
+                                         TrayCase{"AShapeOutsideTheCatalogue", {0, 99, 2}, {0, 0, 0}, {1, 2, 3}},
+                                         TrayCase{"ANegativeShape", {0, -5, 2}, {0, 0, 0}, {1, 2, 3}}),
+                         [](const testing::TestParamInfo<TrayCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ClassicGameTest, AStoredGameThatIsOverStartsANewGame) {
+    SavedGame saved;
+    saved.field[0] = 3;
+    saved.figures = {0, 0, 0};
+    saved.colors = {1, 2, 3};
+    saved.isGameOver = true;
+    Resume(saved);
+    EXPECT_EQ(Board(), BoardBits{0});
+    EXPECT_EQ(State().GameTryCount(), 3);
+}
+
+TEST_F(ClassicGameTest, AStoredBoardOfTheWrongSizeStartsANewGame) {
+    SavedGame saved;
+    saved.field = std::vector<int>(63, 1);
+    saved.figures = {0, 0, 0};
+    saved.colors = {1, 2, 3};
+    Resume(saved);
+    EXPECT_EQ(Board(), BoardBits{0});
+    EXPECT_EQ(State().GameTryCount(), 3);
+}
+
+TEST_F(ClassicGameTest, AResumedTrayWithoutFiguresGetsAWaveInsteadOfWaitingForever) {
+    SavedGame saved;
+    saved.field[0] = 3;
+    saved.waveCount = 4;
+    Resume(saved);
+    EXPECT_EQ(Board(), CellBit(0, 0));
+    EXPECT_EQ(State().WaveCount(), 5);
+    for (int slot = 0; slot < 3; ++slot) EXPECT_GT(SlotBrickCount(slot), 0) << slot;
+}
+
+TEST_F(ClassicGameTest, AResumedGameInWhichNothingFitsEndsAtOnce) {
+    SavedGame saved;
+    saved.field = std::vector<int>(64, 1);
+    saved.field[0] = 0;
+    saved.field[9] = 0;  // (1, 1): two lone cells
+    saved.figures = {1, 6, -1};
+    saved.colors = {1, 2, 0};
+    int gameOvers = 0;
+    StoreGame(saved);
+    Engine::Object* canvas = world->CreateObject("Canvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    world->Instantiate(ClassicGameTemplate(), canvas);
+    game = world->FindObjectOfType<GameControllerViredOdeza>();
+    Engine::EventSubscription<> over(game->GameOver, [&] { ++gameOvers; });
+    world->RunFrame();
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_TRUE(State().IsGameOver());
+}
+
+TEST_F(ClassicGameTest, AStoredTutorialStepThatDoesNotExistCountsAsAFinishedTutorial) {
+    SavedGame saved;
+    saved.tutorialLevel = 7;
+    saved.isGameOver = true;
+    Resume(saved);
+    EXPECT_EQ(State().TutorialLevel(), -1);
+    EXPECT_EQ(State().WaveCount(), 1);
+    EXPECT_TRUE(log.Contains("tutorial step 7"));
+}
+
+}  // namespace
+}  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing
