@@ -1,6 +1,9 @@
 // One wave deal at each logic level, by the mask tests and by the literal tests on brick
 // positions side by side, and the worst case: level D on an empty board, where every shape fits
-// everywhere, so D tries every candidate in every rotation before stepping down to C.
+// everywhere, so D tries every candidate in every rotation before stepping down to C. Level O
+// runs no placement test at all: it measures what the dealing procedure costs around the tests
+// (its generators, shuffles, colour deck and log line), the same on both sides. The last pair
+// asks the tests alone what a deal asks them, for every shape in every rotation.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -27,7 +30,8 @@ const std::vector<BoardBits>& MidGameBoards() {
     static const std::vector<BoardBits> boards = [] {
         std::mt19937_64 random(2024);
         std::vector<BoardBits> out;
-        for (int i = 0; i < 256; ++i) out.push_back(Reference::NearlyFullLinesBoard(random));
+        for (int i = 0; i < 256; ++i)
+            out.push_back(Reference::NearlyFullLinesBoard(random));
         return out;
     }();
     return boards;
@@ -50,25 +54,54 @@ void DealWaves(benchmark::State& state, const IPlacementTests& tests, int level,
     state.SetItemsProcessed(state.iterations());
 }
 
+// Fits anywhere, for every shape and rotation, and the line-completion test on every target.
+void AskEveryShape(benchmark::State& state, const IPlacementTests& tests) {
+    const std::vector<BoardBits>& boards = MidGameBoards();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const BoardBits board = boards[next++ % boards.size()];
+        const std::vector<FocusedArea> targets = tests.GetFocusedAreaForCompleteLine(board);
+        int answers = 0;
+        for (int raw = 0; raw < FiguresViredOdeza::RawFigureCount; ++raw) {
+            for (int turns = 0; turns < 4; ++turns) {
+                answers += tests.IsCanPlaceFigure(board, {raw, turns}) ? 1 : 0;
+                for (const FocusedArea target : targets) {
+                    answers += tests.IsCanLineCompleteFigure(board, target, {raw, turns}) ? 1 : 0;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(answers);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 const MaskPlacementTests kFast;
 const Reference::LiteralPlacementTests kLiteral;
 
 const bool kRegistered = [] {
     for (int level = LevelO; level <= LevelD; ++level) {
         const std::string letter = LogicLevelLetter(level);
-        benchmark::RegisterBenchmark(("Deal/" + letter + "/fast").c_str(),
-                                     [level](benchmark::State& s) { DealWaves(s, kFast, level, false); })
+        benchmark::RegisterBenchmark(
+            ("Deal/" + letter + "/fast").c_str(),
+            [level](benchmark::State& s) { DealWaves(s, kFast, level, false); })
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Deal/" + letter + "/reference").c_str(),
-                                     [level](benchmark::State& s) { DealWaves(s, kLiteral, level, false); })
+        benchmark::RegisterBenchmark(
+            ("Deal/" + letter + "/reference").c_str(),
+            [level](benchmark::State& s) { DealWaves(s, kLiteral, level, false); })
             ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("Deal/D-everything-fits/fast",
-                                 [](benchmark::State& s) { DealWaves(s, kFast, LevelD, true); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Deal/D-everything-fits/reference",
-                                 [](benchmark::State& s) { DealWaves(s, kLiteral, LevelD, true); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Deal/D-everything-fits/fast", [](benchmark::State& s) {
+        DealWaves(s, kFast, LevelD, true);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Deal/D-everything-fits/reference", [](benchmark::State& s) {
+        DealWaves(s, kLiteral, LevelD, true);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Tests/every-shape/fast", [](benchmark::State& s) {
+        AskEveryShape(s, kFast);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Tests/every-shape/reference", [](benchmark::State& s) {
+        AskEveryShape(s, kLiteral);
+    })->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DatafileCommand.h"
+#include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/ProgramOptions.h"
 #include "app/SimulateCommand.h"
@@ -32,7 +33,7 @@ int NotAvailableYet(const std::string& name) {
 
 std::vector<Subcommand> Subcommands() {
     return {
-        {"play", "the game, from the boot scene", nullptr},
+        {"play", "the game in its window", RunPlayCommand},
         {"editor", "the level editor", nullptr},
         {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout", RunDriveCommand},
         {"simulate", "a bot plays headless games and prints statistics", RunSimulateCommand},
@@ -75,7 +76,7 @@ int RunCommandLine(int argc, char** argv) {
         if (!subcommands[i].run) return NotAvailableYet(subcommands[i].name);
         return subcommands[i].run(parsers[i]->remaining(), options);
     }
-    return NotAvailableYet("play");
+    return RunPlayCommand({}, options);  // no subcommand: play
 }
 
 }  // namespace App

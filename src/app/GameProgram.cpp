@@ -1,19 +1,46 @@
 #include "app/GameProgram.h"
 
-#include "app/Scenes.h"
+#include "ads/AdvertisementController.h"
+#include "analytics/GameEvents.h"
 #include "analytics/LogEventController.h"
+#include "app/Scenes.h"
+#include "app/boot/PersistentControllerComponent.h"
+#include "core/BaseGameController.h"
+#include "flow/screens/ingame/InGameController.h"
+#include "flow/services/Timer.h"
+#include "flow/services/sound/SoundConfig.h"
+#include "flow/services/sound/SoundController.h"
+#include "framework/CoroutineManager.h"
+#include "framework/Manager.h"
+#include "persistence/CommonText.h"
+#include "persistence/LocalTime.h"
 #include "persistence/RemoteConfigController.h"
+#include "persistence/UserProgress.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/services/DesktopAnalyticsService.h"
 #include "platform/services/DesktopAttributionService.h"
 #include "platform/services/DesktopRemoteConfigService.h"
-#include "persistence/CommonText.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/services/ads/AdNetworkSettings.h"
+#include "platform/services/ads/DesktopAdMediationService.h"
 
 namespace App {
+namespace {
 
-GameProgram::GameProgram(Engine::Clock::Source clock) : world_(std::make_unique<Engine::World>(clock)) {
+constexpr float kPlayTimerSeconds = 60;
+
+// Once a minute of real time: the play-time event, and the running game is saved.
+void OnPlayTimer() {
+    GameEvents::LogPlaytime();
+    InGameController* inGame = InGameController::Instance();
+    if (inGame && inGame->CurrentGameController()) inGame->CurrentGameController()->SaveGameState();
+}
+
+}  // namespace
+
+GameProgram::GameProgram(Engine::Clock::Source clock)
+    : world_(std::make_unique<Engine::World>(clock)),
+      adNetwork_(std::make_shared<Engine::DesktopAdMediationService>(Engine::AdNetworkSettings::LoadFromDataFolder())) {
     RegisterScenes(*world_);
 }
 
@@ -34,7 +61,30 @@ bool GameProgram::BringUpServices(std::string& error) {
         std::make_shared<Engine::DesktopAnalyticsService>(Engine::DesktopAnalyticsService::DefaultFile()));
     LogEventController::SetAttributionService(
         std::make_shared<Engine::DesktopAttributionService>(Engine::DesktopAttributionService::DefaultFile()));
+    CreatePersistentObjects();
     return true;
+}
+
+// What the boot scene brings up, in its order, without its waits: nothing here depends on an
+// ad being loaded or the analytics service being ready, so the first scene can open at once.
+void GameProgram::CreatePersistentObjects() {
+    Engine::Object* carrier = world_->CreateObject("Persistent Controller");
+    auto* coroutines = carrier->AddComponent<Quillo::Util::CoroutineManager>();
+    carrier->AddComponent<PersistentControllerComponent>(coroutines);
+
+    carrier->AddComponent<SoundController>()->soundConfig = &SoundConfig::Main();
+    SoundController::StartFromProgress();
+
+    AdvertisementController::SetMediationService(adNetwork_);
+    auto* ads = carrier->AddComponent<AdvertisementController>();
+    ads->InitializeAllAds(GameConfig::Current());
+
+    coroutines->Coroutine(LogEventController::InitAnalyticsManager());
+    LogEventController::InitAnalyticsService();
+    Timer::CreateNewTimer(CommonText::NAME_TIMER_PLAY, kPlayTimerSeconds, OnPlayTimer, -1);
+
+    using PuzzleGame::UserProgress;
+    if (UserProgress::IsFirstUser()) UserProgress::SetInitDateTicks(PuzzleGame::LocalTime::TodayTicks());
 }
 
 bool GameProgram::Start(std::string& error) {

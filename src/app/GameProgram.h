@@ -1,11 +1,14 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "persistence/GameConfig.h"
 #include "platform/Clock.h"
 #include "platform/World.h"
+
+namespace Engine {
+class DesktopAdMediationService;
+}
 
 namespace App {
 
@@ -22,9 +25,11 @@ public:
     Engine::World& World() { return *world_; }
     bool Started() const { return started_; }
     GameMode Mode() const { return GameConfig::CurrentGameMode(); }
+    // The simulated ad network; it exists from the start so it can be set up before the game.
+    Engine::DesktopAdMediationService& AdNetwork() { return *adNetwork_; }
 
     // Brings up the services and shows the first scene, as `play` does. False, with `error`
-    // set, when the preference store cannot be opened or the scene does not exist.
+    // set, when the preference store or the tuning asset cannot be read or the scene is unknown.
     bool Start(std::string& error);
     // The same services, then the named scene in the given mode directly.
     bool StartScene(const std::string& scene, GameMode mode, std::string& error);
@@ -33,8 +38,10 @@ public:
 
 private:
     bool BringUpServices(std::string& error);
+    void CreatePersistentObjects();
 
     std::unique_ptr<Engine::World> world_;
+    std::shared_ptr<Engine::DesktopAdMediationService> adNetwork_;
     bool started_ = false;
     bool quit_ = false;
 };

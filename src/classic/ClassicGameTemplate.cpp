@@ -5,6 +5,7 @@
 #include "classic/ClassicPrefabs.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "core/bricks/BrickTemplate.h"
+#include "core/figures/FigurePointerInput.h"
 #include "flow/services/hud/LineClearEffectTemplate.h"
 #include "flow/services/hud/ScoreToastTemplate.h"
 #include "persistence/UserProgress.h"
@@ -55,6 +56,9 @@ FigureController* AddSlot(Engine::Object& tray, int index) {
     Engine::Object* box = Child(tray, "Figure " + std::to_string(index + 1), {kFigureBox, kFigureBox}, {x, 0});
     box->Rect().scale = {ClassicLayout::kTrayScale, ClassicLayout::kTrayScale};
     auto* figure = box->AddComponent<FigureController>();
+    // The whole box takes the pointer, not just its bricks: small figures are easy to pick up.
+    box->AddComponent<Engine::UI::Image>()->SetColor({1, 1, 1, 0});
+    box->AddComponent<FigurePointerInput>();
     figure->verticalOffset = ClassicLayout::kVerticalOffset;
     Engine::Object* ghost = Child(*box, "Ghost", {kFigureBox, kFigureBox});
     ghost->SetActive(false);

@@ -11,16 +11,20 @@ namespace PuzzleGame::Gameplay {
 
 std::vector<Vector2Int> BaseGameController::GetAdjacentCoords(Vector2Int cell) const {
     std::vector<Vector2Int> result;
-    for (const Vector2Int step : {Vector2Int{0, 1}, Vector2Int{0, -1}, Vector2Int{-1, 0}, Vector2Int{1, 0}}) {
-        if (IsOnBoard(cell + step)) result.push_back(cell + step);
+    for (const Vector2Int step :
+         {Vector2Int{0, 1}, Vector2Int{0, -1}, Vector2Int{-1, 0}, Vector2Int{1, 0}}) {
+        if (IsOnBoard(cell + step))
+            result.push_back(cell + step);
     }
     return result;
 }
 
 std::vector<Vector2Int> BaseGameController::GetAdjacentAreaCoords(Vector2Int cell) const {
     std::vector<Vector2Int> result = GetAdjacentCoords(cell);
-    for (const Vector2Int step : {Vector2Int{-1, 1}, Vector2Int{1, 1}, Vector2Int{-1, -1}, Vector2Int{1, -1}}) {
-        if (IsOnBoard(cell + step)) result.push_back(cell + step);
+    for (const Vector2Int step :
+         {Vector2Int{-1, 1}, Vector2Int{1, 1}, Vector2Int{-1, -1}, Vector2Int{1, -1}}) {
+        if (IsOnBoard(cell + step))
+            result.push_back(cell + step);
     }
     return result;
 }
@@ -42,7 +46,8 @@ Engine::Vec2 BaseGameController::GetWorldBrickSize() const {
     return {span.x / static_cast<float>(bricksCount.x), span.y / static_cast<float>(bricksCount.y)};
 }
 
-Vector2Int BaseGameController::BrickPositionToCoords(Engine::Vec2 worldPosition, Engine::Vec2 pivot) const {
+Vector2Int BaseGameController::BrickPositionToCoords(Engine::Vec2 worldPosition,
+                                                     Engine::Vec2 pivot) const {
     const Engine::Vec2 corner = Engine::RectGeometry::WorldBottomLeft(*fieldTransform);
     const Engine::Vec2 size = GetWorldBrickSize();
     return RoundHalfToEven(Engine::Vec2{(worldPosition.x - corner.x - pivot.x * size.x) / size.x,
@@ -57,7 +62,8 @@ Vector2Int BaseGameController::GetCoords(const Brick& brick) const {
 bool BaseGameController::TryGetCoords(const std::vector<Brick*>& bricks,
                                       std::vector<Vector2Int>& coords) const {
     coords.assign(bricks.size(), Vector2Int{});
-    if (bricks.empty()) return false;  // a figure without bricks is never dropped
+    if (bricks.empty())
+        return false;  // a figure without bricks is never dropped
     std::vector<Engine::Vec2> positions;
     positions.reserve(bricks.size());
     Engine::Vec2 corner{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
@@ -65,14 +71,16 @@ bool BaseGameController::TryGetCoords(const std::vector<Brick*>& bricks,
         positions.push_back(Engine::RectGeometry::WorldPosition(*brick->GetObject()));
         corner = {std::min(corner.x, positions.back().x), std::min(corner.y, positions.back().y)};
     }
-    const Vector2Int cornerCell = BrickPositionToCoords(corner, bricks.front()->GetObject()->Rect().pivot);
+    const Vector2Int cornerCell =
+        BrickPositionToCoords(corner, bricks.front()->GetObject()->Rect().pivot);
     const Engine::Vec2 size = GetWorldBrickSize();
     for (std::size_t k = 0; k < bricks.size(); ++k) {
         const Vector2Int cell =
             cornerCell + RoundHalfToEven(Engine::Vec2{(positions[k].x - corner.x) / size.x,
                                                       (positions[k].y - corner.y) / size.y});
         coords[k] = cell;
-        if (!IsOnBoard(cell) || field[cell.x][cell.y] != nullptr) return false;
+        if (!IsOnBoard(cell) || field[cell.x][cell.y] != nullptr)
+            return false;
     }
     return true;
 }
@@ -84,7 +92,8 @@ BoardBits BaseGameController::GetOccupancy() const {
     BoardBits bits = 0;
     for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
-            if (field[x][y]) bits |= CellBit(x, y);
+            if (field[x][y])
+                bits |= CellBit(x, y);
         }
     }
     return bits;
@@ -93,15 +102,19 @@ BoardBits BaseGameController::GetOccupancy() const {
 void BaseGameController::SetSortingOrder(Engine::Object& object, bool active) const {
     Engine::RectTransform& rect = object.Rect();
     rect.overrideSorting = active;
-    if (active) rect.sortingOrder = highlightSortingOrder_;
+    if (active)
+        rect.sortingOrder = highlightSortingOrder_;
 }
 
-void BaseGameController::HighlightField(bool active) { SetSortingOrder(*fieldTransform, active); }
+void BaseGameController::HighlightField(bool active) {
+    SetSortingOrder(*fieldTransform, active);
+}
 
 void BaseGameController::HighlightBricks(bool active) {
     for (const auto& column : field) {
         for (NumberedBrick* brick : column) {
-            if (brick) SetSortingOrder(*brick->GetObject(), active);
+            if (brick)
+                SetSortingOrder(*brick->GetObject(), active);
         }
     }
 }

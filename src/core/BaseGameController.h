@@ -83,7 +83,8 @@ public:
     std::shared_ptr<TState> gameState;
 
     void SaveGameState() override {
-        if (gameState) gameState->SaveGameState();
+        if (gameState)
+            gameState->SaveGameState();
     }
 };
 

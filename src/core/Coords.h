@@ -20,7 +20,8 @@ inline int RoundHalfToEven(float value) {
     const float floor = std::floor(value);
     const float fraction = value - floor;
     int result = static_cast<int>(floor);
-    if (fraction > 0.5f || (fraction == 0.5f && result % 2 != 0)) ++result;
+    if (fraction > 0.5f || (fraction == 0.5f && result % 2 != 0))
+        ++result;
     return result;
 }
 

@@ -26,7 +26,8 @@ RawFigure Parse(std::string_view rows) {
 
 int RawFigure::CellCount() const {
     int count = 0;
-    for (int i = 0; i < rows * columns; ++i) count += values[i];
+    for (int i = 0; i < rows * columns; ++i)
+        count += values[i];
     return count;
 }
 
@@ -34,28 +35,45 @@ std::vector<Vector2Int> RawFigure::BrickCells() const {
     std::vector<Vector2Int> cells;
     for (int row = rows - 1; row >= 0; --row) {
         for (int column = 0; column < columns; ++column) {
-            if (At(row, column) == 1) cells.push_back({column, rows - 1 - row});
+            if (At(row, column) == 1)
+                cells.push_back({column, rows - 1 - row});
         }
     }
     return cells;
 }
 
-const std::array<RawFigure, FiguresViredOdeza::RawFigureCount>& FiguresViredOdeza::RawFigurePresets() {
+const std::array<RawFigure, FiguresViredOdeza::RawFigureCount>&
+FiguresViredOdeza::RawFigurePresets() {
     static const std::array<RawFigure, RawFigureCount> presets{
-        Parse("#"),           Parse("##"),          Parse("###"),         Parse("####"),
-        Parse("#####"),       Parse("#./##"),       Parse("##/##"),       Parse("#../###"),
-        Parse("..#/###"),     Parse(".##/##."),     Parse("##./.##"),     Parse(".#./###"),
-        Parse("###/###"),     Parse("###/###/###"), Parse("###/..#/..#"), Parse("..#/.#./#.."),
+        Parse("#"),       Parse("##"),          Parse("###"),         Parse("####"),
+        Parse("#####"),   Parse("#./##"),       Parse("##/##"),       Parse("#../###"),
+        Parse("..#/###"), Parse(".##/##."),     Parse("##./.##"),     Parse(".#./###"),
+        Parse("###/###"), Parse("###/###/###"), Parse("###/..#/..#"), Parse("..#/.#./#.."),
         Parse(".#/#."),
     };
     return presets;
 }
 
-const std::array<FigurePresetData, FiguresViredOdeza::FigurePresetCount>& FiguresViredOdeza::FigurePresets() {
+const std::array<FigurePresetData, FiguresViredOdeza::FigurePresetCount>&
+FiguresViredOdeza::FigurePresets() {
     static const std::array<FigurePresetData, FigurePresetCount> presets{{
-        {0, 0, 0, 10}, {1, 0, 4, 8},  {1, 1, 3, 8},  {1, 2, 13, 5}, {1, 3, 12, 5}, {1, 4, 6, 6},
-        {1, 5, 2, 3},  {1, 6, 5, 1},  {1, 7, 1, 1},  {2, 0, 14, 8}, {2, 1, 11, 5}, {2, 2, 8, 6},
-        {2, 3, 7, 6},  {2, 4, 9, 5},  {2, 5, 10, 4}, {3, 0, 15, 1}, {3, 1, 16, 1},
+        {0, 0, 0, 10},
+        {1, 0, 4, 8},
+        {1, 1, 3, 8},
+        {1, 2, 13, 5},
+        {1, 3, 12, 5},
+        {1, 4, 6, 6},
+        {1, 5, 2, 3},
+        {1, 6, 5, 1},
+        {1, 7, 1, 1},
+        {2, 0, 14, 8},
+        {2, 1, 11, 5},
+        {2, 2, 8, 6},
+        {2, 3, 7, 6},
+        {2, 4, 9, 5},
+        {2, 5, 10, 4},
+        {3, 0, 15, 1},
+        {3, 1, 16, 1},
     }};
     return presets;
 }

@@ -27,7 +27,9 @@ protected:
         board_->StartGame();
     }
 
-    static Engine::Vec2 CellCentre(float x, float y) { return {140 + 100 * x + 50, 560 + 100 * y + 50}; }
+    static Engine::Vec2 CellCentre(float x, float y) {
+        return {140 + 100 * x + 50, 560 + 100 * y + 50};
+    }
 
     // A figure's bricks with their pivots at these world points.
     std::vector<Brick*> FigureAt(const std::vector<Engine::Vec2>& points) {
@@ -58,12 +60,14 @@ TEST_F(BaseGameControllerTest, GeometryOfTheCells) {
 
 TEST_F(BaseGameControllerTest, AHalfwayPositionSnapsToTheEvenCell) {
     EXPECT_EQ(board_->BrickPositionToCoords(CellCentre(2.5f, 3), {0.5f, 0.5f}), (Vector2Int{2, 3}));
-    EXPECT_EQ(board_->BrickPositionToCoords(CellCentre(3.5f, 4.5f), {0.5f, 0.5f}), (Vector2Int{4, 4}));
+    EXPECT_EQ(board_->BrickPositionToCoords(CellCentre(3.5f, 4.5f), {0.5f, 0.5f}),
+              (Vector2Int{4, 4}));
 
     std::vector<Vector2Int> cells;
     ASSERT_TRUE(board_->TryGetCoords(FigureAt({CellCentre(2.5f, 3), CellCentre(3.5f, 3)}), cells));
     EXPECT_EQ(cells, (std::vector<Vector2Int>{{2, 3}, {3, 3}}));
-    ASSERT_TRUE(board_->TryGetCoords(FigureAt({CellCentre(3.5f, 1.5f), CellCentre(3.5f, 2.5f)}), cells));
+    ASSERT_TRUE(
+        board_->TryGetCoords(FigureAt({CellCentre(3.5f, 1.5f), CellCentre(3.5f, 2.5f)}), cells));
     EXPECT_EQ(cells, (std::vector<Vector2Int>{{4, 2}, {4, 3}}));
 }
 
@@ -78,24 +82,30 @@ TEST_F(BaseGameControllerTest, TryGetCoordsMeasuresFromTheLowestCornerInBrickOrd
 TEST_F(BaseGameControllerTest, TryGetCoordsFailsAtTheFirstBlockedBrick) {
     Occupy(3, 3);
     std::vector<Vector2Int> cells;
-    EXPECT_FALSE(board_->TryGetCoords(FigureAt({CellCentre(2, 3), CellCentre(3, 3), CellCentre(4, 3)}), cells));
+    EXPECT_FALSE(board_->TryGetCoords(
+        FigureAt({CellCentre(2, 3), CellCentre(3, 3), CellCentre(4, 3)}), cells));
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_EQ(cells[0], (Vector2Int{2, 3}));
     EXPECT_EQ(cells[1], (Vector2Int{3, 3}));
 
-    EXPECT_FALSE(board_->TryGetCoords(FigureAt({CellCentre(6, 0), CellCentre(7, 0), CellCentre(8, 0)}), cells));
+    EXPECT_FALSE(board_->TryGetCoords(
+        FigureAt({CellCentre(6, 0), CellCentre(7, 0), CellCentre(8, 0)}), cells));
     EXPECT_EQ(cells[2], (Vector2Int{8, 0}));
     EXPECT_FALSE(board_->TryGetCoords(FigureAt({CellCentre(0, -1)}), cells));
     EXPECT_EQ(cells[0], (Vector2Int{0, -1}));
 }
 
 TEST_F(BaseGameControllerTest, NeighboursComeInTheirFixedOrder) {
-    EXPECT_EQ(board_->GetAdjacentCoords({3, 4}), (std::vector<Vector2Int>{{3, 5}, {3, 3}, {2, 4}, {4, 4}}));
+    EXPECT_EQ(board_->GetAdjacentCoords({3, 4}),
+              (std::vector<Vector2Int>{{3, 5}, {3, 3}, {2, 4}, {4, 4}}));
     EXPECT_EQ(board_->GetAdjacentCoords({0, 0}), (std::vector<Vector2Int>{{0, 1}, {1, 0}}));
-    EXPECT_EQ(board_->GetAdjacentAreaCoords({0, 0}), (std::vector<Vector2Int>{{0, 1}, {1, 0}, {1, 1}}));
-    EXPECT_EQ(board_->GetAdjacentAreaCoords({7, 7}), (std::vector<Vector2Int>{{7, 6}, {6, 7}, {6, 6}}));
-    EXPECT_EQ(board_->GetAdjacentAreaCoords({3, 4}),
-              (std::vector<Vector2Int>{{3, 5}, {3, 3}, {2, 4}, {4, 4}, {2, 5}, {4, 5}, {2, 3}, {4, 3}}));
+    EXPECT_EQ(board_->GetAdjacentAreaCoords({0, 0}),
+              (std::vector<Vector2Int>{{0, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(board_->GetAdjacentAreaCoords({7, 7}),
+              (std::vector<Vector2Int>{{7, 6}, {6, 7}, {6, 6}}));
+    EXPECT_EQ(
+        board_->GetAdjacentAreaCoords({3, 4}),
+        (std::vector<Vector2Int>{{3, 5}, {3, 3}, {2, 4}, {4, 4}, {2, 5}, {4, 5}, {2, 3}, {4, 3}}));
 }
 
 TEST_F(BaseGameControllerTest, OccupancyMirrorsTheField) {

@@ -12,12 +12,14 @@ namespace {
 class BricksHighlighterTest : public Testing::CoreScene {
 protected:
     BricksHighlighterTest() {
-        const Engine::Template cellTemplate{"Cell", [](Engine::Object& cell) {
-                                                 auto* brick = cell.AddComponent<ColorHighlightAvailableBrick>();
-                                                 brick->highlight = cell.GetWorld().CreateObject("Highlight", &cell);
-                                             }};
+        const Engine::Template cellTemplate{
+            "Cell", [](Engine::Object& cell) {
+                auto* brick = cell.AddComponent<ColorHighlightAvailableBrick>();
+                brick->highlight = cell.GetWorld().CreateObject("Highlight", &cell);
+            }};
         for (int i = 0; i < 3; ++i) {
-            cells_.push_back(world_.Instantiate(cellTemplate)->GetComponent<ColorHighlightAvailableBrick>());
+            cells_.push_back(
+                world_.Instantiate(cellTemplate)->GetComponent<ColorHighlightAvailableBrick>());
             numbered_.push_back(MakeBrick());
             numbered_.back()->SetColorIndex(i);
         }
@@ -26,12 +28,14 @@ protected:
 
     std::vector<Brick*> Cells(std::initializer_list<int> indexes) {
         std::vector<Brick*> out;
-        for (int i : indexes) out.push_back(cells_[i]);
+        for (int i : indexes)
+            out.push_back(cells_[i]);
         return out;
     }
     std::vector<NumberedBrick*> Numbered(std::initializer_list<int> indexes) {
         std::vector<NumberedBrick*> out;
-        for (int i : indexes) out.push_back(numbered_[i]);
+        for (int i : indexes)
+            out.push_back(numbered_[i]);
         return out;
     }
     bool Shown(int cell) const { return cells_[cell]->highlight->ActiveSelf(); }

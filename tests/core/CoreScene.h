@@ -32,12 +32,17 @@ protected:
         brick->label = label->AddComponent<Engine::UI::Text>();
     }
 
-    BrickTemplate Template() const { return BrickTemplate{{"Brick", &CoreScene::BuildBrick}, {0.5f, 0.5f}}; }
+    BrickTemplate Template() const {
+        return BrickTemplate{{"Brick", &CoreScene::BuildBrick}, {0.5f, 0.5f}};
+    }
 
-    NumberedBrick* MakeBrick(Engine::Object* parent = nullptr) { return Template().Instantiate(parent); }
+    NumberedBrick* MakeBrick(Engine::Object* parent = nullptr) {
+        return Template().Instantiate(parent);
+    }
 
     // A root rectangle of the given size centred on the canvas.
-    Engine::Object* MakeRect(const char* name, Engine::Vec2 size, Engine::Object* parent = nullptr) {
+    Engine::Object* MakeRect(const char* name, Engine::Vec2 size,
+                             Engine::Object* parent = nullptr) {
         Engine::Object* object = world_.CreateObject(name, parent);
         object->Rect().sizeDelta = size;
         return object;

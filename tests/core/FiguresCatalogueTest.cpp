@@ -16,8 +16,9 @@ TEST(FiguresCatalogue, RawShapesHaveTheirSizesAndCells) {
         int rows, columns, cells;
     };
     const Expected expected[FiguresViredOdeza::RawFigureCount] = {
-        {1, 1, 1}, {1, 2, 2}, {1, 3, 3}, {1, 4, 4}, {1, 5, 5}, {2, 2, 3}, {2, 2, 4}, {2, 3, 4}, {2, 3, 4},
-        {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 6}, {3, 3, 9}, {3, 3, 5}, {3, 3, 3}, {2, 2, 2}};
+        {1, 1, 1}, {1, 2, 2}, {1, 3, 3}, {1, 4, 4}, {1, 5, 5}, {2, 2, 3},
+        {2, 2, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4},
+        {2, 3, 6}, {3, 3, 9}, {3, 3, 5}, {3, 3, 3}, {2, 2, 2}};
     for (int i = 0; i < FiguresViredOdeza::RawFigureCount; ++i) {
         const RawFigure& raw = FiguresViredOdeza::RawFigurePresets()[i];
         EXPECT_EQ(raw.rows, expected[i].rows) << i;
@@ -48,7 +49,8 @@ TEST(FiguresCatalogue, DiagonalShapesTouchOnlyAtCorners) {
 }
 
 TEST(FiguresCatalogue, PresetsCoverEveryShapeOnceInTheirGroups) {
-    const std::vector<std::vector<int>> groups = {{0}, {4, 3, 13, 12, 6, 2, 5, 1}, {14, 11, 8, 7, 9, 10}, {15, 16}};
+    const std::vector<std::vector<int>> groups = {
+        {0}, {4, 3, 13, 12, 6, 2, 5, 1}, {14, 11, 8, 7, 9, 10}, {15, 16}};
     const std::vector<int> weights = {10, 8, 8, 5, 5, 6, 3, 1, 1, 8, 5, 6, 6, 5, 4, 1, 1};
     std::vector<std::vector<int>> found(groups.size());
     std::set<int> raws;
@@ -94,7 +96,8 @@ TEST(FiguresCatalogue, TutorialDropsCompleteTheirLineCrashThreshold) {
         const TutorialBoard& numbers = FiguresViredOdeza::TutorialBoards()[step];
         for (int row = 0; row < kBoardSize; ++row) {
             for (int column = 0; column < kBoardSize; ++column) {
-                if (numbers[row][column] != 0) board |= CellBit(column, kBoardSize - 1 - row);
+                if (numbers[row][column] != 0)
+                    board |= CellBit(column, kBoardSize - 1 - row);
             }
         }
         const TurnedShape& shape =
@@ -105,7 +108,8 @@ TEST(FiguresCatalogue, TutorialDropsCompleteTheirLineCrashThreshold) {
                                 static_cast<int>(centreY - (shape.height - 1) / 2.0f)};
         const BoardBits drop = shape.baseMask << BitIndex(origin.x, origin.y);
         EXPECT_EQ(drop & board, BoardBits{0}) << "step " << step;
-        EXPECT_EQ(GetCompleteLines(board | drop).Count(), data.LineCrashThreshold) << "step " << step;
+        EXPECT_EQ(GetCompleteLines(board | drop).Count(), data.LineCrashThreshold)
+            << "step " << step;
         EXPECT_EQ(GetCompleteLines(board).Count(), 0) << "step " << step;
     }
     EXPECT_EQ(steps[0].LineCrashThreshold, 3);

@@ -67,7 +67,8 @@ WaveDeal FigureSpawner::SpawnNewFiguresWithRule(const DealRequest& request) {
             const int ruleLevel = dealLevel_;
             const SpawnPreset preset = GetSpawnFigurePreset(ruleLevel);
             if (preset.rawIndex == -1) {
-                dealLevel_ = ruleLevel == LevelA ? LevelD : std::clamp(ruleLevel - 1, 0, MAX_LEVEL_LOGIC);
+                dealLevel_ =
+                    ruleLevel == LevelA ? LevelD : std::clamp(ruleLevel - 1, 0, MAX_LEVEL_LOGIC);
                 continue;
             }
             const int brickNumber = colorDeck_.GetDifferentRandomNumber();
@@ -97,7 +98,8 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
         case LevelA:
             return ChooseFromGroups(1, Rule::Fits, {});
         case LevelB: {
-            if (focusedAreas_.empty()) return {};
+            if (focusedAreas_.empty())
+                return {};
             // A board has at most 16 lines, so the shuffled copy fits on the stack.
             std::array<FocusedArea, 2 * kBoardSize> shuffled;
             const std::size_t count = std::min(focusedAreas_.size(), shuffled.size());
@@ -114,15 +116,18 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
             if (cLevelCount_ >= 2) {
                 const float p = tuning_.CLevelContinuousRate;
                 const float weights[] = {p / 2, (1 - p) / 2, p / 2, (1 - p) / 2};
-                if (WeightedRandom::ChooseFrom(weights) % 2 != 0) return {};
+                if (WeightedRandom::ChooseFrom(weights) % 2 != 0)
+                    return {};
             }
             const SpawnPreset preset = ChooseFromGroups(3, Rule::Fits, {});
-            if (preset.rawIndex != -1) ++cLevelCount_;
+            if (preset.rawIndex != -1)
+                ++cLevelCount_;
             return preset;
         }
         case LevelD: {
             const SpawnPreset preset = ChooseFromGroups(3, Rule::FitsNowhere, {});
-            if (preset.rawIndex != -1) dealLevel_ = LevelC;
+            if (preset.rawIndex != -1)
+                dealLevel_ = LevelC;
             return preset;
         }
         default:
@@ -137,14 +142,17 @@ SpawnPreset FigureSpawner::ChooseFromGroups(int lastGroup, Rule rule, FocusedAre
     int count = 0;
     for (int i = 0; i < FiguresViredOdeza::FigurePresetCount; ++i) {
         const bool inGroups = presets[i].GroupIndex >= 1 && presets[i].GroupIndex <= lastGroup;
-        if (!inGroups || figuresCount_[presets[i].RawFigureIndex] > 1) continue;
+        if (!inGroups || figuresCount_[presets[i].RawFigureIndex] > 1)
+            continue;
         candidates[count] = i;
         weights[count] = static_cast<float>(presets[i].Weight);
         ++count;
     }
     while (count > 0) {
-        const int chosen = WeightedRandom::ChooseFrom(std::span<const float>(weights.data(), count));
-        if (chosen < 0) break;
+        const int chosen =
+            WeightedRandom::ChooseFrom(std::span<const float>(weights.data(), count));
+        if (chosen < 0)
+            break;
         const int rawIndex = presets[candidates[chosen]].RawFigureIndex;
         std::array<int, 4> rotations{0, 1, 2, 3};
         ShuffleByRandomKeys(std::span<int>(rotations));
@@ -154,7 +162,8 @@ SpawnPreset FigureSpawner::ChooseFromGroups(int lastGroup, Rule rule, FocusedAre
                 return {rawIndex, static_cast<float>(quarterTurns * 90)};
             }
         }
-        std::copy(candidates.begin() + chosen + 1, candidates.begin() + count, candidates.begin() + chosen);
+        std::copy(candidates.begin() + chosen + 1, candidates.begin() + count,
+                  candidates.begin() + chosen);
         std::copy(weights.begin() + chosen + 1, weights.begin() + count, weights.begin() + chosen);
         --count;
     }

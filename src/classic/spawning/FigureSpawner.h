@@ -31,8 +31,8 @@ struct DealRequest {
     int logicLevel = 2;      // the state's level
     int specificLevel = -1;  // -1: deal at the state's level; otherwise at this one
     int slotCount = 3;
-    int colorCount = 0;      // the theme's number of brick colours
-    int waveCount = 0;       // for the wave's log line
+    int colorCount = 0;  // the theme's number of brick colours
+    int waveCount = 0;   // for the wave's log line
 };
 
 struct WaveDeal {

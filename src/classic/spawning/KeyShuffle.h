@@ -75,10 +75,12 @@ struct Network {
 template <int N, class T>
 void SortByKeys(std::span<T> items, KeyStream& keys) {
     std::uint64_t packed[N];
-    for (std::size_t i = 0; i < items.size(); ++i) packed[i] = (std::uint64_t{keys.Next()} << 32) | i;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        packed[i] = (std::uint64_t{keys.Next()} << 32) | i;
     Network<N>::Sort(packed, items.size());
     T sorted[N];
-    for (std::size_t i = 0; i < items.size(); ++i) sorted[i] = std::move(items[packed[i] & 0xFFFFFFFFu]);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        sorted[i] = std::move(items[packed[i] & 0xFFFFFFFFu]);
     std::move(sorted, sorted + items.size(), items.begin());
 }
 
@@ -90,16 +92,20 @@ template <class T>
 void ShuffleByRandomKeys(std::span<T> items, std::uint32_t seed) {
     using namespace KeyShuffleDetail;
     KeyStream keys(seed);
-    if (items.size() <= 4) return SortByKeys<4>(items, keys);
-    if (items.size() <= 16) return SortByKeys<16>(items, keys);
+    if (items.size() <= 4)
+        return SortByKeys<4>(items, keys);
+    if (items.size() <= 16)
+        return SortByKeys<16>(items, keys);
     // Longer lists (a theme with many colours): the same order, the ordinary way.
     std::vector<std::pair<std::uint64_t, T>> keyed;
     keyed.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         keyed.emplace_back((std::uint64_t{keys.Next()} << 32) | i, std::move(items[i]));
     }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = std::move(keyed[i].second);
 }
 
 // The same with the next generator of the engine's stream.

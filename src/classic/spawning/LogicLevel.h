@@ -34,6 +34,7 @@ struct LogicLevelDecision {
 
 // CheckLogicLevel: raises the level to C or D as the score and wave count near the player's
 // records; never lowers it.
-LogicLevelDecision CheckLogicLevel(const LogicLevelProgress& progress, const DifficultyTuning& tuning);
+LogicLevelDecision CheckLogicLevel(const LogicLevelProgress& progress,
+                                   const DifficultyTuning& tuning);
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

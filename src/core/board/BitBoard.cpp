@@ -6,15 +6,18 @@ namespace {
 std::uint8_t FullBytes(BoardBits bits) {
     std::uint8_t full = 0;
     for (int i = 0; i < kBoardSize; ++i) {
-        if (((bits >> (i * kBoardSize)) & 0xFF) == 0xFF) full |= static_cast<std::uint8_t>(1u << i);
+        if (((bits >> (i * kBoardSize)) & 0xFF) == 0xFF)
+            full |= static_cast<std::uint8_t>(1u << i);
     }
     return full;
 }
 
 bool IsFocusGap(unsigned emptyCells) {
-    if (emptyCells == 0) return false;
+    if (emptyCells == 0)
+        return false;
     const unsigned run = emptyCells >> std::countr_zero(emptyCells);
-    if ((run & (run + 1)) != 0) return false;  // more than one block of consecutive ones
+    if ((run & (run + 1)) != 0)
+        return false;  // more than one block of consecutive ones
     const int length = std::bit_width(run);
     return length >= kMinEmptyThreshold && length <= kMaxEmptyThreshold;
 }
@@ -22,7 +25,8 @@ bool IsFocusGap(unsigned emptyCells) {
 void AddFocusedBytes(BoardBits bits, int orientation, std::vector<FocusedArea>& out) {
     for (int i = 0; i < kBoardSize; ++i) {
         const unsigned empty = ~static_cast<unsigned>(bits >> (i * kBoardSize)) & 0xFFu;
-        if (IsFocusGap(empty)) out.push_back({i, orientation});
+        if (IsFocusGap(empty))
+            out.push_back({i, orientation});
     }
 }
 
@@ -33,8 +37,10 @@ CompleteLines GetCompleteLines(BoardBits occupancy) {
     lines.columns = FullBytes(occupancy);
     lines.rows = FullBytes(Transpose(occupancy));
     for (int i = 0; i < kBoardSize; ++i) {
-        if (lines.columns & (1u << i)) lines.cells |= ColumnMask(i);
-        if (lines.rows & (1u << i)) lines.cells |= RowMask(i);
+        if (lines.columns & (1u << i))
+            lines.cells |= ColumnMask(i);
+        if (lines.rows & (1u << i))
+            lines.cells |= RowMask(i);
     }
     return lines;
 }

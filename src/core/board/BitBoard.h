@@ -14,11 +14,21 @@ using BoardBits = std::uint64_t;
 inline constexpr int kBoardSize = 8;
 inline constexpr BoardBits kFullBoard = ~BoardBits{0};
 
-constexpr int BitIndex(int x, int y) { return x * kBoardSize + y; }
-constexpr BoardBits CellBit(int x, int y) { return BoardBits{1} << BitIndex(x, y); }
-constexpr bool IsOnBoard(int x, int y) { return x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize; }
-constexpr BoardBits ColumnMask(int x) { return BoardBits{0xFF} << (x * kBoardSize); }
-constexpr BoardBits RowMask(int y) { return BoardBits{0x0101010101010101} << y; }
+constexpr int BitIndex(int x, int y) {
+    return x * kBoardSize + y;
+}
+constexpr BoardBits CellBit(int x, int y) {
+    return BoardBits{1} << BitIndex(x, y);
+}
+constexpr bool IsOnBoard(int x, int y) {
+    return x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize;
+}
+constexpr BoardBits ColumnMask(int x) {
+    return BoardBits{0xFF} << (x * kBoardSize);
+}
+constexpr BoardBits RowMask(int y) {
+    return BoardBits{0x0101010101010101} << y;
+}
 
 // Swaps the roles of x and y: rows become bytes, so row tests are byte tests too.
 constexpr BoardBits Transpose(BoardBits bits) {

@@ -22,17 +22,14 @@ bool MaskPlacementTests::IsCanPlaceFigure(BoardBits board, TurnedShapeId figure,
                                           Vector2Int cell) const {
     const TurnedShape& shape = GetTurnedShape(figure);
     for (int anchor = 0; anchor < shape.brickCount; ++anchor) {
-        if (FitsWithAnchor(board, shape, anchor, cell)) return true;
+        if (FitsWithAnchor(board, shape, anchor, cell))
+            return true;
     }
     return false;
 }
 
 bool MaskPlacementTests::IsCanPlaceFigure(BoardBits board, TurnedShapeId figure) const {
-    const TurnedShape& shape = GetTurnedShape(figure);
-    for (int i = 0; i < shape.placementCount; ++i) {
-        if ((shape.placements[i] & board) == 0) return true;
-    }
-    return false;
+    return GetTurnedShape(figure).FittingOrigins(board) != 0;
 }
 
 std::vector<FocusedArea> MaskPlacementTests::GetFocusedAreaForCompleteLine(BoardBits board) const {
@@ -47,7 +44,8 @@ bool MaskPlacementTests::IsCanLineCompleteFigure(BoardBits board, FocusedArea ar
     }
     const TurnedShape& shape = GetTurnedShape(figure);
     const BoardBits gaps = LineMask(area) & ~board;
-    if (gaps == 0) return false;  // nothing can be put on a full line
+    if (gaps == 0)
+        return false;  // nothing can be put on a full line
     // The first empty cell in the line's walking order is its lowest bit either way: a column
     // walks up through its byte, a row walks right through bits y, 8 + y, ...
     const int firstGap = std::countr_zero(gaps);
@@ -55,7 +53,8 @@ bool MaskPlacementTests::IsCanLineCompleteFigure(BoardBits board, FocusedArea ar
     // Every placement that covers the gaps covers the first one, with one of its bricks there.
     for (int anchor = 0; anchor < shape.brickCount; ++anchor) {
         const BoardBits mask = shape.MaskWithAnchor(anchor, firstGapCell);
-        if (mask != 0 && (mask & board) == 0 && (gaps & ~mask) == 0) return true;
+        if (mask != 0 && (mask & board) == 0 && (gaps & ~mask) == 0)
+            return true;
     }
     return false;
 }

@@ -35,9 +35,11 @@ public:
 // must fit with b on some cell of the line; then, with b on the line's first empty cell, the
 // bricks are walked in order up to the first one that would leave the board, and the cells they
 // reach, with the line's occupied cells, must cover the line. Counting cells shows that both
-// steps hold exactly when the figure fits with b on the first empty cell and covers every empty
-// cell of the line there: the fit somewhere else on the line can only be that same placement.
-// So the rule is answered as "some placement covering the first gap fits and covers all gaps"
+// steps hold exactly when the figure, with b on the first empty cell, lands on free cells only
+// and covers every empty cell of the line: covering them takes at least as many of its bricks
+// on the line as the line has empty cells, fitting on the line allows no more, and the same
+// bricks shifted along the line cannot cover the same cells, so the fit is that placement. The
+// rule is therefore answered as "a placement through the first gap fits and covers all gaps"
 // (the differential test in tests/core holds it to the step-by-step version).
 class MaskPlacementTests final : public IPlacementTests {
 public:

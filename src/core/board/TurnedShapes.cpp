@@ -13,7 +13,9 @@ using PuzzleViredOdeza::FiguresViredOdeza;
 using ShapeTable = std::array<std::array<TurnedShape, 4>, FiguresViredOdeza::RawFigureCount>;
 
 // Counter-clockwise by a quarter: (x, y) -> (-y, x).
-Vector2Int TurnQuarter(Vector2Int cell) { return {-cell.y, cell.x}; }
+Vector2Int TurnQuarter(Vector2Int cell) {
+    return {-cell.y, cell.x};
+}
 
 TurnedShape Build(int rawIndex, int quarterTurns) {
     const auto cells = FiguresViredOdeza::RawFigurePresets()[rawIndex].BrickCells();
@@ -22,7 +24,8 @@ TurnedShape Build(int rawIndex, int quarterTurns) {
     Vector2Int lowest{kBoardSize, kBoardSize};
     for (int i = 0; i < shape.brickCount; ++i) {
         Vector2Int cell = cells[i];
-        for (int turn = 0; turn < quarterTurns; ++turn) cell = TurnQuarter(cell);
+        for (int turn = 0; turn < quarterTurns; ++turn)
+            cell = TurnQuarter(cell);
         shape.cells[i] = cell;
         lowest = {std::min(lowest.x, cell.x), std::min(lowest.y, cell.y)};
     }
@@ -34,9 +37,8 @@ TurnedShape Build(int rawIndex, int quarterTurns) {
         shape.baseMask |= CellBit(cell.x, cell.y);
     }
     for (int x = 0; x + shape.width <= kBoardSize; ++x) {
-        for (int y = 0; y + shape.height <= kBoardSize; ++y) {
-            shape.placements[shape.placementCount++] = shape.baseMask << BitIndex(x, y);
-        }
+        for (int y = 0; y + shape.height <= kBoardSize; ++y)
+            shape.validOrigins |= CellBit(x, y);
     }
     return shape;
 }
@@ -44,7 +46,8 @@ TurnedShape Build(int rawIndex, int quarterTurns) {
 ShapeTable BuildTable() {
     ShapeTable table;
     for (int raw = 0; raw < FiguresViredOdeza::RawFigureCount; ++raw) {
-        for (int turns = 0; turns < 4; ++turns) table[raw][turns] = Build(raw, turns);
+        for (int turns = 0; turns < 4; ++turns)
+            table[raw][turns] = Build(raw, turns);
     }
     return table;
 }
@@ -58,8 +61,8 @@ int QuarterTurnsOf(float degrees) {
 
 const TurnedShape& GetTurnedShape(TurnedShapeId id) {
     static const ShapeTable table = BuildTable();
-    if (id.rawIndex < 0 || id.rawIndex >= FiguresViredOdeza::RawFigureCount || id.quarterTurns < 0 ||
-        id.quarterTurns > 3) {
+    if (id.rawIndex < 0 || id.rawIndex >= FiguresViredOdeza::RawFigureCount ||
+        id.quarterTurns < 0 || id.quarterTurns > 3) {
         throw std::out_of_range("no catalogue shape " + std::to_string(id.rawIndex) + " turned " +
                                 std::to_string(id.quarterTurns) + " quarters");
     }

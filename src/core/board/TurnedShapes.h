@@ -18,7 +18,7 @@ struct TurnedShapeId {
 int QuarterTurnsOf(float degrees);
 
 // A catalogue shape in one rotation, ready for mask tests: its bricks' cells in brick order,
-// moved so the lowest x and lowest y are 0, and its mask at every place it fits on the board.
+// moved so the lowest x and lowest y are 0, and the cells its lowest corner may take.
 struct TurnedShape {
     static constexpr int kMaxBricks = 9;
 
@@ -26,9 +26,20 @@ struct TurnedShape {
     std::array<Vector2Int, kMaxBricks> cells{};  // in brick order
     int width = 0;
     int height = 0;
-    BoardBits baseMask = 0;  // the shape with its lowest corner on cell (0, 0)
-    int placementCount = 0;
-    std::array<BoardBits, 64> placements{};  // every on-board translation, x outer, y inner
+    BoardBits baseMask = 0;      // the shape with its lowest corner on cell (0, 0)
+    BoardBits validOrigins = 0;  // corner cells that keep the whole shape on the board
+
+    // The corner cells at which the shape lands on free cells only. Shifting the free cells
+    // down by a brick's bit offset lines each corner up with that brick's cell, so one AND per
+    // brick answers every placement at once (no wrap-around: valid corners keep bricks on the
+    // board).
+    BoardBits FittingOrigins(BoardBits board) const {
+        const BoardBits free = ~board;
+        BoardBits origins = validOrigins;
+        for (int k = 0; k < brickCount; ++k)
+            origins &= free >> BitIndex(cells[k].x, cells[k].y);
+        return origins;
+    }
 
     // The mask with brick `anchor` on `cell`; 0 when some brick would leave the board.
     BoardBits MaskWithAnchor(int anchor, Vector2Int cell) const {

@@ -6,35 +6,46 @@
 
 namespace PuzzleGame::Gameplay {
 
-const ThemePreset& Brick::CurrentTheme() { return ThemeController::Instance()->CurrentTheme(); }
+const ThemePreset& Brick::CurrentTheme() {
+    return ThemeController::Instance()->CurrentTheme();
+}
 
 void Brick::SetColorIndex(int colorIndex) {
     colorIndex_ = colorIndex;
     UpdateColors(CurrentTheme());
 }
 
-void Brick::OnPointerClick(const Engine::UI::PointerEventData&) { PointerClick.Invoke(this); }
+void Brick::OnPointerClick(const Engine::UI::PointerEventData&) {
+    PointerClick.Invoke(this);
+}
 
 void Brick::UpdateColors(const ThemePreset& theme) {
-    if (!sprite) return;
+    if (!sprite)
+        return;
     Engine::Color color = theme.GetColor(ColorType::Field, colorIndex_);
-    if (opacity_) color.a = *opacity_;
+    if (opacity_)
+        color.a = *opacity_;
     sprite->SetColor(color);
 }
 
 void Brick::Highlight(bool active) {
-    if (highlight && highlight->ActiveSelf() != active) highlight->SetActive(active);
+    if (highlight && highlight->ActiveSelf() != active)
+        highlight->SetActive(active);
 }
 
 void Brick::SetOpacity(float alpha) {
     opacity_ = alpha;
-    if (sprite) sprite->SetAlpha(alpha);
+    if (sprite)
+        sprite->SetAlpha(alpha);
 }
 
-void Brick::Destroy() { GetWorld().Destroy(GetObject()); }
+void Brick::Destroy() {
+    GetWorld().Destroy(GetObject());
+}
 
 void Brick::Awake() {
-    if (!sprite) sprite = GetObject()->GetComponent<Engine::UI::Image>();
+    if (!sprite)
+        sprite = GetObject()->GetComponent<Engine::UI::Image>();
     Highlight(false);
 }
 
@@ -43,6 +54,8 @@ void Brick::Start() {
     themeSubscription_.Subscribe([this](const ThemePreset& theme) { UpdateColors(theme); });
 }
 
-void Brick::OnDestroy() { themeSubscription_.Reset(); }
+void Brick::OnDestroy() {
+    themeSubscription_.Reset();
+}
 
 }  // namespace PuzzleGame::Gameplay

@@ -10,7 +10,8 @@ namespace PuzzleGame::Gameplay {
 NumberedBrick* BrickTemplate::Instantiate(Engine::Object* parent) const {
     Engine::Object* object = Engine::World::Current().Instantiate(prefab, parent);
     auto* brick = object->GetComponent<NumberedBrick>();
-    if (!brick) throw std::logic_error("brick template '" + prefab.name + "' makes no numbered brick");
+    if (!brick)
+        throw std::logic_error("brick template '" + prefab.name + "' makes no numbered brick");
     object->Rect().pivot = pivot;
     return brick;
 }

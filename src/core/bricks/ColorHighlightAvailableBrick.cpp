@@ -6,7 +6,8 @@ namespace PuzzleGame::Gameplay {
 
 void ColorHighlightAvailableBrick::UpdateColors(const ThemePreset& theme) {
     Brick::UpdateColors(theme);
-    if (highlightImage) highlightImage->SetColor(theme.GetColor(highlightColorType, ColorIndex()));
+    if (highlightImage)
+        highlightImage->SetColor(theme.GetColor(highlightColorType, ColorIndex()));
 }
 
 }  // namespace PuzzleGame::Gameplay

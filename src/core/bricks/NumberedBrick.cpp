@@ -12,7 +12,8 @@ namespace PuzzleGame::Gameplay {
 
 void NumberedBrick::SetNumber(int number) {
     number_ = number;
-    if (label) label->SetText(std::to_string(number));
+    if (label)
+        label->SetText(std::to_string(number));
 }
 
 void NumberedBrick::UpdateColors(const ThemePreset& theme) {
@@ -28,7 +29,8 @@ void NumberedBrick::UpdateColors(const ThemePreset& theme) {
         labelImage->SetSprite(labelSprite ? labelSprite->name : std::string());
         labelImage->SetColor(GetColor(ColorType::BrickLabel));
     }
-    if (!sprite) return;
+    if (!sprite)
+        return;
     if (const std::optional<Sprite> colorSprite = theme.GetColorSprite(ColorIndex())) {
         sprite->SetSprite(colorSprite->name);
     } else {
@@ -39,7 +41,8 @@ void NumberedBrick::UpdateColors(const ThemePreset& theme) {
 Engine::Color NumberedBrick::GetColor(ColorType colorType) const {
     const ThemePreset& theme = CurrentTheme();
     const Engine::Color own = theme.GetColor(colorType, ColorIndex());
-    if (!overrideColorType_) return own;
+    if (!overrideColorType_)
+        return own;
     Engine::Color overridden = theme.GetColor(*overrideColorType_, ColorIndex());
     overridden.a = own.a * overridden.a;
     return overridden;
@@ -51,13 +54,15 @@ void NumberedBrick::SetOverrideColorType(std::optional<ColorType> colorType) {
 }
 
 void NumberedBrick::Trigger(const char* name) {
-    if (animator) animator->SetTrigger(name);
+    if (animator)
+        animator->SetTrigger(name);
 }
 
 void NumberedBrick::TriggerThenCall(const char* name, std::function<void()> onComplete) {
     Trigger(name);
     MoveHelper::DelayedCall(*this, kAnimationDuration, [onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
     });
 }
 
@@ -69,19 +74,25 @@ void NumberedBrick::DoMergingAnimation(std::function<void()> onComplete) {
     TriggerThenCall("Merge", std::move(onComplete));
 }
 
-void NumberedBrick::DoBlinkingAnimation() { Trigger("Blink"); }
+void NumberedBrick::DoBlinkingAnimation() {
+    Trigger("Blink");
+}
 
-void NumberedBrick::DoStopBlinking() { Trigger("Default"); }
+void NumberedBrick::DoStopBlinking() {
+    Trigger("Default");
+}
 
 void NumberedBrick::DoDestroyAnimation(std::function<void()> onComplete) {
     TriggerThenCall("Destroy", [this, onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         Destroy();
     });
 }
 
 void NumberedBrick::DisableNumber() {
-    if (label) label->SetEnabled(false);
+    if (label)
+        label->SetEnabled(false);
 }
 
 void NumberedBrick::DoLocalMove(Engine::Vec2 target, std::function<void()> onComplete) {
@@ -89,20 +100,25 @@ void NumberedBrick::DoLocalMove(Engine::Vec2 target, std::function<void()> onCom
     const Engine::Vec2 from = object->Rect().anchoredPosition;
     MoveHelper::Glide(
         *this, moveDuration,
-        [object, from, target](float t) { object->Rect().anchoredPosition = Engine::Lerp(from, target, t); },
+        [object, from, target](float t) {
+            object->Rect().anchoredPosition = Engine::Lerp(from, target, t);
+        },
         std::move(onComplete));
 }
 
-void NumberedBrick::DoLocalPath(std::vector<Engine::Vec2> points, std::function<void()> onComplete) {
+void NumberedBrick::DoLocalPath(std::vector<Engine::Vec2> points,
+                                std::function<void()> onComplete) {
     if (points.empty()) {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
         return;
     }
     const Engine::Vec2 next = points.front();
     points.erase(points.begin());
-    DoLocalMove(next, [this, rest = std::move(points), onComplete = std::move(onComplete)]() mutable {
-        DoLocalPath(std::move(rest), std::move(onComplete));
-    });
+    DoLocalMove(next,
+                [this, rest = std::move(points), onComplete = std::move(onComplete)]() mutable {
+                    DoLocalPath(std::move(rest), std::move(onComplete));
+                });
 }
 
 void NumberedBrick::OnDestroy() {

@@ -39,9 +39,11 @@ void FigureController::Update() {
 }
 
 void FigureController::OnPointerDown(Engine::Vec2 screenPoint) {
-    if (isHold_) return;
+    if (isHold_)
+        return;
     isHold_ = true;
-    if (bricks.empty() || !interactable_) return;
+    if (bricks.empty() || !interactable_)
+        return;
     Engine::Object& box = *GetObject();
     box.SetAsLastSibling();
     targetPosition_ = ScreenPointToAnchoredPosition(screenPoint);
@@ -52,24 +54,29 @@ void FigureController::OnPointerDown(Engine::Vec2 screenPoint) {
 }
 
 void FigureController::OnDrag(Engine::Vec2 screenPoint) {
-    if (!isHold_ || bricks.empty() || !interactable_) return;
+    if (!isHold_ || bricks.empty() || !interactable_)
+        return;
     targetPosition_ = ScreenPointToAnchoredPosition(screenPoint);
     PointerDrag.Invoke(this);
 }
 
 void FigureController::OnPointerUp() {
-    if (!isHold_ || !interactable_) return;
-    if (!bricks.empty()) PointerUp.Invoke(this);
+    if (!isHold_ || !interactable_)
+        return;
+    if (!bricks.empty())
+        PointerUp.Invoke(this);
     StopGlides();
     currentOffset_ = (targetPosition_ - cachedPosition_) + currentOffset_;
     targetPosition_ = cachedPosition_;
     offsetGlide_ = MoveHelper::DoLerp(*this, currentOffset_, {0, 0},
                                       [this](Engine::Vec2 value) { currentOffset_ = value; });
-    scaleGlide_ = MoveHelper::DoLocalScale(*this, *GetObject(), cachedScale_, [this] { isHold_ = false; });
+    scaleGlide_ =
+        MoveHelper::DoLocalScale(*this, *GetObject(), cachedScale_, [this] { isHold_ = false; });
 }
 
 void FigureController::OnPointerClick() {
-    if (!bricks.empty()) PointerClick.Invoke(this);
+    if (!bricks.empty())
+        PointerClick.Invoke(this);
 }
 
 Engine::Vec2 FigureController::ScreenPointToAnchoredPosition(Engine::Vec2 screenPoint) const {
@@ -78,7 +85,8 @@ Engine::Vec2 FigureController::ScreenPointToAnchoredPosition(Engine::Vec2 screen
     if (!bricks.empty()) {
         lowest = std::numeric_limits<float>::max();
         for (const Brick* brick : bricks) {
-            lowest = std::min(lowest, Turned(brick->GetObject()->Rect().anchoredPosition, box.Rect().rotation).y);
+            lowest = std::min(
+                lowest, Turned(brick->GetObject()->Rect().anchoredPosition, box.Rect().rotation).y);
         }
     }
     const Engine::Vec2 anchored = Engine::RectGeometry::AnchoredPositionFor(box, screenPoint);
@@ -97,8 +105,10 @@ void FigureController::ResetPosition() {
 void FigureController::Rotate(float rotation) {
     Engine::RectTransform& box = GetObject()->Rect();
     box.rotation += rotation;
-    if (ghostFigure) ghostFigure->Rect().rotation = box.rotation;
-    for (Brick* brick : bricks) brick->GetObject()->Rect().rotation -= rotation;
+    if (ghostFigure)
+        ghostFigure->Rect().rotation = box.rotation;
+    for (Brick* brick : bricks)
+        brick->GetObject()->Rect().rotation -= rotation;
 }
 
 void FigureController::ClearAllBrick() {
@@ -110,12 +120,14 @@ void FigureController::ClearAllBrick() {
         demonstrationSequence_->Kill();
         demonstrationSequence_.reset();
     }
-    for (Brick* brick : bricks) brick->Destroy();
+    for (Brick* brick : bricks)
+        brick->Destroy();
     bricks.clear();
 }
 
 void FigureController::RegisterDemonstration(Engine::Vec2 targetWorldPosition, double delay) {
-    if (!ghostFigure) return;
+    if (!ghostFigure)
+        return;
     StopDemonstration();  // a second request must not stack a second copy on the first
     Engine::Object* ghost = ghostFigure;
     ghost->SetAsLastSibling();
@@ -159,7 +171,8 @@ void FigureController::StopDemonstration() {
         demonstrationSequence_->Kill();
         demonstrationSequence_.reset();
     }
-    if (!ghostFigure) return;
+    if (!ghostFigure)
+        return;
     ghostFigure->Rect().anchoredPosition = {0, 0};
     ghostFigure->SetActive(false);
     ClearAllGhostBrick();
@@ -172,7 +185,8 @@ void FigureController::StopGlides() {
 }
 
 void FigureController::ClearAllGhostBrick() {
-    for (Engine::Object* copy : ghostBricks) GetWorld().Destroy(copy);
+    for (Engine::Object* copy : ghostBricks)
+        GetWorld().Destroy(copy);
     ghostBricks.clear();
 }
 

@@ -19,7 +19,8 @@ Engine::Routine GlideRoutine(const Engine::Clock* clock, double duration,
         co_await Engine::NextFrame();
     }
     apply(1.0f);
-    if (onComplete) onComplete();
+    if (onComplete)
+        onComplete();
 }
 
 Engine::Routine DelayedRoutine(double delay, std::function<void()> action) {
@@ -30,15 +31,17 @@ Engine::Routine DelayedRoutine(double delay, std::function<void()> action) {
 }  // namespace
 
 MoveHelper::Id MoveHelper::Glide(Engine::Component& owner, double duration,
-                                 std::function<void(float)> apply, std::function<void()> onComplete) {
-    return owner.StartCoroutine(
-        GlideRoutine(&owner.GetWorld().GetClock(), duration, std::move(apply), std::move(onComplete)));
+                                 std::function<void(float)> apply,
+                                 std::function<void()> onComplete) {
+    return owner.StartCoroutine(GlideRoutine(&owner.GetWorld().GetClock(), duration,
+                                             std::move(apply), std::move(onComplete)));
 }
 
 MoveHelper::Id MoveHelper::DoLerp(Engine::Component& owner, Engine::Vec2 from, Engine::Vec2 to,
                                   std::function<void(Engine::Vec2)> onUpdate) {
-    return Glide(owner, kMoveDuration,
-                 [from, to, onUpdate = std::move(onUpdate)](float t) { onUpdate(Engine::Lerp(from, to, t)); });
+    return Glide(owner, kMoveDuration, [from, to, onUpdate = std::move(onUpdate)](float t) {
+        onUpdate(Engine::Lerp(from, to, t));
+    });
 }
 
 MoveHelper::Id MoveHelper::DoLocalScale(Engine::Component& owner, Engine::Object& target,
@@ -46,7 +49,8 @@ MoveHelper::Id MoveHelper::DoLocalScale(Engine::Component& owner, Engine::Object
     Engine::Object* object = &target;
     const Engine::Vec2 from = target.Rect().scale;
     return Glide(
-        owner, kMoveDuration, [object, from, to](float t) { object->Rect().scale = Engine::Lerp(from, to, t); },
+        owner, kMoveDuration,
+        [object, from, to](float t) { object->Rect().scale = Engine::Lerp(from, to, t); },
         std::move(onComplete));
 }
 

@@ -58,7 +58,8 @@ void GameState::SaveGameState() {
 }
 
 bool GameState::UndoGameState() {
-    if (fieldSaves.empty()) return false;
+    if (fieldSaves.empty())
+        return false;
     GameSave& save = fieldSaves.back();
     initDateTicks = save.initDateTicks;
     playTime = save.playTime;
@@ -78,7 +79,9 @@ bool GameState::UndoGameState() {
     return true;
 }
 
-void GameState::ClearSave() { fieldSaves.clear(); }
+void GameState::ClearSave() {
+    fieldSaves.clear();
+}
 
 void GameState::Reset() {
     isGameOver = true;
@@ -89,7 +92,8 @@ int GameState::GetLogSectionFrom(int score) {
     static constexpr std::array<int, 11> kSections{1000,  2000,  3000,  5000,  8000, 10000,
                                                    15000, 20000, 30000, 50000, 80000};
     for (int section : kSections) {
-        if (score <= section) return section;
+        if (score <= section)
+            return section;
     }
     return -1;
 }
@@ -125,7 +129,8 @@ void GameState::WriteJson(Engine::Json& object) const {
     object["field"] = StateJson::FromArray(field);
     object["nextBricks"] = StateJson::FromArray(nextBricks);
     Engine::Json saves = Engine::Json::array();
-    for (const GameSave& save : fieldSaves) saves.push_back(save.ToJson());
+    for (const GameSave& save : fieldSaves)
+        saves.push_back(save.ToJson());
     object["fieldSaves"] = std::move(saves);
     object["isGameOver"] = isGameOver;
     object["themeId"] = themeId ? Engine::Json(*themeId) : Engine::Json(nullptr);
@@ -133,21 +138,27 @@ void GameState::WriteJson(Engine::Json& object) const {
 
 bool GameState::ReadJson(const Engine::Json& object, std::string& error) {
     using StateJson::Read;
-    if (!(Read(object, "initDateTicks", initDateTicks, error) && Read(object, "playTime", playTime, error) &&
-          Read(object, "gameTryCount", gameTryCount, error) && Read(object, "score", score, error) &&
-          Read(object, "combo", combo, error) && Read(object, "bestCombo", bestCombo, error) &&
-          Read(object, "comboLife", comboLife, error) && Read(object, "topScore", topScore, error) &&
+    if (!(Read(object, "initDateTicks", initDateTicks, error) &&
+          Read(object, "playTime", playTime, error) &&
+          Read(object, "gameTryCount", gameTryCount, error) &&
+          Read(object, "score", score, error) && Read(object, "combo", combo, error) &&
+          Read(object, "bestCombo", bestCombo, error) &&
+          Read(object, "comboLife", comboLife, error) &&
+          Read(object, "topScore", topScore, error) &&
           Read(object, "isHighScored", isHighScored, error) &&
           StateJson::ReadQuests(object, "quests", quests, error) &&
           Read(object, "highScoreTryCount", highScoreTryCount, error) &&
-          Read(object, "logicLevel", logicLevel, error) && Read(object, "tutorialLevel", tutorialLevel, error) &&
+          Read(object, "logicLevel", logicLevel, error) &&
+          Read(object, "tutorialLevel", tutorialLevel, error) &&
           StateJson::ReadArray(object, "field", field, error) &&
           StateJson::ReadArray(object, "nextBricks", nextBricks, error) &&
-          Read(object, "isGameOver", isGameOver, error) && Read(object, "themeId", themeId, error))) {
+          Read(object, "isGameOver", isGameOver, error) &&
+          Read(object, "themeId", themeId, error))) {
         return false;
     }
     const auto saves = object.find("fieldSaves");
-    if (saves == object.end() || saves->is_null()) return true;
+    if (saves == object.end() || saves->is_null())
+        return true;
     if (!saves->is_array()) {
         error = "\"fieldSaves\" has the wrong type";
         return false;

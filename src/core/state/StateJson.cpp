@@ -11,7 +11,8 @@ bool WrongType(const char* key, std::string& error) {
 }
 
 bool IsInt32(const Engine::Json& value) {
-    if (!value.is_number_integer()) return false;
+    if (!value.is_number_integer())
+        return false;
     const std::int64_t number = value.get<std::int64_t>();
     return value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT32_MAX
                                       : number >= INT32_MIN && number <= INT32_MAX;
@@ -21,16 +22,20 @@ bool IsInt32(const Engine::Json& value) {
 
 bool Read(const Engine::Json& object, const char* key, int& out, std::string& error) {
     const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
-    if (!IsInt32(*it)) return WrongType(key, error);
+    if (it == object.end() || it->is_null())
+        return true;
+    if (!IsInt32(*it))
+        return WrongType(key, error);
     out = it->get<int>();
     return true;
 }
 
 bool Read(const Engine::Json& object, const char* key, std::int64_t& out, std::string& error) {
     const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_number_integer() || (it->is_number_unsigned() && it->get<std::uint64_t>() > INT64_MAX)) {
+    if (it == object.end() || it->is_null())
+        return true;
+    if (!it->is_number_integer() ||
+        (it->is_number_unsigned() && it->get<std::uint64_t>() > INT64_MAX)) {
         return WrongType(key, error);
     }
     out = it->get<std::int64_t>();
@@ -39,8 +44,10 @@ bool Read(const Engine::Json& object, const char* key, std::int64_t& out, std::s
 
 bool Read(const Engine::Json& object, const char* key, bool& out, std::string& error) {
     const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_boolean()) return WrongType(key, error);
+    if (it == object.end() || it->is_null())
+        return true;
+    if (!it->is_boolean())
+        return WrongType(key, error);
     out = it->get<bool>();
     return true;
 }
@@ -48,12 +55,14 @@ bool Read(const Engine::Json& object, const char* key, bool& out, std::string& e
 bool Read(const Engine::Json& object, const char* key, std::optional<std::string>& out,
           std::string& error) {
     const auto it = object.find(key);
-    if (it == object.end()) return true;
+    if (it == object.end())
+        return true;
     if (it->is_null()) {
         out.reset();
         return true;
     }
-    if (!it->is_string()) return WrongType(key, error);
+    if (!it->is_string())
+        return WrongType(key, error);
     out = it->get<std::string>();
     return true;
 }
@@ -63,7 +72,8 @@ Engine::Json FromArray(const std::optional<std::vector<int>>& array) {
 }
 
 Engine::Json FromQuests(const QuestList& quests) {
-    if (!quests) return nullptr;
+    if (!quests)
+        return nullptr;
     Engine::Json list = Engine::Json::array();
     for (const QuestData& quest : *quests) {
         list.push_back({{"targetIndex", quest.targetIndex}, {"requireCount", quest.requireCount}});
@@ -74,15 +84,18 @@ Engine::Json FromQuests(const QuestList& quests) {
 bool ReadArray(const Engine::Json& object, const char* key, std::optional<std::vector<int>>& out,
                std::string& error) {
     const auto it = object.find(key);
-    if (it == object.end()) return true;
+    if (it == object.end())
+        return true;
     if (it->is_null()) {
         out.reset();
         return true;
     }
-    if (!it->is_array()) return WrongType(key, error);
+    if (!it->is_array())
+        return WrongType(key, error);
     std::vector<int> values;
     for (const Engine::Json& value : *it) {
-        if (!IsInt32(value)) return WrongType(key, error);
+        if (!IsInt32(value))
+            return WrongType(key, error);
         values.push_back(value.get<int>());
     }
     out = std::move(values);
@@ -91,12 +104,14 @@ bool ReadArray(const Engine::Json& object, const char* key, std::optional<std::v
 
 bool ReadQuests(const Engine::Json& object, const char* key, QuestList& out, std::string& error) {
     const auto it = object.find(key);
-    if (it == object.end()) return true;
+    if (it == object.end())
+        return true;
     if (it->is_null()) {
         out.reset();
         return true;
     }
-    if (!it->is_array()) return WrongType(key, error);
+    if (!it->is_array())
+        return WrongType(key, error);
     auto quests = std::make_shared<std::vector<QuestData>>();
     for (const Engine::Json& entry : *it) {
         QuestData quest;

@@ -9,13 +9,15 @@ namespace {
 
 template <class T>
 const T& Clamped(const std::vector<T>& list, int index, const char* listName) {
-    if (list.empty()) throw std::out_of_range(std::string("theme has no ") + listName);
+    if (list.empty())
+        throw std::out_of_range(std::string("theme has no ") + listName);
     return list[std::clamp(index, 0, static_cast<int>(list.size()) - 1)];
 }
 
 template <class T>
 std::optional<T> ClampedOrNone(const std::vector<T>& list, int index) {
-    if (list.empty()) return std::nullopt;
+    if (list.empty())
+        return std::nullopt;
     return list[std::clamp(index, 0, static_cast<int>(list.size()) - 1)];
 }
 
@@ -79,7 +81,8 @@ std::optional<Sprite> ThemePreset::GetIconSprite(int index) const {
 }
 
 std::optional<Sprite> ThemePreset::GetSprite(int index) const {
-    if (!brickLabel.collection) return std::nullopt;
+    if (!brickLabel.collection)
+        return std::nullopt;
     return ClampedOrNone(brickLabel.collection->sprites, index);
 }
 

@@ -10,7 +10,8 @@ void ThemeSubscription::Subscribe(std::function<void(const ThemePreset&)> handle
 }
 
 void ThemeSubscription::Reset() {
-    if (controller_ && !controllerToken_.expired()) controller_->ThemeChanged.Remove(handle_);
+    if (controller_ && !controllerToken_.expired())
+        controller_->ThemeChanged.Remove(handle_);
     controller_ = nullptr;
     controllerToken_.reset();
     handle_ = 0;

@@ -17,7 +17,7 @@ struct Instrument {
         float gain = 1;
         float damping = 0;  // extra fading per second, so upper partials die first
     };
-    std::vector<Partial> partials{{1, 1, 0}};
+    std::vector<Partial> partials = std::vector<Partial>(1);  // one plain sine
     float attack = 0.005f;  // seconds to full level
     float decay = 0;        // time constant of the fall towards `sustain`; 0 holds
     float sustain = 1;      // level the decay falls to

@@ -26,7 +26,8 @@ TEST(ColorDeck, DealsEveryNumberOnceThenRefills) {
     ColorDeck deck;
     deck.Reset(5);
     std::set<int> dealt;
-    for (int i = 0; i < 5; ++i) dealt.insert(deck.GetDifferentRandomNumber());
+    for (int i = 0; i < 5; ++i)
+        dealt.insert(deck.GetDifferentRandomNumber());
     EXPECT_EQ(dealt, (std::set<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(deck.Numbers().empty());
     const int next = deck.GetDifferentRandomNumber();  // refilled

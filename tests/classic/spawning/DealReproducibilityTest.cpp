@@ -14,12 +14,13 @@ namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
 
 bool SameDeal(const WaveDeal& a, const WaveDeal& b) {
-    if (a.figures.size() != b.figures.size() || a.logLine != b.logLine) return false;
+    if (a.figures.size() != b.figures.size() || a.logLine != b.logLine)
+        return false;
     for (std::size_t i = 0; i < a.figures.size(); ++i) {
         const DealtFigure& x = a.figures[i];
         const DealtFigure& y = b.figures[i];
-        if (x.rawIndex != y.rawIndex || x.rotation != y.rotation || x.brickNumber != y.brickNumber ||
-            x.logicLevel != y.logicLevel) {
+        if (x.rawIndex != y.rawIndex || x.rotation != y.rotation ||
+            x.brickNumber != y.brickNumber || x.logicLevel != y.logicLevel) {
             return false;
         }
     }
@@ -33,12 +34,14 @@ std::vector<WaveDeal> DealRun(FigureSpawner& spawner, std::uint64_t seed) {
     std::vector<WaveDeal> deals;
     for (int wave = 0; wave < 40; ++wave) {
         DealRequest request;
-        request.board = wave % 2 == 0 ? Reference::RandomBoard(boards) : Reference::NearlyFullLinesBoard(boards);
+        request.board = wave % 2 == 0 ? Reference::RandomBoard(boards)
+                                      : Reference::NearlyFullLinesBoard(boards);
         request.logicLevel = wave % 5;
         request.specificLevel = wave % 11 == 10 ? 0 : -1;
         request.colorCount = 13;
         request.waveCount = wave;
-        if (request.specificLevel == -1) spawner.ClearFiguresCount();
+        if (request.specificLevel == -1)
+            spawner.ClearFiguresCount();
         deals.push_back(spawner.SpawnNewFiguresWithRule(request));
     }
     return deals;
@@ -51,11 +54,13 @@ TEST_F(DealReproducibility, TheSameSeedDealsTheSameWaves) {
     FigureSpawner fresh(tests_, DifficultyTuning{});
     const std::vector<WaveDeal> again = DealRun(fresh, 99);
     ASSERT_EQ(first.size(), again.size());
-    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(SameDeal(first[i], again[i])) << first[i].logLine;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_TRUE(SameDeal(first[i], again[i])) << first[i].logLine;
 
     const std::vector<WaveDeal> other = DealRun(fresh, 100);
     int same = 0;
-    for (std::size_t i = 0; i < first.size(); ++i) same += SameDeal(first[i], other[i]) ? 1 : 0;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        same += SameDeal(first[i], other[i]) ? 1 : 0;
     EXPECT_LT(same, 10);
 }
 
@@ -68,7 +73,8 @@ TEST_F(DealReproducibility, TheMaskTestsDealExactlyWhatTheLiteralTestsDeal) {
         const std::vector<WaveDeal> literalDeals = DealRun(literal, seed);
         for (std::size_t i = 0; i < fastDeals.size(); ++i) {
             EXPECT_TRUE(SameDeal(fastDeals[i], literalDeals[i]))
-                << "seed " << seed << ": " << fastDeals[i].logLine << " vs " << literalDeals[i].logLine;
+                << "seed " << seed << ": " << fastDeals[i].logLine << " vs "
+                << literalDeals[i].logLine;
         }
     }
 }
@@ -86,8 +92,10 @@ std::pair<int, std::uint32_t> NextOfBothStreams() {
 
 std::pair<int, std::uint32_t> NextAfter(std::uint64_t seed, StreamPosition position) {
     Engine::Random::SeedProcess(seed);
-    for (int i = 0; i < position.engineDraws; ++i) Engine::Random::Value();
-    for (int i = 0; i < position.newGenerators; ++i) Engine::Random::NewSystemSeed();
+    for (int i = 0; i < position.engineDraws; ++i)
+        Engine::Random::Value();
+    for (int i = 0; i < position.newGenerators; ++i)
+        Engine::Random::NewSystemSeed();
     return NextOfBothStreams();
 }
 
@@ -127,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"WaveAtC", LevelC, -1, {3 * 2 + 1, 1 + 3 * 3}},
         // D tries all 16 candidates in all 4 rotations before stepping down to C, whose third
         // figure adds its continuation choice.
-        DrawCase{"WaveAtDOnAnEmptyBoard", LevelD, -1, {16 * (1 + 4) + 3 * 2 + 1, 1 + (1 + 16) + 3 * 3}}),
+        DrawCase{
+            "WaveAtDOnAnEmptyBoard", LevelD, -1, {16 * (1 + 4) + 3 * 2 + 1, 1 + (1 + 16) + 3 * 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST_F(FigureSpawnerTest, ANewGameAtBOnAnEmptyBoardFallsBackToA) {
 }
 
 TEST_F(FigureSpawnerTest, BDealsAShapeThatCompletesATargetAndAimsTheNextSlotElsewhere) {
-    ASSERT_EQ(tests_.GetFocusedAreaForCompleteLine(kThreeTargets), (std::vector<FocusedArea>{{0, 0}, {3, 0}, {6, 0}}));
+    ASSERT_EQ(tests_.GetFocusedAreaForCompleteLine(kThreeTargets),
+              (std::vector<FocusedArea>{{0, 0}, {3, 0}, {6, 0}}));
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         Engine::Random::SeedProcess(seed);
         spawner_.ClearFiguresCount();
@@ -83,13 +84,13 @@ TEST_F(FigureSpawnerTest, BDealsAShapeThatCompletesATargetAndAimsTheNextSlotElse
             // The target it was dealt for is the one that left the list.
             FocusedArea removed{};
             for (const FocusedArea area : before) {
-                if (std::find(spawner_.FocusedAreas().begin(), spawner_.FocusedAreas().end(), area) ==
-                    spawner_.FocusedAreas().end()) {
+                if (std::find(spawner_.FocusedAreas().begin(), spawner_.FocusedAreas().end(),
+                              area) == spawner_.FocusedAreas().end()) {
                     removed = area;
                 }
             }
-            EXPECT_TRUE(tests_.IsCanLineCompleteFigure(kThreeTargets, removed,
-                                                       {preset.rawIndex, QuarterTurnsOf(preset.rotation)}));
+            EXPECT_TRUE(tests_.IsCanLineCompleteFigure(
+                kThreeTargets, removed, {preset.rawIndex, QuarterTurnsOf(preset.rotation)}));
             completedRows.insert(removed.index);
         }
         EXPECT_EQ(completedRows, (std::set<int>{0, 3, 6}));
@@ -160,7 +161,8 @@ TEST_F(FigureSpawnerTest, WhenAFailsTheRestOfTheWaveIsDealtShapesThatCannotBePla
         spawner_.ClearFiguresCount();
         const WaveDeal deal = spawner_.SpawnNewFiguresWithRule(Request(kIsolatedCells, start));
         EXPECT_EQ(LevelsOf(deal), (std::vector<int>{LevelD, LevelD, LevelD})) << start;
-        for (const DealtFigure& figure : deal.figures) EXPECT_FALSE(Fits(kIsolatedCells, figure));
+        for (const DealtFigure& figure : deal.figures)
+            EXPECT_FALSE(Fits(kIsolatedCells, figure));
     }
 }
 
@@ -191,20 +193,24 @@ TEST_F(FigureSpawnerTest, NoShapeButTheSingleCellComesThreeTimesInAnyWave) {
     std::mt19937_64 boards(5);
     for (int wave = 0; wave < 400; ++wave) {
         BoardBits board = boards() & boards();  // a quarter full on average
-        if (wave % 3 == 0) board |= boards();
+        if (wave % 3 == 0)
+            board |= boards();
         spawner_.ClearFiguresCount();
         const WaveDeal deal = spawner_.SpawnNewFiguresWithRule(Request(board, wave % 5));
         std::map<int, int> counts;
-        for (const DealtFigure& figure : deal.figures) ++counts[figure.rawIndex];
+        for (const DealtFigure& figure : deal.figures)
+            ++counts[figure.rawIndex];
         counts.erase(0);
-        for (const auto& [raw, count] : counts) EXPECT_LE(count, 2) << "raw " << raw << " in wave " << wave;
+        for (const auto& [raw, count] : counts)
+            EXPECT_LE(count, 2) << "raw " << raw << " in wave " << wave;
     }
 }
 
 TEST_F(FigureSpawnerTest, TheReviveDealGivesThreeSingleCellsWhateverTheLevel) {
     for (const int saved : {LevelB, LevelD}) {
         spawner_.ClearFiguresCount();
-        const WaveDeal deal = spawner_.SpawnNewFiguresWithRule(Request(kIsolatedCells, saved, LevelO));
+        const WaveDeal deal =
+            spawner_.SpawnNewFiguresWithRule(Request(kIsolatedCells, saved, LevelO));
         for (const DealtFigure& figure : deal.figures) {
             EXPECT_EQ(figure.rawIndex, 0);
             EXPECT_EQ(figure.logicLevel, LevelO);
@@ -219,9 +225,11 @@ TEST_F(FigureSpawnerTest, LevelsOutsideTheRangeAreSteppedBackIntoIt) {
     EXPECT_EQ(spawner_.GetSpawnFigurePreset(-1).rawIndex, -1);
     spawner_.Tuning().CLevelContinuousRate = 1;
     // Above: 9 fails, 8 is held at D, which fails on an empty board, then C.
-    EXPECT_EQ(LevelsOf(spawner_.SpawnNewFiguresWithRule(Request(0, 9))), (std::vector<int>{LevelC, LevelC, LevelC}));
+    EXPECT_EQ(LevelsOf(spawner_.SpawnNewFiguresWithRule(Request(0, 9))),
+              (std::vector<int>{LevelC, LevelC, LevelC}));
     // Below: -3 fails and is held at O.
-    EXPECT_EQ(LevelsOf(spawner_.SpawnNewFiguresWithRule(Request(0, -3))), (std::vector<int>{LevelO, LevelO, LevelO}));
+    EXPECT_EQ(LevelsOf(spawner_.SpawnNewFiguresWithRule(Request(0, -3))),
+              (std::vector<int>{LevelO, LevelO, LevelO}));
 }
 
 TEST_F(FigureSpawnerTest, AWavesColoursDifferAndComeFromTheWholeDeck) {
@@ -246,7 +254,8 @@ TEST_F(FigureSpawnerTest, ATwoColourThemeRepeatsAColourAndANoColourThemeCannotDe
     request.colorCount = 2;
     const WaveDeal deal = spawner_.SpawnNewFiguresWithRule(request);
     std::set<int> numbers;
-    for (const DealtFigure& figure : deal.figures) numbers.insert(figure.brickNumber);
+    for (const DealtFigure& figure : deal.figures)
+        numbers.insert(figure.brickNumber);
     EXPECT_EQ(numbers, (std::set<int>{1, 2}));
 
     request.colorCount = 0;
@@ -259,7 +268,8 @@ TEST_F(FigureSpawnerTest, TheDealFillsEverySlotOfAnyTray) {
         request.slotCount = slots;
         const WaveDeal deal = spawner_.SpawnNewFiguresWithRule(request);
         ASSERT_EQ(deal.figures.size(), static_cast<std::size_t>(slots));
-        for (const DealtFigure& figure : deal.figures) EXPECT_NE(figure.rawIndex, -1);
+        for (const DealtFigure& figure : deal.figures)
+            EXPECT_NE(figure.rawIndex, -1);
     }
 }
 
@@ -269,12 +279,14 @@ TEST_F(FigureSpawnerTest, TheWaveIsLoggedOnOneLineInSlotOrder) {
     request.waveCount = 7;
     const WaveDeal deal = spawner_.SpawnNewFiguresWithRule(request);
     ASSERT_EQ(capture.Texts(), std::vector<std::string>{deal.logLine});
-    EXPECT_TRUE(std::regex_match(deal.logLine, std::regex(R"(\[W:7\](\[[OABCD], \[\d+, \d+\]\]){3})")))
+    EXPECT_TRUE(
+        std::regex_match(deal.logLine, std::regex(R"(\[W:7\](\[[OABCD], \[\d+, \d+\]\]){3})")))
         << deal.logLine;
     std::string expected = "[W:7]";
     for (const DealtFigure& figure : deal.figures) {
-        expected += std::string("[") + LogicLevelLetter(figure.logicLevel) + ", [" + std::to_string(figure.rawIndex) +
-                    ", " + std::to_string(static_cast<int>(figure.rotation)) + "]]";
+        expected += std::string("[") + LogicLevelLetter(figure.logicLevel) + ", [" +
+                    std::to_string(figure.rawIndex) + ", " +
+                    std::to_string(static_cast<int>(figure.rotation)) + "]]";
     }
     EXPECT_EQ(deal.logLine, expected);
 }

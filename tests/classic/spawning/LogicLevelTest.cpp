@@ -15,7 +15,8 @@ struct LevelCase {
     int dScoreThreshold = 2500;
 };
 
-LogicLevelProgress Later(int level, int score, int topScore, int waves, int bestWaves, int tries = 0) {
+LogicLevelProgress Later(int level, int score, int topScore, int waves, int bestWaves,
+                         int tries = 0) {
     LogicLevelProgress p;
     p.logicLevel = level;
     p.score = score;
@@ -48,10 +49,14 @@ TEST_P(CheckLogicLevelTest, RaisesTheLevelAsTheRecordsNear) {
 INSTANTIATE_TEST_SUITE_P(
     LogicLevel, CheckLogicLevelTest,
     ::testing::Values(
-        LevelCase{"BelowEveryThresholdNothingChanges", Later(LevelB, 2000, 2100, 20, 21), LevelB, ""},
-        LevelCase{"FirstGameWithABigComboGoesToD", First(LevelB, 2500, 3, 6), LevelD, "System: Set grade to 'D'"},
-        LevelCase{"FirstGameByWavesAlone", First(LevelC, 0, 30, 6), LevelD, "System: Set grade to 'D'"},
-        LevelCase{"FirstGameWithAComboOfFiveGoesToC", First(LevelB, 2600, 3, 5), LevelC, "System: Set grade to 'C'"},
+        LevelCase{"BelowEveryThresholdNothingChanges", Later(LevelB, 2000, 2100, 20, 21), LevelB,
+                  ""},
+        LevelCase{"FirstGameWithABigComboGoesToD", First(LevelB, 2500, 3, 6), LevelD,
+                  "System: Set grade to 'D'"},
+        LevelCase{"FirstGameByWavesAlone", First(LevelC, 0, 30, 6), LevelD,
+                  "System: Set grade to 'D'"},
+        LevelCase{"FirstGameWithAComboOfFiveGoesToC", First(LevelB, 2600, 3, 5), LevelC,
+                  "System: Set grade to 'C'"},
         LevelCase{"FirstGameWithAComboOfThreeStays", First(LevelB, 2600, 3, 3), LevelB, ""},
         LevelCase{"FirstGameAtDStaysAtD", First(LevelD, 2600, 40, 9), LevelD, ""},
         LevelCase{"LaterGameNearBothRecordsGoesToD", Later(LevelB, 2700, 3000, 27, 30), LevelD,
@@ -67,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "System: Set grade to 'D' on 0.9"},
         LevelCase{"CBetweenItsRatesAndDs", Later(LevelB, 2600, 3000, 25, 30), LevelC,
                   "System: Set grade to 'C' on 0.8", 5000},
-        LevelCase{"CNeverLowersALevel", Later(LevelC, 2600, 3000, 25, 30), LevelC, "System: Set grade to 'C' on 0.8",
-                  5000}),
+        LevelCase{"CNeverLowersALevel", Later(LevelC, 2600, 3000, 25, 30), LevelC,
+                  "System: Set grade to 'C' on 0.8", 5000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LogicLevel, LettersNameTheLevels) {

@@ -18,7 +18,9 @@ namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing {
 
 class SpawnerFixture : public ::testing::Test {
 protected:
-    SpawnerFixture() : echo_(Engine::Debug::SetEchoToStderr(false)) { Engine::Random::SeedProcess(1); }
+    SpawnerFixture() : echo_(Engine::Debug::SetEchoToStderr(false)) {
+        Engine::Random::SeedProcess(1);
+    }
     ~SpawnerFixture() override { Engine::Debug::SetEchoToStderr(echo_); }
 
     static DealRequest Request(BoardBits board, int logicLevel, int specificLevel = -1) {
@@ -32,7 +34,8 @@ protected:
 
     static int GroupOf(int rawIndex) {
         for (const FigurePresetData& preset : FiguresViredOdeza::FigurePresets()) {
-            if (preset.RawFigureIndex == rawIndex) return preset.GroupIndex;
+            if (preset.RawFigureIndex == rawIndex)
+                return preset.GroupIndex;
         }
         return -1;
     }
@@ -47,7 +50,8 @@ protected:
 
     static std::vector<int> LevelsOf(const WaveDeal& deal) {
         std::vector<int> levels;
-        for (const DealtFigure& figure : deal.figures) levels.push_back(figure.logicLevel);
+        for (const DealtFigure& figure : deal.figures)
+            levels.push_back(figure.logicLevel);
         std::sort(levels.begin(), levels.end());
         return levels;
     }

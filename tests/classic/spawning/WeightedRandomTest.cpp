@@ -19,7 +19,8 @@ TEST(WeightedRandom, ChoosesInProportionAndNeverAZeroWeight) {
     const std::vector<float> weights{0, 1, 0, 3, 0};
     std::vector<int> counts(weights.size());
     const int draws = 20000;
-    for (int i = 0; i < draws; ++i) ++counts.at(WeightedRandom::ChooseFrom(weights));
+    for (int i = 0; i < draws; ++i)
+        ++counts.at(WeightedRandom::ChooseFrom(weights));
     EXPECT_EQ(counts[0] + counts[2] + counts[4], 0);
     EXPECT_NEAR(counts[3] / static_cast<double>(draws), 0.75, 0.02);
 }
@@ -27,7 +28,8 @@ TEST(WeightedRandom, ChoosesInProportionAndNeverAZeroWeight) {
 TEST(WeightedRandom, ASinglePositiveWeightIsAlwaysChosen) {
     Engine::Random::SeedProcess(9);
     const std::vector<float> weights{0, 0, 0.001f};
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(WeightedRandom::ChooseFrom(weights), 2);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(WeightedRandom::ChooseFrom(weights), 2);
 }
 
 }  // namespace

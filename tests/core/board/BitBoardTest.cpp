@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/board/BoardPicture.h"
 #include "core/board/BitBoard.h"
+#include "core/board/BoardPicture.h"
 
 namespace PuzzleGame::Gameplay {
 namespace {
@@ -81,38 +81,96 @@ TEST_P(FocusedAreas, AreLinesWithOneShortGap) {
     EXPECT_EQ(GetFocusedAreas(BoardFromRows(GetParam().rows)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BitBoard, FocusedAreas,
-    ::testing::Values(
-        FocusCase{"EmptyBoardHasNone",
-                  {"........", "........", "........", "........", "........", "........", "........",
-                   "........"},
-                  {}},
-        FocusCase{"OneToThreeCellGapsCount",
-                  {"#.######", "........", "##..####", "........", "###...##", "........", "........",
-                   "........"},
-                  {{3, 0}, {5, 0}, {7, 0}}},
-        FocusCase{"FourCellGapDoesNot",
-                  {"####....", "........", "........", "........", "........", "........", "........",
-                   "........"},
-                  {}},
-        FocusCase{"TwoSeparateSingleGapsDoNot",
-                  {"#.####.#", "........", "........", "........", "........", "........", "........",
-                   "........"},
-                  {}},
-        FocusCase{"FullLinesDoNot",
-                  {"########", "........", "........", "........", "........", "........", "........",
-                   "........"},
-                  {}},
-        FocusCase{"GapsAtTheEndsCount",
-                  {"......##", "######..", "........", "........", "........", "........", "........",
-                   ".#######"},
-                  {{0, 0}, {6, 0}}},
-        FocusCase{"ColumnsComeFirstThenRowsEachInOrder",
-                  {"##.#####", "##.#####", "##.#####", "##.#####", "##.#####", "##.....#", "##.#####",
-                   "##.#####"},
-                  {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {0, 0}, {1, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Each board is drawn top row first.
+const FocusCase kFocusCases[] = {
+    {"EmptyBoardHasNone",
+     {
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+     },
+     {}},
+    {"OneToThreeCellGapsCount",
+     {
+         "#.######",
+         "........",
+         "##..####",
+         "........",
+         "###...##",
+         "........",
+         "........",
+         "........",
+     },
+     {{3, 0}, {5, 0}, {7, 0}}},
+    {"FourCellGapDoesNot",
+     {
+         "####....",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+     },
+     {}},
+    {"TwoSeparateSingleGapsDoNot",
+     {
+         "#.####.#",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+     },
+     {}},
+    {"FullLinesDoNot",
+     {
+         "########",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+     },
+     {}},
+    {"GapsAtTheEndsCount",
+     {
+         "......##",
+         "######..",
+         "........",
+         "........",
+         "........",
+         "........",
+         "........",
+         ".#######",
+     },
+     {{0, 0}, {6, 0}}},
+    {"ColumnsComeFirstThenRowsEachInOrder",
+     {
+         "##.#####",
+         "##.#####",
+         "##.#####",
+         "##.#####",
+         "##.#####",
+         "##.....#",
+         "##.#####",
+         "##.#####",
+     },
+     {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {0, 0}, {1, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BitBoard, FocusedAreas, ::testing::ValuesIn(kFocusCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace PuzzleGame::Gameplay

@@ -63,22 +63,23 @@ protected:
 };
 
 TEST_P(LineCompletion, OfTheRowWithAThreeCellGap) {
-    EXPECT_EQ(tests_.IsCanLineCompleteFigure(kRowWithGap, {0, 0}, GetParam().figure), GetParam().completes);
+    EXPECT_EQ(tests_.IsCanLineCompleteFigure(kRowWithGap, {0, 0}, GetParam().figure),
+              GetParam().completes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MaskPlacement, LineCompletion,
-    ::testing::Values(LineCase{"ThreeAcross", {2, 0}, true},
-                      LineCase{"ThreeUprightCoversOneCell", {2, 1}, false},
-                      LineCase{"TwoAcrossLeavesACell", {1, 0}, false},
-                      LineCase{"FiveAcrossHasNoRoomOnTheLine", {4, 0}, false},
-                      LineCase{"BentShapeWithItsFlatSideDown", {8, 0}, true},
-                      LineCase{"BentShapeUpsideDownReachesOneCell", {8, 2}, false},
-                      LineCase{"TwoByThreeBlock", {12, 0}, true},
-                      LineCase{"ThreeByThreeBlock", {13, 0}, true},
-                      LineCase{"BigCornerStandsOnOneCell", {14, 0}, false},
-                      LineCase{"SingleCell", {0, 0}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MaskPlacement, LineCompletion,
+                         ::testing::Values(LineCase{"ThreeAcross", {2, 0}, true},
+                                           LineCase{"ThreeUprightCoversOneCell", {2, 1}, false},
+                                           LineCase{"TwoAcrossLeavesACell", {1, 0}, false},
+                                           LineCase{"FiveAcrossHasNoRoomOnTheLine", {4, 0}, false},
+                                           LineCase{"BentShapeWithItsFlatSideDown", {8, 0}, true},
+                                           LineCase{
+                                               "BentShapeUpsideDownReachesOneCell", {8, 2}, false},
+                                           LineCase{"TwoByThreeBlock", {12, 0}, true},
+                                           LineCase{"ThreeByThreeBlock", {13, 0}, true},
+                                           LineCase{"BigCornerStandsOnOneCell", {14, 0}, false},
+                                           LineCase{"SingleCell", {0, 0}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MaskPlacement, LineCompletionOfAColumnWalksUpwards) {
     const BoardBits board = BoardFromRows({
@@ -91,10 +92,10 @@ TEST_F(MaskPlacement, LineCompletionOfAColumnWalksUpwards) {
         "...#....",
         "...#....",
     });
-    EXPECT_TRUE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {1, 1}));    // two upright
-    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {1, 0}));   // two across
-    EXPECT_TRUE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {6, 0}));    // the square
-    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {2, 1}));   // three upright: no room
+    EXPECT_TRUE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {1, 1}));   // two upright
+    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {1, 0}));  // two across
+    EXPECT_TRUE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {6, 0}));   // the square
+    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {2, 1}));  // three upright: no room
 }
 
 TEST_F(MaskPlacement, AFullLineCannotBeCompleted) {

@@ -2,6 +2,7 @@
 // boards, for every catalogue shape in every rotation.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -17,8 +18,14 @@ namespace {
 
 using PuzzleViredOdeza::FiguresViredOdeza;
 
+std::string Hex(BoardBits board) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(board));
+    return text;
+}
+
 std::string Describe(BoardBits board, TurnedShapeId shape) {
-    return "board 0x" + std::to_string(board) + ", raw " + std::to_string(shape.rawIndex) + " turned " +
+    return "board " + Hex(board) + ", raw " + std::to_string(shape.rawIndex) + " turned " +
            std::to_string(shape.quarterTurns * 90);
 }
 
@@ -38,7 +45,8 @@ protected:
 
     // Random fillings and boards with nearly full lines, alternately.
     BoardBits NextBoard(int i) {
-        return i % 2 == 0 ? Reference::RandomBoard(random_) : Reference::NearlyFullLinesBoard(random_);
+        return i % 2 == 0 ? Reference::RandomBoard(random_)
+                          : Reference::NearlyFullLinesBoard(random_);
     }
 
     std::mt19937_64 random_{20240611};
@@ -59,10 +67,14 @@ TEST_F(PlacementDifferential, EveryAnchorOnEveryCellGivesTheSameAnswer) {
                     ASSERT_EQ(anyAnchor, Reference::IsCanPlaceFigure(grid, x, y, figure))
                         << Describe(board, shape) << " at " << x << "," << y;
                     for (int anchor = 0; anchor < bricks; ++anchor) {
-                        const bool fit = fast_.IsCanPlaceFigureWithAnchor(board, shape, anchor, {x, y});
-                        const Engine::Vec2 anchorPosition = Reference::TurnedPosition(figure, anchor);
-                        ASSERT_EQ(fit, Reference::IsCanPlaceFigureWithAnchor(grid, anchorPosition, x, y, figure))
-                            << Describe(board, shape) << " anchor " << anchor << " at " << x << "," << y;
+                        const bool fit =
+                            fast_.IsCanPlaceFigureWithAnchor(board, shape, anchor, {x, y});
+                        const Engine::Vec2 anchorPosition =
+                            Reference::TurnedPosition(figure, anchor);
+                        ASSERT_EQ(fit, Reference::IsCanPlaceFigureWithAnchor(grid, anchorPosition,
+                                                                             x, y, figure))
+                            << Describe(board, shape) << " anchor " << anchor << " at " << x << ","
+                            << y;
                         (fit ? fits : refusals) += 1;
                     }
                 }
@@ -95,7 +107,8 @@ TEST_F(PlacementDifferential, TheLiteralSideAnswersTheSameBehindTheDealersInterf
         const BoardBits board = NextBoard(i);
         ForEveryShape([&](TurnedShapeId shape, const Reference::LiteralFigure&) {
             ASSERT_EQ(fast_.IsCanPlaceFigure(board, shape), literal.IsCanPlaceFigure(board, shape));
-            ASSERT_EQ(fast_.IsCanPlaceFigure(board, shape, {3, 4}), literal.IsCanPlaceFigure(board, shape, {3, 4}));
+            ASSERT_EQ(fast_.IsCanPlaceFigure(board, shape, {3, 4}),
+                      literal.IsCanPlaceFigure(board, shape, {3, 4}));
             ASSERT_EQ(fast_.IsCanPlaceFigureWithAnchor(board, shape, 0, {5, 1}),
                       literal.IsCanPlaceFigureWithAnchor(board, shape, 0, {5, 1}));
             for (const FocusedArea area : fast_.GetFocusedAreaForCompleteLine(board)) {
@@ -103,7 +116,8 @@ TEST_F(PlacementDifferential, TheLiteralSideAnswersTheSameBehindTheDealersInterf
                           literal.IsCanLineCompleteFigure(board, area, shape));
             }
         });
-        ASSERT_EQ(fast_.GetFocusedAreaForCompleteLine(board), literal.GetFocusedAreaForCompleteLine(board));
+        ASSERT_EQ(fast_.GetFocusedAreaForCompleteLine(board),
+                  literal.GetFocusedAreaForCompleteLine(board));
     }
     EXPECT_THROW(literal.IsCanLineCompleteFigure(0, {0, 2}, {0, 0}), std::invalid_argument);
 }
@@ -114,7 +128,7 @@ TEST_F(PlacementDifferential, FocusedAreasAreTheSameInTheSameOrder) {
         const BoardBits board = NextBoard(i);
         const auto found = fast_.GetFocusedAreaForCompleteLine(board);
         ASSERT_EQ(found, Reference::GetFocusedAreaForCompleteLine(Reference::LiteralBoard(board)))
-            << "board 0x" << board;
+            << "board " << Hex(board);
         areas += static_cast<int>(found.size());
     }
     EXPECT_GT(areas, 2000);
@@ -150,7 +164,8 @@ TEST_F(PlacementDifferential, LineCompletionGivesTheSameAnswerOnTheDealersTarget
             ForEveryShape([&](TurnedShapeId shape, const Reference::LiteralFigure& figure) {
                 const bool completes = fast_.IsCanLineCompleteFigure(board, area, shape);
                 ASSERT_EQ(completes, Reference::IsCanLineCompleteFigure(grid, area, figure))
-                    << Describe(board, shape) << " target " << area.index << "/" << area.orientation;
+                    << Describe(board, shape) << " target " << area.index << "/"
+                    << area.orientation;
                 completions += completes ? 1 : 0;
             });
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -19,11 +21,14 @@ TEST(TurnedShapes, KeepTheBrickCountAndLieInTheirBox) {
     for (int raw = 0; raw < FiguresViredOdeza::RawFigureCount; ++raw) {
         for (int turns = 0; turns < 4; ++turns) {
             const TurnedShape& shape = GetTurnedShape({raw, turns});
-            EXPECT_EQ(shape.brickCount, FiguresViredOdeza::RawFigurePresets()[raw].CellCount()) << raw;
+            EXPECT_EQ(shape.brickCount, FiguresViredOdeza::RawFigurePresets()[raw].CellCount())
+                << raw;
             EXPECT_EQ(std::popcount(shape.baseMask), shape.brickCount) << raw << "/" << turns;
-            EXPECT_EQ(shape.placementCount, (kBoardSize - shape.width + 1) * (kBoardSize - shape.height + 1));
+            EXPECT_EQ(std::popcount(shape.validOrigins),
+                      (kBoardSize - shape.width + 1) * (kBoardSize - shape.height + 1));
             for (const Vector2Int cell : CellsOf(shape)) {
-                EXPECT_TRUE(cell.x >= 0 && cell.x < shape.width && cell.y >= 0 && cell.y < shape.height);
+                EXPECT_TRUE(cell.x >= 0 && cell.x < shape.width && cell.y >= 0 &&
+                            cell.y < shape.height);
             }
         }
     }
@@ -51,9 +56,33 @@ TEST(TurnedShapes, MaskWithAnchorIsEmptyWhenABrickWouldLeaveTheBoard) {
     EXPECT_EQ(line.MaskWithAnchor(0, {0, 8}), BoardBits{0});
 }
 
+TEST(TurnedShapes, FittingOriginsAreTheCornersOfEveryFreePlacement) {
+    std::mt19937_64 random(3);
+    for (int i = 0; i < 300; ++i) {
+        const BoardBits board = random() & random();
+        for (int raw = 0; raw < FiguresViredOdeza::RawFigureCount; ++raw) {
+            for (int turns = 0; turns < 4; ++turns) {
+                const TurnedShape& shape = GetTurnedShape({raw, turns});
+                BoardBits expected = 0;
+                for (int x = 0; x + shape.width <= kBoardSize; ++x) {
+                    for (int y = 0; y + shape.height <= kBoardSize; ++y) {
+                        if (((shape.baseMask << BitIndex(x, y)) & board) == 0)
+                            expected |= CellBit(x, y);
+                    }
+                }
+                ASSERT_EQ(shape.FittingOrigins(board), expected) << raw << "/" << turns;
+            }
+        }
+    }
+    EXPECT_EQ(GetTurnedShape({13, 0}).FittingOrigins(0), GetTurnedShape({13, 0}).validOrigins);
+    EXPECT_EQ(GetTurnedShape({0, 0}).FittingOrigins(kFullBoard), BoardBits{0});
+}
+
 TEST(TurnedShapes, QuarterTurnsOfDegrees) {
-    const std::pair<float, int> cases[] = {{0, 0}, {90, 1}, {180, 2}, {270, 3}, {360, 0}, {-90, 3}, {89.9f, 1}, {450, 1}};
-    for (const auto& [degrees, quarters] : cases) EXPECT_EQ(QuarterTurnsOf(degrees), quarters) << degrees;
+    const std::pair<float, int> cases[] = {{0, 0},   {90, 1},  {180, 2},   {270, 3},
+                                           {360, 0}, {-90, 3}, {89.9f, 1}, {450, 1}};
+    for (const auto& [degrees, quarters] : cases)
+        EXPECT_EQ(QuarterTurnsOf(degrees), quarters) << degrees;
 }
 
 TEST(TurnedShapes, UnknownShapesAreRefused) {

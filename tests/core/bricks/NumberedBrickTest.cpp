@@ -55,7 +55,8 @@ TEST_F(NumberedBrickTest, WithoutColourSpritesTheImageIsTintedAndIndexesClamp) {
 }
 
 TEST_F(NumberedBrickTest, ASpriteLabelHidesTheTextAndShowsTheNumberSprite) {
-    auto* labelImage = world_.CreateObject("LabelImage", brick_->GetObject())->AddComponent<Engine::UI::Image>();
+    auto* labelImage =
+        world_.CreateObject("LabelImage", brick_->GetObject())->AddComponent<Engine::UI::Image>();
     brick_->labelImage = labelImage;
     auto theme = TintedTheme(LabelType::Sprite);
     Themes().SetCurrentTheme(theme);
@@ -120,7 +121,8 @@ TEST_F(NumberedBrickTest, LocalMoveIsLinearAndEndsExactlyOnTheTarget) {
     ASSERT_EQ(completions, 1);
     EXPECT_EQ(brick_->GetObject()->Rect().anchoredPosition, (Engine::Vec2{60, -30}));
     EXPECT_NEAR(xs.front(), 60 * (1.0 / 60) / 0.1 * 2, 1e-3);  // the start frame already moved it
-    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i], xs[i - 1]);
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_GT(xs[i], xs[i - 1]);
     EXPECT_EQ(xs.size(), 5u);  // 0.1 s at 60 frames a second: the start frame and five more
 }
 
@@ -179,7 +181,8 @@ TEST_F(NumberedBrickTest, DestroyAnimationCallsBackThenDestroysTheBrick) {
 TEST_F(NumberedBrickTest, AnEmptyCellTintsItsHighlightWithItsColourIndex) {
     Engine::Object* cell = world_.CreateObject("Cell");
     cell->AddComponent<Engine::UI::Image>();
-    auto* highlightImage = world_.CreateObject("Highlight", cell)->AddComponent<Engine::UI::Image>();
+    auto* highlightImage =
+        world_.CreateObject("Highlight", cell)->AddComponent<Engine::UI::Image>();
     auto* empty = cell->AddComponent<ColorHighlightAvailableBrick>();
     empty->highlightImage = highlightImage;
     world_.RunFrame();

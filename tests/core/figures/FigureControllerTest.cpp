@@ -34,7 +34,9 @@ protected:
     // The screen point (y down) over a canvas point.
     static Engine::Vec2 Screen(Engine::Vec2 canvas) { return {canvas.x, 1920 - canvas.y}; }
     // The screen point over the slot's centre, moved by `by` canvas units.
-    static Engine::Vec2 OverSlot(Engine::Vec2 by = {}) { return Screen(Engine::Vec2{540, 960} + kSlot + by); }
+    static Engine::Vec2 OverSlot(Engine::Vec2 by = {}) {
+        return Screen(Engine::Vec2{540, 960} + kSlot + by);
+    }
 
     void Spawn(int raw, float rotation, int number = 1) {
         SpawnFigure(*figure_, Template(), raw, rotation, number);
@@ -101,7 +103,8 @@ TEST_F(FigureControllerTest, AReleasedFigureGlidesBackWithoutAJump) {
     world_.RunFrame();
     const Engine::Vec2 firstStep = Box().anchoredPosition;
     EXPECT_LT(firstStep.x, before.x);
-    EXPECT_GT(firstStep.x, kSlot.x + 0.5f * (before.x - kSlot.x));  // a step of the glide, not a jump
+    EXPECT_GT(firstStep.x,
+              kSlot.x + 0.5f * (before.x - kSlot.x));  // a step of the glide, not a jump
 
     figure_->OnPointerDown(OverSlot());  // ignored while it glides
     EXPECT_EQ(events_.back(), "up");
@@ -175,7 +178,8 @@ TEST_F(FigureDemonstrationTest, ShowsATranslucentCopyMovingToTheTargetEveryThree
     ASSERT_EQ(figure_->ghostBricks.size(), 3u);
     const Brick* copy = figure_->ghostBricks[0]->GetComponent<Brick>();
     EXPECT_EQ(copy->ColorIndex(), 2);
-    EXPECT_EQ(figure_->ghostBricks[0]->GetComponent<NumberedBrick>(), nullptr);  // no number on a copy
+    EXPECT_EQ(figure_->ghostBricks[0]->GetComponent<NumberedBrick>(),
+              nullptr);  // no number on a copy
     EXPECT_EQ(hand_->Rect().rotation, -90.0f);
 
     world_.RunFor(0.4);

@@ -13,7 +13,8 @@ class Owner : public Engine::Component {};
 
 class MoveHelperTest : public Testing::CoreScene {
 protected:
-    MoveHelperTest() : target_(MakeRect("Target", {10, 10})), owner_(target_->AddComponent<Owner>()) {
+    MoveHelperTest()
+        : target_(MakeRect("Target", {10, 10})), owner_(target_->AddComponent<Owner>()) {
         world_.RunFrame();
     }
 

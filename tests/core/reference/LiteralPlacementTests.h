@@ -31,7 +31,8 @@ struct LiteralBoard {
 
     explicit LiteralBoard(BoardBits bits) : occupied(kBoardSize, std::vector<bool>(kBoardSize)) {
         for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) occupied[x][y] = (bits & CellBit(x, y)) != 0;
+            for (int y = 0; y < height; ++y)
+                occupied[x][y] = (bits & CellBit(x, y)) != 0;
         }
     }
     bool IsEmptyCell(int x, int y) const {
@@ -47,7 +48,8 @@ inline LiteralFigure BuildLiteralFigure(TurnedShapeId id) {
     const Engine::Vec2 pivot{0.5f, 0.5f};
     for (int row = raw.rows - 1; row >= 0; --row) {
         for (int column = 0; column < raw.columns; ++column) {
-            if (raw.At(row, column) != 1) continue;
+            if (raw.At(row, column) != 1)
+                continue;
             const float rowFromBottom = static_cast<float>(raw.rows - 1 - row);
             figure.positions.push_back(
                 {box.x / 4 * (column - raw.columns / 2.0f) + box.x / 4 * pivot.x,
@@ -76,14 +78,16 @@ inline bool IsCanPlaceFigureWithAnchor(const LiteralBoard& board, Engine::Vec2 a
                                        const LiteralFigure& figure) {
     for (int brick = 0; brick < static_cast<int>(figure.positions.size()); ++brick) {
         const Vector2Int cell = CellOfBrick(figure, brick, anchor, x, y);
-        if (!board.IsEmptyCell(cell.x, cell.y)) return false;
+        if (!board.IsEmptyCell(cell.x, cell.y))
+            return false;
     }
     return true;
 }
 
 inline bool IsCanPlaceFigure(const LiteralBoard& board, int x, int y, const LiteralFigure& figure) {
     for (int brick = 0; brick < static_cast<int>(figure.positions.size()); ++brick) {
-        if (IsCanPlaceFigureWithAnchor(board, TurnedPosition(figure, brick), x, y, figure)) return true;
+        if (IsCanPlaceFigureWithAnchor(board, TurnedPosition(figure, brick), x, y, figure))
+            return true;
     }
     return false;
 }
@@ -91,7 +95,8 @@ inline bool IsCanPlaceFigure(const LiteralBoard& board, int x, int y, const Lite
 inline bool IsCanPlaceFigure(const LiteralBoard& board, const LiteralFigure& figure) {
     for (int x = 0; x < board.width; ++x) {
         for (int y = 0; y < board.height; ++y) {
-            if (IsCanPlaceFigure(board, x, y, figure)) return true;
+            if (IsCanPlaceFigure(board, x, y, figure))
+                return true;
         }
     }
     return false;
@@ -105,7 +110,8 @@ inline std::vector<FocusedArea> GetFocusedAreaForCompleteLine(const LiteralBoard
         bool inRun = false;
         for (int i = 0; i < length; ++i) {
             if (isEmpty(i)) {
-                if (!inRun) runs.push_back(0);
+                if (!inRun)
+                    runs.push_back(0);
                 ++runs.back();
                 inRun = true;
             } else {
@@ -117,10 +123,12 @@ inline std::vector<FocusedArea> GetFocusedAreaForCompleteLine(const LiteralBoard
         }
     };
     for (int x = 0; x < board.width; ++x) {
-        consider(board.height, [&](int y) { return !board.occupied[x][y]; }, FocusedArea{x, 1});
+        consider(
+            board.height, [&](int y) { return !board.occupied[x][y]; }, FocusedArea{x, 1});
     }
     for (int y = 0; y < board.height; ++y) {
-        consider(board.width, [&](int x) { return !board.occupied[x][y]; }, FocusedArea{y, 0});
+        consider(
+            board.width, [&](int x) { return !board.occupied[x][y]; }, FocusedArea{y, 0});
     }
     return areas;
 }
@@ -132,7 +140,9 @@ inline bool IsCanLineCompleteFigure(const LiteralBoard& board, FocusedArea area,
     }
     const bool column = area.orientation == 1;
     const int length = column ? board.height : board.width;
-    auto lineCell = [&](int i) { return column ? Vector2Int{area.index, i} : Vector2Int{i, area.index}; };
+    auto lineCell = [&](int i) {
+        return column ? Vector2Int{area.index, i} : Vector2Int{i, area.index};
+    };
     auto isOnLine = [&](Vector2Int cell) {
         return column ? cell.x == area.index && cell.y >= 0 && cell.y < length
                       : cell.y == area.index && cell.x >= 0 && cell.x < length;
@@ -143,9 +153,11 @@ inline bool IsCanLineCompleteFigure(const LiteralBoard& board, FocusedArea area,
         bool placeable = false;
         for (int i = 0; i < length; ++i) {
             const Vector2Int cell = lineCell(i);
-            if (IsCanPlaceFigureWithAnchor(board, anchor, cell.x, cell.y, figure)) placeable = true;
+            if (IsCanPlaceFigureWithAnchor(board, anchor, cell.x, cell.y, figure))
+                placeable = true;
         }
-        if (!placeable) continue;
+        if (!placeable)
+            continue;
 
         std::vector<bool> marked(length, false);
         bool projected = false;
@@ -155,20 +167,26 @@ inline bool IsCanLineCompleteFigure(const LiteralBoard& board, FocusedArea area,
                 marked[i] = true;
                 continue;
             }
-            if (projected) continue;
+            if (projected)
+                continue;
             projected = true;
             for (int k = 0; k < brickCount; ++k) {
                 const Vector2Int target = CellOfBrick(figure, k, anchor, cell.x, cell.y);
-                if (target.x < 0 || target.x >= board.width || target.y < 0 || target.y >= board.height) {
+                if (target.x < 0 || target.x >= board.width || target.y < 0 ||
+                    target.y >= board.height) {
                     break;
                 }
-                if (!isOnLine(target)) continue;
-                if (!board.occupied[target.x][target.y]) marked[column ? target.y : target.x] = true;
+                if (!isOnLine(target))
+                    continue;
+                if (!board.occupied[target.x][target.y])
+                    marked[column ? target.y : target.x] = true;
             }
         }
         bool allMarked = true;
-        for (bool m : marked) allMarked = allMarked && m;
-        if (allMarked) return true;
+        for (bool m : marked)
+            allMarked = allMarked && m;
+        if (allMarked)
+            return true;
     }
     return false;
 }
@@ -179,11 +197,12 @@ public:
     bool IsCanPlaceFigureWithAnchor(BoardBits board, TurnedShapeId figure, int anchor,
                                     Vector2Int cell) const override {
         const LiteralFigure literal = BuildLiteralFigure(figure);
-        return Reference::IsCanPlaceFigureWithAnchor(LiteralBoard(board), TurnedPosition(literal, anchor),
-                                                     cell.x, cell.y, literal);
+        return Reference::IsCanPlaceFigureWithAnchor(
+            LiteralBoard(board), TurnedPosition(literal, anchor), cell.x, cell.y, literal);
     }
     bool IsCanPlaceFigure(BoardBits board, TurnedShapeId figure, Vector2Int cell) const override {
-        return Reference::IsCanPlaceFigure(LiteralBoard(board), cell.x, cell.y, BuildLiteralFigure(figure));
+        return Reference::IsCanPlaceFigure(LiteralBoard(board), cell.x, cell.y,
+                                           BuildLiteralFigure(figure));
     }
     bool IsCanPlaceFigure(BoardBits board, TurnedShapeId figure) const override {
         return Reference::IsCanPlaceFigure(LiteralBoard(board), BuildLiteralFigure(figure));
@@ -193,7 +212,8 @@ public:
     }
     bool IsCanLineCompleteFigure(BoardBits board, FocusedArea area,
                                  TurnedShapeId figure) const override {
-        return Reference::IsCanLineCompleteFigure(LiteralBoard(board), area, BuildLiteralFigure(figure));
+        return Reference::IsCanLineCompleteFigure(LiteralBoard(board), area,
+                                                  BuildLiteralFigure(figure));
     }
 };
 

@@ -14,7 +14,8 @@ inline BoardBits RandomBoard(std::mt19937_64& random) {
     std::bernoulli_distribution occupied(density);
     BoardBits bits = 0;
     for (int bit = 0; bit < kBoardSize * kBoardSize; ++bit) {
-        if (occupied(random)) bits |= BoardBits{1} << bit;
+        if (occupied(random))
+            bits |= BoardBits{1} << bit;
     }
     return bits;
 }
@@ -24,7 +25,8 @@ inline BoardBits NearlyFullLinesBoard(std::mt19937_64& random) {
     std::bernoulli_distribution sparse(0.2);
     BoardBits bits = 0;
     for (int bit = 0; bit < kBoardSize * kBoardSize; ++bit) {
-        if (sparse(random)) bits |= BoardBits{1} << bit;
+        if (sparse(random))
+            bits |= BoardBits{1} << bit;
     }
     std::uniform_int_distribution<int> index(0, kBoardSize - 1);
     std::uniform_int_distribution<int> gapLength(1, 4);

@@ -12,24 +12,27 @@ namespace {
 
 std::vector<std::string> KeysOf(const Engine::Json& object) {
     std::vector<std::string> keys;
-    for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
+    for (auto it = object.begin(); it != object.end(); ++it)
+        keys.push_back(it.key());
     return keys;
 }
 
 Engine::Json Parse(const char* text) {
     std::string error;
     const auto json = Engine::ParseJson(text, &error);
-    if (!json) throw std::runtime_error(error);
+    if (!json)
+        throw std::runtime_error(error);
     return *json;
 }
 
 TEST(GameStateJson, AFreshStateSerialisesItsFieldsInDeclarationOrder) {
     const GameState state;
-    EXPECT_EQ(Engine::ToJsonText(state.ToJson()),
-              R"({"initDateTicks":-1,"playTime":0,"gameTryCount":0,"score":0,"combo":0,"bestCombo":0,)"
-              R"("comboLife":0,"topScore":0,"isHighScored":false,"quests":null,"highScoreTryCount":0,)"
-              R"("logicLevel":0,"tutorialLevel":0,"field":[],"nextBricks":[],"fieldSaves":[],)"
-              R"("isGameOver":false,"themeId":null})");
+    EXPECT_EQ(
+        Engine::ToJsonText(state.ToJson()),
+        R"({"initDateTicks":-1,"playTime":0,"gameTryCount":0,"score":0,"combo":0,"bestCombo":0,)"
+        R"("comboLife":0,"topScore":0,"isHighScored":false,"quests":null,"highScoreTryCount":0,)"
+        R"("logicLevel":0,"tutorialLevel":0,"field":[],"nextBricks":[],"fieldSaves":[],)"
+        R"("isGameOver":false,"themeId":null})");
 }
 
 TEST(GameStateJson, SnapshotsSerialiseTheirFieldsInDeclarationOrder) {
@@ -37,10 +40,11 @@ TEST(GameStateJson, SnapshotsSerialiseTheirFieldsInDeclarationOrder) {
     state.SaveGameState();
     const Engine::Json json = state.ToJson();
     ASSERT_EQ(json["fieldSaves"].size(), 1u);
-    EXPECT_EQ(KeysOf(json["fieldSaves"][0]),
-              (std::vector<std::string>{"initDateTicks", "playTime", "gameTryCount", "highScoreTryCount", "quests",
-                                        "score", "comboLife", "combo", "bestCombo", "logicLevel", "tutorialLevel",
-                                        "field", "nextBricks"}));
+    EXPECT_EQ(
+        KeysOf(json["fieldSaves"][0]),
+        (std::vector<std::string>{"initDateTicks", "playTime", "gameTryCount", "highScoreTryCount",
+                                  "quests", "score", "comboLife", "combo", "bestCombo",
+                                  "logicLevel", "tutorialLevel", "field", "nextBricks"}));
 }
 
 TEST(GameStateJson, RoundTripKeepsEveryStoredField) {
@@ -51,7 +55,8 @@ TEST(GameStateJson, RoundTripKeepsEveryStoredField) {
     state.SetCombo(2);
     state.SetBestCombo(6);
     state.SetComboLife(1);
-    state.SetQuests(std::make_shared<std::vector<QuestData>>(std::vector<QuestData>{{3, 12}, {999, 500}}));
+    state.SetQuests(
+        std::make_shared<std::vector<QuestData>>(std::vector<QuestData>{{3, 12}, {999, 500}}));
     state.SetHighScoreTryCount(2);
     state.SetLogicLevel(4);
     state.SetTutorialLevel(-1);
@@ -114,19 +119,20 @@ TEST_P(GameStateJsonErrors, AreRefusedNamingTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameStateJson, GameStateJsonErrors,
-    ::testing::Values(BadRecord{"NotAnObject", R"([1,2])", "not an object"},
-                      BadRecord{"TextForACount", R"({"score":"12"})", "\"score\""},
-                      BadRecord{"FractionForACount", R"({"playTime":1.5})", "\"playTime\""},
-                      BadRecord{"CountBeyond32Bits", R"({"topScore":3000000000})", "\"topScore\""},
-                      BadRecord{"NumberForAFlag", R"({"isGameOver":1})", "\"isGameOver\""},
-                      BadRecord{"TextInTheBoard", R"({"field":[0,"a"]})", "\"field\""},
-                      BadRecord{"ObjectForTheBoard", R"({"field":{}})", "\"field\""},
-                      BadRecord{"NumberForTheTheme", R"({"themeId":5})", "\"themeId\""},
-                      BadRecord{"TextForDateTicks", R"({"initDateTicks":"x"})", "\"initDateTicks\""},
-                      BadRecord{"BadQuest", R"({"quests":[{"targetIndex":"x"}]})", "\"quests\""},
-                      BadRecord{"SnapshotsNotAList", R"({"fieldSaves":3})", "\"fieldSaves\""},
-                      BadRecord{"BadSnapshotField", R"({"fieldSaves":[{"score":true}]})", "\"score\""},
-                      BadRecord{"SnapshotNotAnObject", R"({"fieldSaves":[7]})", "fieldSaves"}),
+    ::testing::Values(
+        BadRecord{"NotAnObject", R"([1,2])", "not an object"},
+        BadRecord{"TextForACount", R"({"score":"12"})", "\"score\""},
+        BadRecord{"FractionForACount", R"({"playTime":1.5})", "\"playTime\""},
+        BadRecord{"CountBeyond32Bits", R"({"topScore":3000000000})", "\"topScore\""},
+        BadRecord{"NumberForAFlag", R"({"isGameOver":1})", "\"isGameOver\""},
+        BadRecord{"TextInTheBoard", R"({"field":[0,"a"]})", "\"field\""},
+        BadRecord{"ObjectForTheBoard", R"({"field":{}})", "\"field\""},
+        BadRecord{"NumberForTheTheme", R"({"themeId":5})", "\"themeId\""},
+        BadRecord{"TextForDateTicks", R"({"initDateTicks":"x"})", "\"initDateTicks\""},
+        BadRecord{"BadQuest", R"({"quests":[{"targetIndex":"x"}]})", "\"quests\""},
+        BadRecord{"SnapshotsNotAList", R"({"fieldSaves":3})", "\"fieldSaves\""},
+        BadRecord{"BadSnapshotField", R"({"fieldSaves":[{"score":true}]})", "\"score\""},
+        BadRecord{"SnapshotNotAnObject", R"({"fieldSaves":[7]})", "fieldSaves"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

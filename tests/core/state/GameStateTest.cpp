@@ -14,13 +14,15 @@ class GameStateFixture : public ::testing::Test {
 protected:
     GameStateFixture() {
         state_.StateUpdate.Add([this] { ++updates_; });
-        state_.HighScoreAchieved.Add([this](const HighScoreAchievement& a) { achievements_.push_back(a); });
+        state_.HighScoreAchieved.Add(
+            [this](const HighScoreAchievement& a) { achievements_.push_back(a); });
     }
 
     // A state in its `tryCount`-th game whose best score stands at `topScore`.
     void StartGame(int tryCount, int topScore) {
         state_.SetGameTryCount(tryCount);
-        if (topScore > 0) state_.SetScore(topScore);
+        if (topScore > 0)
+            state_.SetScore(topScore);
         state_.SetScore(0);
         state_.SetIsHighScored(false);
         achievements_.clear();
@@ -66,13 +68,14 @@ TEST_P(ScoreSetter, FollowsTheBestScoreRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameState, ScoreSetter,
-    ::testing::Values(ScoreCase{"BeatingTheBestInALaterGameIsAnnounced", 3, 100, false, 150, 150, true, true},
-                      ScoreCase{"TheFirstGameSetsTheFlagQuietly", 1, 100, false, 150, 150, true, false},
-                      ScoreCase{"AnOldBestOfZeroSetsTheFlagQuietly", 4, 0, false, 10, 10, true, false},
-                      ScoreCase{"AnAnnouncedBestIsNotAnnouncedAgain", 3, 100, true, 150, 150, true, false},
-                      ScoreCase{"EqualToTheBestChangesNothing", 3, 100, false, 100, 100, false, false},
-                      ScoreCase{"BelowTheBestChangesNothing", 3, 100, false, 40, 100, false, false},
-                      ScoreCase{"TheSecondGameCounts", 2, 100, false, 101, 101, true, true}),
+    ::testing::Values(
+        ScoreCase{"BeatingTheBestInALaterGameIsAnnounced", 3, 100, false, 150, 150, true, true},
+        ScoreCase{"TheFirstGameSetsTheFlagQuietly", 1, 100, false, 150, 150, true, false},
+        ScoreCase{"AnOldBestOfZeroSetsTheFlagQuietly", 4, 0, false, 10, 10, true, false},
+        ScoreCase{"AnAnnouncedBestIsNotAnnouncedAgain", 3, 100, true, 150, 150, true, false},
+        ScoreCase{"EqualToTheBestChangesNothing", 3, 100, false, 100, 100, false, false},
+        ScoreCase{"BelowTheBestChangesNothing", 3, 100, false, 40, 100, false, false},
+        ScoreCase{"TheSecondGameCounts", 2, 100, false, 101, 101, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameStateFixture, PassingTheBestTwiceInOneGameIsAnnouncedOnce) {
@@ -218,11 +221,12 @@ TEST_F(GameStateFixture, ResetEndsTheSavedGameAndEmptiesTheStack) {
 }
 
 TEST(GameStateSections, GetLogSectionFromIsTheBracketAboveTheScore) {
-    const std::pair<int, int> cases[] = {{-5, 1000},    {0, 1000},      {1000, 1000},   {1001, 2000},
-                                         {2999, 3000},  {3001, 5000},   {7999, 8000},   {9000, 10000},
-                                         {12000, 15000}, {20000, 20000}, {25000, 30000}, {49999, 50000},
-                                         {80000, 80000}, {80001, -1},    {1000000, -1}};
-    for (const auto& [score, section] : cases) EXPECT_EQ(GameState::GetLogSectionFrom(score), section) << score;
+    const std::pair<int, int> cases[] = {
+        {-5, 1000},     {0, 1000},      {1000, 1000},   {1001, 2000},   {2999, 3000},
+        {3001, 5000},   {7999, 8000},   {9000, 10000},  {12000, 15000}, {20000, 20000},
+        {25000, 30000}, {49999, 50000}, {80000, 80000}, {80001, -1},    {1000000, -1}};
+    for (const auto& [score, section] : cases)
+        EXPECT_EQ(GameState::GetLogSectionFrom(score), section) << score;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ TEST_F(ThemeControllerTest, SettingTheThemeAnnouncesItEvenWhenItIsCurrentAlready
     Themes().SetCurrentTheme(other);
     Themes().SetCurrentTheme(nullptr);  // no theme at all falls back to the default
 
-    EXPECT_EQ(announced, (std::vector<const ThemePreset*>{other.get(), other.get(), DefaultTheme().get()}));
+    EXPECT_EQ(announced,
+              (std::vector<const ThemePreset*>{other.get(), other.get(), DefaultTheme().get()}));
     EXPECT_EQ(&Themes().CurrentTheme(), DefaultTheme().get());
 }
 

@@ -23,7 +23,8 @@ ThemePreset SmallTheme() {
         theme.brickColorSprites.push_back({"sprite" + std::to_string(i)});
         theme.brickLabelColors.push_back(Grey(30 + i));
     }
-    for (int i = 0; i < 6; ++i) theme.fieldColors.push_back(Grey(50 + i));
+    for (int i = 0; i < 6; ++i)
+        theme.fieldColors.push_back(Grey(50 + i));
     theme.buttonColors = {Grey(70), Grey(71)};
     theme.buttonTextColors = {Grey(80)};
     theme.textColor = Grey(1);
@@ -62,7 +63,8 @@ TEST(ThemePreset, ColourCountsCountBrickSpritesNotTints) {
     EXPECT_EQ(theme.GetColorCount(ColorType::BrickLabel), 8);
     EXPECT_EQ(theme.GetColorCount(ColorType::Button), 2);
     EXPECT_EQ(theme.GetColorCount(ColorType::ButtonText), 1);
-    for (const ColorType single : {ColorType::Text, ColorType::Background, ColorType::FieldHighlight, ColorType::Inactive}) {
+    for (const ColorType single :
+         {ColorType::Text, ColorType::Background, ColorType::FieldHighlight, ColorType::Inactive}) {
         EXPECT_EQ(theme.GetColorCount(single), 1);
     }
 }
@@ -110,7 +112,8 @@ TEST(DefaultThemeTest, HasThirteenBrickColoursEachWithLabelSpriteAndIcon) {
     EXPECT_EQ(sprites.size(), 13u);
     EXPECT_EQ(icons.size(), 13u);
     EXPECT_EQ(tints.size(), 13u);
-    EXPECT_EQ(theme.GetColor(ColorType::BrickSprite, 13), theme.GetColor(ColorType::BrickSprite, 12));
+    EXPECT_EQ(theme.GetColor(ColorType::BrickSprite, 13),
+              theme.GetColor(ColorType::BrickSprite, 12));
     EXPECT_GE(theme.GetColorCount(ColorType::Field), 1);
     EXPECT_GE(theme.GetColorCount(ColorType::Button), 1);
     EXPECT_GE(theme.GetColorCount(ColorType::ButtonText), 1);

@@ -73,7 +73,6 @@ protected:
     // `tuning` overrides fields of the asset by key.
     static GameConfig MakeConfig(const Engine::Json& tuning = Engine::Json::object());
     void UseConfig(const GameConfig& config) { config_ = config; }
-    const GameConfig& Config() const { return config_; }
 
     // Writes the classic game the next scene start resumes.
     void StoreLostGame(const LostGame& game);

@@ -45,8 +45,8 @@ void InGameController::StartScene() {
     ResetTriggers();
     if (Engine::UI::Animator* field = FieldAnimator())
         field->SetTrigger(BigField);
-    gameOverSubscription_ = {currentGameController_->GameOver, [this] { OnGameOver(); }};
-    gameClearSubscription_ = {currentGameController_->GameClear, [this] { OnGameClear(); }};
+    gameOverHandler_ = currentGameController_->GameOver.Add([this] { OnGameOver(); });
+    gameClearHandler_ = currentGameController_->GameClear.Add([this] { OnGameClear(); });
 
     isRewardedAdShown = false;
     const GameMode mode = GameConfig::CurrentGameMode();
@@ -81,25 +81,32 @@ bool InGameController::CreateGameController(const GamePreset& preset) {
     if (auto* classic = dynamic_cast<ClassicGame*>(controller))
         classic->comboDisplayAnimator = comboDisplayAnimator;
     currentGameController_ = controller;
+    gameControllerToken_ = controller->Token();
     return true;
 }
 
 void InGameController::OnDestroy() {
     // The ad callbacks are process-wide: nothing of this scene may stay on them.
     interstitialOutcome_.Cancel();
-    gameOverSubscription_.Reset();
-    gameClearSubscription_.Reset();
     settingsReplaySubscription_.Reset();
-    currentGameController_ = nullptr;
+    ForgetGameController();
     MonoSingleton::OnDestroy();
+}
+
+void InGameController::ForgetGameController() {
+    if (currentGameController_ && !gameControllerToken_.expired()) {
+        currentGameController_->GameOver.Remove(gameOverHandler_);
+        currentGameController_->GameClear.Remove(gameClearHandler_);
+    }
+    currentGameController_ = nullptr;
+    gameControllerToken_.reset();
 }
 
 // ---- shared steps ---------------------------------------------------------------------------
 
 Engine::UI::Animator* InGameController::FieldAnimator() const {
-    return currentGameController_
-               ? currentGameController_->GetObject()->GetComponent<Engine::UI::Animator>()
-               : nullptr;
+    const PuzzleGame::Gameplay::BaseGameController* game = CurrentGameController();
+    return game ? game->GetObject()->GetComponent<Engine::UI::Animator>() : nullptr;
 }
 
 void InGameController::ResetTriggers() {
@@ -111,11 +118,11 @@ void InGameController::ResetTriggers() {
 }
 
 InGameController::ClassicGame* InGameController::Classic() const {
-    return dynamic_cast<ClassicGame*>(currentGameController_);
+    return dynamic_cast<ClassicGame*>(CurrentGameController());
 }
 
 IAdventureGame* InGameController::Adventure() const {
-    return AdventureGameOf(currentGameController_);
+    return AdventureGameOf(CurrentGameController());
 }
 
 void InGameController::Replay() {

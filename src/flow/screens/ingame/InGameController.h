@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "flow/screens/ingame/OneShotAdOutcome.h"
 #include "framework/MonoSingleton.h"
@@ -45,8 +46,9 @@ public:
     Engine::UI::Animator* comboDisplayAnimator = nullptr;  // handed to the classic controller
 
     const GameConfig* Config() const { return gameConfig; }
+    // The game controller made at the scene's start; nullptr when there is none or it is gone.
     PuzzleGame::Gameplay::BaseGameController* CurrentGameController() const {
-        return currentGameController_;
+        return gameControllerToken_.expired() ? nullptr : currentGameController_;
     }
     Engine::UI::Animator* ComboDisplayAnimator() const { return comboDisplayAnimator; }
     // The animation of the board: an animator on the game controller's object; nullptr when
@@ -77,6 +79,7 @@ private:
     using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
 
     void StartScene();
+    void ForgetGameController();
     bool CreateGameController(const GamePreset& preset);
     ClassicGame* Classic() const;
     IAdventureGame* Adventure() const;
@@ -108,7 +111,10 @@ private:
     bool gameSuccessFlag = false;
     std::int64_t resultDueFrame_ = 0;
     OneShotAdOutcome interstitialOutcome_;
-    Engine::EventSubscription<> gameOverSubscription_;
-    Engine::EventSubscription<> gameClearSubscription_;
+    // The handlers on the game controller's events, removed only while it lives: a scene's
+    // teardown may destroy the controller first.
+    std::weak_ptr<const void> gameControllerToken_;
+    Engine::Event<>::Handle gameOverHandler_ = 0;
+    Engine::Event<>::Handle gameClearHandler_ = 0;
     Engine::EventSubscription<> settingsReplaySubscription_;
 };

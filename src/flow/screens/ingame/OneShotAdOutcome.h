@@ -18,7 +18,6 @@ public:
 
     void Arm(std::initializer_list<Engine::Event<>*> callbacks, std::function<void()> action);
     void Cancel();
-    bool IsArmed() const { return !subscriptions_.empty(); }
 
 private:
     void Fire();

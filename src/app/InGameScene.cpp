@@ -1,0 +1,90 @@
+#include "app/InGameScene.h"
+
+#include "classic/ClassicGameTemplate.h"
+#include "core/theme/DefaultTheme.h"
+#include "flow/screens/ingame/GameTemplateRegistry.h"
+#include "flow/screens/ingame/InGameController.h"
+#include "flow/screens/popups/EndOfGamePopups.h"
+#include "flow/services/hud/PlayTopHudBuilder.h"
+#include "flow/services/look/UiParts.h"
+#include "flow/services/popup/PopupConfig.h"
+#include "flow/services/popup/PopupController.h"
+#include "flow/services/popup/SettingPopupTemplate.h"
+#include "framework/SafeArea.h"
+#include "persistence/GameConfig.h"
+#include "persistence/UserProgress.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "platform/art/DefaultArt.h"
+#include "platform/art/SpriteLibrary.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+
+namespace App {
+namespace {
+
+// A canvas covering the screen, drawn above the canvases made before it.
+Engine::Object* AddCanvas(Engine::World& world, const char* name, int sortingOrder) {
+    Engine::Object* canvas = world.CreateObject(name);
+    canvas->AddComponent<Engine::UI::Canvas>();
+    canvas->Rect().overrideSorting = true;
+    canvas->Rect().sortingOrder = sortingOrder;
+    return canvas;
+}
+
+// The part of the screen free of notches, where the game and the popups are laid out.
+Engine::Object& AddSafeArea(Engine::Object& canvas) {
+    Engine::Object& area = UiParts::AddStretched(canvas, "Safe Area");
+    area.AddComponent<Quillo::Util::SafeArea>();
+    return area;
+}
+
+// The theme names its brick art; draw that art in the theme's own colours. Icons show the
+// brick of their colour.
+void RegisterThemeArt(const PuzzleGame::Gameplay::ThemePreset& theme) {
+    Engine::Art::SpriteLibrary& sprites = Engine::Art::SpriteLibrary::Shared();
+    Engine::Art::RegisterBrickSet(sprites, "brick/", theme.brickSpriteColors);
+    Engine::Art::RegisterBrickSet(sprites, "brick_icon/", theme.brickSpriteColors);
+}
+
+}  // namespace
+
+void RegisterInGameContent() {
+    RegisterThemeArt(*PuzzleGame::Gameplay::DefaultTheme());
+    GameTemplateRegistry::Register(PuzzleGame::UserProgress::kClassicGameId,
+                                   PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicGameTemplate());
+    PopupConfig& popups = PopupConfig::Main();
+    RegisterEndOfGamePopups(popups);
+    popups.Register(PopupType::Popup_Setting, MakeSettingPopupTemplate());
+}
+
+void BuildInGameScene(Engine::Scene&) {
+    Engine::World& world = Engine::World::Current();
+
+    Engine::Object* backdrop = AddCanvas(world, "Background Canvas", 0);
+    Engine::UI::Image& background = UiParts::AddImage(*backdrop, "Background", "Background_Default", {}, {});
+    UiParts::Stretch(*background.GetObject());
+
+    Engine::Object* gameCanvas = AddCanvas(world, "Game Canvas", 1);
+    Engine::Object& gameArea = AddSafeArea(*gameCanvas);
+    Engine::Object& classicPanel = UiParts::AddStretched(gameArea, "Classic Panel");
+    BuildPlayTopHud(classicPanel);
+    Engine::Object& adventurePanel = UiParts::AddStretched(gameArea, "Adventure Panel");
+    Engine::Object& fieldBlocker = UiParts::AddStretched(gameArea, "Field Blocker");
+    // An invisible cover that takes the pointer while the end-of-game popups run.
+    fieldBlocker.AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    fieldBlocker.SetActive(false);
+
+    Engine::Object* popupCanvas = AddCanvas(world, "Popup Canvas", 100);
+    auto* popups = world.CreateObject("Popup Controller")->AddComponent<PopupController>();
+    popups->SetPopupCanvasTransform(&AddSafeArea(*popupCanvas));
+
+    auto* flow = world.CreateObject("In Game Controller")->AddComponent<InGameController>();
+    flow->gameConfig = &GameConfig::Current();
+    flow->gameParent = &gameArea;
+    flow->fieldBlocker = &fieldBlocker;
+    flow->classicModeUIPanelObject = &classicPanel;
+    flow->adventureModeUIPanelObject = &adventurePanel;
+}
+
+}  // namespace App
