@@ -32,8 +32,8 @@ constexpr float kPlayTimerSeconds = 60;
 // Once a minute of real time: the play-time event, and the running game is saved.
 void OnPlayTimer() {
     GameEvents::LogPlaytime();
-    InGameController* inGame = InGameController::Instance();
-    if (inGame && inGame->CurrentGameController()) inGame->CurrentGameController()->SaveGameState();
+    if (!InGameController::IsLive()) return;
+    if (auto* game = InGameController::Instance()->CurrentGameController()) game->SaveGameState();
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ void BuildInGameScene(Engine::Scene&) {
 
     Engine::Object* gameCanvas = AddCanvas(world, "Game Canvas", 1);
     Engine::Object& gameArea = AddSafeArea(*gameCanvas);
+    // The game is made here when the scene wakes; made first, it draws under the blocker.
+    Engine::Object& gameHolder = UiParts::AddStretched(gameArea, "Game");
     Engine::Object& classicPanel = UiParts::AddStretched(gameArea, "Classic Panel");
     BuildPlayTopHud(classicPanel);
     Engine::Object& adventurePanel = UiParts::AddStretched(gameArea, "Adventure Panel");
@@ -81,7 +83,7 @@ void BuildInGameScene(Engine::Scene&) {
 
     auto* flow = world.CreateObject("In Game Controller")->AddComponent<InGameController>();
     flow->gameConfig = &GameConfig::Current();
-    flow->gameParent = &gameArea;
+    flow->gameParent = &gameHolder;
     flow->fieldBlocker = &fieldBlocker;
     flow->classicModeUIPanelObject = &classicPanel;
     flow->adventureModeUIPanelObject = &adventurePanel;

@@ -2,15 +2,25 @@
 
 #include <cmath>
 
+#include "app/CanvasScale.h"
+#include "app/driver/GameView.h"
+#include "app/driver/SoundJournal.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameMode.h"
+#include "persistence/UserProgress.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/audio/Audio.h"
+#include "platform/services/ads/DesktopAdMediationService.h"
+#include "platform/ui/Button.h"
 
 namespace App {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+// The driver's screen: the default window, a phone held upright.
+constexpr int kScreenWidth = 540;
+constexpr int kScreenHeight = 960;
 
 GameMode ModeFrom(const std::string& name) {
     if (name == "Classic") return GameMode::Classic;
@@ -39,24 +49,65 @@ Engine::PrefsStore& OpenStore(std::unique_ptr<Engine::PrefsStore>& ownStore) {
     return *ownStore;
 }
 
+// The current mode's game state as it is stored; null before a game has been saved.
+Engine::Json StoredGameState() {
+    const std::string& gameId = PuzzleGame::UserProgress::Current().CurrentGameId();
+    if (gameId.empty() || !Engine::PlayerPrefs::HasKey(gameId)) return nullptr;
+    auto state = Engine::ParseJson(Engine::PlayerPrefs::GetString(gameId));
+    return state ? *state : Engine::Json(nullptr);
+}
+
+Engine::Json ListOf(const std::vector<std::string>& texts) {
+    Engine::Json list = Engine::Json::array();
+    for (const std::string& text : texts) list.push_back(text);
+    return list;
+}
+
 }  // namespace
 
-DriverSession::DriverSession() : program_(Engine::Clock::Source::Virtual) {}
+DriverSession::DriverSession() : program_(Engine::Clock::Source::Virtual) {
+    auto journal = std::make_unique<SoundJournal>();
+    sounds_ = journal.get();
+    Engine::Audio::SetCurrent(std::move(journal));
+    std::string error;
+    screen_ = Engine::Sdl::OffscreenScreen::Create(kScreenWidth, kScreenHeight, GameCanvasScaler(), error);
+    screen_->Attach(program_.World());
+    // Drawing happens for a screenshot only: a frame drawn every 1/60 s would slow the runs.
+    program_.World().SetDrawStage({});
+    finger_ = std::make_unique<DriverFinger>(program_.World(), screen_->Events());
+}
+
+DriverSession::~DriverSession() {
+    Quit();
+    screen_->Detach();
+    Engine::Audio::SetCurrent(nullptr);
+}
 
 void DriverSession::Register(DriverProtocol& protocol) {
     protocol_ = &protocol;
     protocol.On("start", [this](const Engine::Json& c) { return Start(c); });
     protocol.On("state", [this](const Engine::Json&) { return State(); });
+    protocol.On("drag", [this](const Engine::Json& c) { return Drag(c); });
+    protocol.On("release", [this](const Engine::Json&) { return Release(); });
+    protocol.On("drop", [this](const Engine::Json& c) {
+        Drag(c);
+        return Release();
+    });
     protocol.On("advance", [this](const Engine::Json& c) { return Advance(c); });
-    protocol.On("log", [this](const Engine::Json& c) { return Log(c); });
+    protocol.On("press", [this](const Engine::Json& c) { return Press(c); });
+    protocol.On("key", [this](const Engine::Json& c) { return Key(c); });
     protocol.On("events", [this](const Engine::Json& c) { return Events(c); });
+    protocol.On("sounds", [this](const Engine::Json& c) { return Sounds(c); });
+    protocol.On("log", [this](const Engine::Json& c) { return Log(c); });
+    protocol.On("screenshot", [this](const Engine::Json& c) { return Screenshot(c); });
     protocol.On("prefs.get", [this](const Engine::Json& c) { return PrefsGet(c); });
     protocol.On("prefs.set", [this](const Engine::Json& c) { return PrefsSet(c); });
+    protocol.On("ads", [this](const Engine::Json& c) { return Ads(c); });
     protocol.On("quit", [this](const Engine::Json&) {
         protocol_->StopAfterThisCommand();
         return Engine::Json::object();
     });
-    for (const char* early : {"start", "prefs.get", "prefs.set", "quit"}) protocol.AllowBeforeStart(early);
+    for (const char* early : {"start", "prefs.get", "prefs.set", "ads", "quit"}) protocol.AllowBeforeStart(early);
 }
 
 void DriverSession::Quit() { program_.Quit(); }
@@ -74,14 +125,16 @@ Engine::Json DriverSession::Start(const Engine::Json& command) {
     }
     if (!started) throw CommandError{error};
     protocol_->SetStarted(true);
-    RunUntilStarted();
+    // The first frame runs every Start of the scene's components; the second lets what they
+    // asked for at the end of that frame (the first deal, the first layout) settle.
+    program_.World().RunFrames(2);
     return State();
 }
 
-void DriverSession::RunUntilStarted() {
-    // The first frame runs every Start of the scene's components; a second lets what they asked
-    // for at the end of that frame (a deal, a first layout) settle.
-    program_.World().RunFrames(2);
+GameView::ClassicGame& DriverSession::RequireClassicGame() const {
+    GameView::ClassicGame* game = GameView::CurrentClassicGame();
+    if (!game) throw CommandError{"no classic game is running"};
+    return *game;
 }
 
 Engine::Json DriverSession::State() {
@@ -91,8 +144,24 @@ Engine::Json DriverSession::State() {
     state["scene"] = scene ? scene->Name() : std::string();
     state["mode"] = ModeName(program_.Mode());
     state["time"] = world.GetClock().Time();
+    const GameView::ClassicGame* game = GameView::CurrentClassicGame();
+    state["board"] = game ? GameView::Board(*game) : Engine::Json(nullptr);
+    state["tray"] = game ? GameView::Tray(*game) : Engine::Json::array();
+    state["gameState"] = StoredGameState();
+    state["popups"] = GameView::Popups();
+    state["highlight"] = game ? GameView::Highlight(*game) : Engine::Json{{"cells", Engine::Json::array()},
+                                                                           {"recoloured", Engine::Json::array()}};
+    state["buttons"] = GameView::Buttons(world);
     return state;
 }
+
+Engine::Json DriverSession::Drag(const Engine::Json& command) {
+    GameView::ClassicGame& game = RequireClassicGame();
+    finger_->Drag(game, RequireInt(command, "slot"), RequireInt(command, "x"), RequireInt(command, "y"));
+    return {{"highlight", GameView::Highlight(game)}};
+}
+
+Engine::Json DriverSession::Release() { return {{"accepted", finger_->Release()}}; }
 
 Engine::Json DriverSession::Advance(const Engine::Json& command) {
     const double seconds = RequireNumber(command, "seconds");
@@ -101,17 +170,43 @@ Engine::Json DriverSession::Advance(const Engine::Json& command) {
     return {{"time", program_.World().GetClock().Time()}};
 }
 
-Engine::Json DriverSession::Log(const Engine::Json& command) {
-    Engine::Json lines = Engine::Json::array();
-    for (const std::string& text : log_.Texts()) lines.push_back(text);
-    if (command.value("clear", false)) log_.Clear();
-    return {{"lines", lines}};
+Engine::Json DriverSession::Press(const Engine::Json& command) {
+    const std::string name = RequireString(command, "button");
+    Engine::UI::Button* button = GameView::FindButton(program_.World(), name);
+    if (!button) throw CommandError{"no visible, interactable button \"" + name + "\""};
+    finger_->Click(*button->GetObject());
+    return Engine::Json::object();
+}
+
+Engine::Json DriverSession::Key(const Engine::Json& command) {
+    finger_->Key(RequireString(command, "key"));
+    return Engine::Json::object();
 }
 
 Engine::Json DriverSession::Events(const Engine::Json& command) {
     Engine::Json reply{{"events", events_.ToJson()}};
     if (command.value("clear", false)) events_.Clear();
     return reply;
+}
+
+Engine::Json DriverSession::Sounds(const Engine::Json& command) {
+    Engine::Json reply{{"sounds", ListOf(sounds_->Played())}};
+    if (command.value("clear", false)) sounds_->Clear();
+    return reply;
+}
+
+Engine::Json DriverSession::Log(const Engine::Json& command) {
+    Engine::Json reply{{"lines", ListOf(log_.Texts())}};
+    if (command.value("clear", false)) log_.Clear();
+    return reply;
+}
+
+Engine::Json DriverSession::Screenshot(const Engine::Json& command) {
+    const std::string path = RequireString(command, "path");
+    screen_->DrawNow(program_.World());
+    std::string error;
+    if (!screen_->SavePng(path, &error)) throw CommandError{"cannot write " + path + ": " + error};
+    return Engine::Json::object();
 }
 
 Engine::Json DriverSession::PrefsGet(const Engine::Json& command) const {
@@ -127,6 +222,15 @@ Engine::Json DriverSession::PrefsSet(const Engine::Json& command) {
         throw CommandError{"preference store: " + store.Error()};
     }
     return Engine::Json::object();
+}
+
+Engine::Json DriverSession::Ads(const Engine::Json& command) {
+    Engine::DesktopAdMediationService& network = program_.AdNetwork();
+    if (command.contains("set")) {
+        std::string error;
+        if (!network.ApplySettings(command["set"], &error)) throw CommandError{error};
+    }
+    return {{"settings", network.Settings().ToJson()}, {"state", network.StateJson()}};
 }
 
 }  // namespace App

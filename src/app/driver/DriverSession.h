@@ -1,16 +1,23 @@
 #pragma once
-#include "app/GameProgram.h"
-#include "app/driver/DriverProtocol.h"
+#include <memory>
+
 #include "analytics/EventLogRecorder.h"
+#include "app/GameProgram.h"
+#include "app/driver/DriverFinger.h"
+#include "app/driver/DriverProtocol.h"
 #include "platform/Log.h"
+#include "platform/sdl/OffscreenScreen.h"
 
 namespace App {
+
+class SoundJournal;
 
 // The automation driver's commands over one headless program on the virtual clock. Every
 // command acts through the game's real paths: scenes, the frame loop, the pointer, the store.
 class DriverSession {
 public:
     DriverSession();
+    ~DriverSession();
     // Registers every command with the protocol.
     void Register(DriverProtocol& protocol);
     // End of input or "quit": the application-quit call, then the store is closed.
@@ -19,18 +26,27 @@ public:
 private:
     Engine::Json Start(const Engine::Json& command);
     Engine::Json State();
+    Engine::Json Drag(const Engine::Json& command);
+    Engine::Json Release();
     Engine::Json Advance(const Engine::Json& command);
-    Engine::Json Log(const Engine::Json& command);
+    Engine::Json Press(const Engine::Json& command);
+    Engine::Json Key(const Engine::Json& command);
     Engine::Json Events(const Engine::Json& command);
+    Engine::Json Sounds(const Engine::Json& command);
+    Engine::Json Log(const Engine::Json& command);
+    Engine::Json Screenshot(const Engine::Json& command);
     Engine::Json PrefsGet(const Engine::Json& command) const;
     Engine::Json PrefsSet(const Engine::Json& command);
+    Engine::Json Ads(const Engine::Json& command);
 
-    // Runs frames until every component of the first scene has had its first frame.
-    void RunUntilStarted();
+    GameView::ClassicGame& RequireClassicGame() const;
 
     Engine::LogCapture log_;
     EventLogRecorder events_;
+    SoundJournal* sounds_ = nullptr;  // the current audio player, owned by the audio service
     GameProgram program_;
+    std::unique_ptr<Engine::Sdl::OffscreenScreen> screen_;
+    std::unique_ptr<DriverFinger> finger_;
     DriverProtocol* protocol_ = nullptr;
 };
 

@@ -64,7 +64,7 @@ PlayTopHudParts BuildPlayTopHud(Engine::Object& parent) {
     parts.score->_labelText = &scoreLabel;
 
     parts.hud->settingButton =
-        &UiParts::AddButton(bar, "Setting Button", "UI_RoundButton", "Icon_Settings", {136, 136},
+        &UiParts::AddButton(bar, "settingButton", "UI_RoundButton", "Icon_Settings", {136, 136},
                             {420, 110}, UiPalette::kSecondaryButton);
     parts.combo = BuildCombo(bar);
     return parts;

@@ -44,18 +44,18 @@ void Build(Engine::Object& root) {
     title.SetShadow({0, -4}, {0, 0, 0, 0.12f});
 
     Engine::UI::Button& close =
-        UiParts::AddButton(panel, "Close Button", "UI_RoundButton", "Icon_Close", {130, 130},
+        UiParts::AddButton(panel, "closeButton", "UI_RoundButton", "Icon_Close", {130, 130},
                            {372, 462}, UiPalette::kCloseButton);
     popup->closeButtons.push_back(&close);
 
     popup->musicToggleButton =
-        &AddSwitch(panel, "Music Toggle", "Music", "Icon_Music", "Icon_MusicOff", -170);
+        &AddSwitch(panel, "musicToggleButton", "Music", "Icon_Music", "Icon_MusicOff", -170);
     popup->effectCountToggleButton =
-        &AddSwitch(panel, "Effects Toggle", "Sound", "Icon_Sound", "Icon_SoundOff", 170);
+        &AddSwitch(panel, "effectCountToggleButton", "Sound", "Icon_Sound", "Icon_SoundOff", 170);
 
-    popup->homeButton = &UiParts::AddButton(panel, "Home Button", "UI_Button", "Icon_Home",
+    popup->homeButton = &UiParts::AddButton(panel, "homeButton", "UI_Button", "Icon_Home",
                                             {300, 160}, {-170, -330}, UiPalette::kSecondaryButton);
-    popup->replayButton = &UiParts::AddButton(panel, "Replay Button", "UI_Button", "Icon_Replay",
+    popup->replayButton = &UiParts::AddButton(panel, "replayButton", "UI_Button", "Icon_Replay",
                                               {300, 160}, {170, -330}, UiPalette::kPrimaryButton);
 }
 

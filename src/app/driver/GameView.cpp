@@ -1,0 +1,145 @@
+#include "app/driver/GameView.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <climits>
+#include <cmath>
+
+#include "classic/GameControllerViredOdeza.h"
+#include "flow/screens/ingame/InGameController.h"
+#include "flow/services/popup/PopupController.h"
+#include "flow/services/popup/PopupType.h"
+#include "platform/Object.h"
+#include "platform/RectGeometry.h"
+#include "platform/ui/Button.h"
+
+namespace App::GameView {
+namespace {
+
+using PuzzleGame::Gameplay::Brick;
+using PuzzleGame::Gameplay::NumberedBrick;
+
+Engine::Json Cell(Vector2Int cell) { return Engine::Json::array({cell.x, cell.y}); }
+
+bool IsPressable(const Engine::UI::Button& button) {
+    return button.IsActiveAndEnabled() && button.GetObject()->ActiveInHierarchy() && button.IsInteractable();
+}
+
+template <class Visit>
+void ForEachButton(const Engine::World& world, Visit&& visit) {
+    std::vector<Engine::UI::Button*> buttons;
+    for (const Engine::Scene* scene : world.LoadedScenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) scene->Root(i)->GetComponentsInChildren(buttons);
+    }
+    for (Engine::UI::Button* button : buttons) {
+        if (IsPressable(*button)) visit(*button);
+    }
+}
+
+}  // namespace
+
+ClassicGame* CurrentClassicGame() {
+    if (!InGameController::IsLive()) return nullptr;
+    return dynamic_cast<ClassicGame*>(InGameController::Instance()->CurrentGameController());
+}
+
+Engine::Json Board(const ClassicGame& game) {
+    Engine::Json rows = Engine::Json::array();
+    for (int y = game.bricksCount.y - 1; y >= 0; --y) {
+        Engine::Json row = Engine::Json::array();
+        for (int x = 0; x < game.bricksCount.x; ++x) {
+            const NumberedBrick* brick = game.field[x][y];
+            row.push_back(brick ? brick->Number() : 0);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<Vector2Int> FigureCells(const FigureController& figure) {
+    const Engine::Object& box = *figure.GetObject();
+    const Engine::Vec2 size = Engine::RectGeometry::Size(box);
+    // Bricks are laid out a quarter of the box apart, in the box's own (scaled) units.
+    const Engine::Vec2 step{size.x / 4 * box.Rect().scale.x, size.y / 4 * box.Rect().scale.y};
+    std::vector<Vector2Int> cells;
+    if (figure.bricks.empty()) return cells;
+    const Engine::Vec2 origin = Engine::RectGeometry::WorldPosition(*figure.bricks.front()->GetObject());
+    Vector2Int low{INT_MAX, INT_MAX};
+    for (const Brick* brick : figure.bricks) {
+        const Engine::Vec2 offset = Engine::RectGeometry::WorldPosition(*brick->GetObject()) - origin;
+        const Vector2Int cell{static_cast<int>(std::lround(offset.x / step.x)),
+                              static_cast<int>(std::lround(offset.y / step.y))};
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+        cells.push_back(cell);
+    }
+    for (Vector2Int& cell : cells) cell = {cell.x - low.x, cell.y - low.y};
+    return cells;
+}
+
+Engine::Json Tray(const ClassicGame& game) {
+    Engine::Json tray = Engine::Json::array();
+    for (std::size_t slot = 0; slot < game.figureControllers.size(); ++slot) {
+        const FigureController& figure = *game.figureControllers[slot];
+        if (figure.bricks.empty()) {
+            tray.push_back(nullptr);
+            continue;
+        }
+        Engine::Json numbers = Engine::Json::array();
+        for (const Brick* brick : figure.bricks) numbers.push_back(static_cast<const NumberedBrick*>(brick)->Number());
+        Engine::Json cells = Engine::Json::array();
+        for (Vector2Int cell : FigureCells(figure)) cells.push_back(Cell(cell));
+        Engine::Json entry = Engine::Json::object();
+        entry["slot"] = slot;
+        entry["shape"] = slot < game.figures.size() ? game.figures[slot] : -1;
+        entry["rotation"] = slot < game.figureRotations.size() ? game.figureRotations[slot] : 0.0f;
+        entry["number"] = numbers.front();
+        entry["numbers"] = std::move(numbers);
+        entry["cells"] = std::move(cells);
+        tray.push_back(std::move(entry));
+    }
+    return tray;
+}
+
+Engine::Json Highlight(const ClassicGame& game) {
+    std::vector<Vector2Int> cells;
+    for (const Brick* brick : game.bricksHighlighter.HighlightedBricks()) cells.push_back(game.GetCoords(*brick));
+    std::vector<std::array<int, 3>> recoloured;
+    for (const auto& [brick, ownColour] : game.bricksHighlighter.HighlightedNumberedBricks()) {
+        const Vector2Int cell = game.GetCoords(*brick);
+        recoloured.push_back({cell.x, cell.y, brick->ColorIndex()});
+    }
+    // The highlighter keeps recoloured bricks unordered; the reply lists cells in board order.
+    const auto byCell = [](const auto& a, const auto& b) { return std::tie(a[1], a[0]) < std::tie(b[1], b[0]); };
+    std::sort(recoloured.begin(), recoloured.end(), byCell);
+    Engine::Json cellList = Engine::Json::array();
+    for (Vector2Int cell : cells) cellList.push_back(Cell(cell));
+    Engine::Json recolouredList = Engine::Json::array();
+    for (const auto& [x, y, colour] : recoloured) recolouredList.push_back(Engine::Json::array({x, y, colour}));
+    return {{"cells", std::move(cellList)}, {"recoloured", std::move(recolouredList)}};
+}
+
+Engine::Json Popups() {
+    Engine::Json popups = Engine::Json::array();
+    if (!PopupController::IsLive()) return popups;
+    for (const PopupData& open : PopupController::Instance()->OpenedAllPopups()) {
+        popups.push_back({{"type", static_cast<int>(open.popupType)}, {"name", ToString(open.popupType)}});
+    }
+    return popups;
+}
+
+Engine::Json Buttons(const Engine::World& world) {
+    Engine::Json names = Engine::Json::array();
+    ForEachButton(world, [&names](Engine::UI::Button& button) { names.push_back(button.GetObject()->Name()); });
+    return names;
+}
+
+Engine::UI::Button* FindButton(const Engine::World& world, const std::string& name) {
+    Engine::UI::Button* found = nullptr;
+    ForEachButton(world, [&](Engine::UI::Button& button) {
+        if (!found && button.GetObject()->Name() == name) found = &button;
+    });
+    return found;
+}
+
+}  // namespace App::GameView
