@@ -13,6 +13,9 @@
 #include "platform/Object.h"
 #include "platform/RectGeometry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
 namespace App::GameView {
 namespace {
@@ -22,18 +25,32 @@ using PuzzleGame::Gameplay::NumberedBrick;
 
 Engine::Json Cell(Vector2Int cell) { return Engine::Json::array({cell.x, cell.y}); }
 
-bool IsPressable(const Engine::UI::Button& button) {
-    return button.IsActiveAndEnabled() && button.GetObject()->ActiveInHierarchy() && button.IsInteractable();
+// A finger on the button's centre reaches it: nothing drawn over it (a popup's shade) takes the touch.
+bool IsUncovered(Engine::World& world, const Engine::Object& button) {
+    Engine::UI::EventSystem* input = Engine::UI::EventSystem::Current();
+    if (!input) return false;
+    const Engine::UI::CanvasViewport& viewport = Engine::UI::Screen::Viewport();
+    const Engine::Object* hit =
+        input->GetCanvases().Raycast(world, viewport, Engine::UI::LayoutOf(button, viewport).CanvasCenter());
+    for (; hit; hit = hit->Parent()) {
+        if (hit == &button) return true;
+    }
+    return false;
+}
+
+bool IsPressable(Engine::World& world, const Engine::UI::Button& button) {
+    return button.IsActiveAndEnabled() && button.GetObject()->ActiveInHierarchy() && button.IsInteractable() &&
+           IsUncovered(world, *button.GetObject());
 }
 
 template <class Visit>
-void ForEachButton(const Engine::World& world, Visit&& visit) {
+void ForEachButton(Engine::World& world, Visit&& visit) {
     std::vector<Engine::UI::Button*> buttons;
     for (const Engine::Scene* scene : world.LoadedScenes()) {
         for (std::size_t i = 0; i < scene->RootCount(); ++i) scene->Root(i)->GetComponentsInChildren(buttons);
     }
     for (Engine::UI::Button* button : buttons) {
-        if (IsPressable(*button)) visit(*button);
+        if (IsPressable(world, *button)) visit(*button);
     }
 }
 
@@ -128,13 +145,13 @@ Engine::Json Popups() {
     return popups;
 }
 
-Engine::Json Buttons(const Engine::World& world) {
+Engine::Json Buttons(Engine::World& world) {
     Engine::Json names = Engine::Json::array();
     ForEachButton(world, [&names](Engine::UI::Button& button) { names.push_back(button.GetObject()->Name()); });
     return names;
 }
 
-Engine::UI::Button* FindButton(const Engine::World& world, const std::string& name) {
+Engine::UI::Button* FindButton(Engine::World& world, const std::string& name) {
     Engine::UI::Button* found = nullptr;
     ForEachButton(world, [&](Engine::UI::Button& button) {
         if (!found && button.GetObject()->Name() == name) found = &button;

@@ -36,9 +36,9 @@ Engine::Json Highlight(const ClassicGame& game);
 // The open popups in opening order: {"type", "name"}.
 Engine::Json Popups();
 // Names of the buttons that are visible and interactable now, in hierarchy order.
-Engine::Json Buttons(const Engine::World& world);
+Engine::Json Buttons(Engine::World& world);
 // The visible, interactable button of that name; nullptr when none.
-Engine::UI::Button* FindButton(const Engine::World& world, const std::string& name);
+Engine::UI::Button* FindButton(Engine::World& world, const std::string& name);
 
 // Where each brick of a figure sits in its shape, as the figure shows now (turned), in brick
 // order, shifted so the smallest x and y are 0.
