@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
+#include "TutorialSteps.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -45,6 +46,30 @@ TEST(DriverBasics, PreferencesWrittenBeforeTheStartReachTheNextProcess) {
     }
     DriverProcess again(data.Path());
     EXPECT_EQ(again.Send({{"cmd", "prefs.get"}, {"key", "greeting"}}), (Json{{"ok", true}, {"value", "hello"}}));
+}
+
+TEST(DriverBasics, TheSameSeedAndCommandsOnFreshDataGiveTheSameReplies) {
+    const Json commands[] = {
+        {{"cmd", "start"}},
+        {{"cmd", "drop"}, {"slot", Scenario::kTutorialSlot}, {"x", 3}, {"y", 3}},
+        {{"cmd", "advance"}, {"seconds", 2.5}},
+        {{"cmd", "drag"}, {"slot", Scenario::kTutorialSlot}, {"x", 2}, {"y", 3}},
+        {{"cmd", "release"}},
+        {{"cmd", "state"}},
+        {{"cmd", "events"}},
+        {{"cmd", "sounds"}},
+    };
+    std::vector<Json> first;
+    {
+        TestSupport::TempDir data;
+        DriverProcess driver(data.Path());
+        for (const Json& command : commands) first.push_back(driver.Send(command));
+    }
+    TestSupport::TempDir data;
+    DriverProcess driver(data.Path());
+    for (std::size_t i = 0; i < std::size(commands); ++i) {
+        EXPECT_EQ(driver.Send(commands[i]), first[i]) << commands[i].dump();
+    }
 }
 
 }  // namespace

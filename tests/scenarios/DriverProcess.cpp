@@ -1,6 +1,7 @@
 #include "DriverProcess.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,9 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<s
     if (pid_ == 0) {
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
+        // The game's log would drown the test output; it stays next to the data for a look.
+        const int log = open((dataDir / "driver.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (log >= 0) dup2(log, STDERR_FILENO);
         close(input[1]);
         close(output[0]);
         std::vector<char*> argv;

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DriverProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Engine::Json;
+using Scenario::DriverProcess;
+
+Json StoredProgress(DriverProcess& driver) {
+    const Json reply = driver.Send({{"cmd", "prefs.get"}, {"key", "UserProgress"}});
+    return reply["value"].is_string() ? Json::parse(reply["value"].get<std::string>()) : Json();
+}
+
+std::vector<std::string> LogSince(DriverProcess& driver) {
+    return driver.Send({{"cmd", "log"}, {"clear", true}})["lines"].get<std::vector<std::string>>();
+}
+
+void OpenSettings(DriverProcess& driver) {
+    ASSERT_EQ(driver.Send({{"cmd", "press"}, {"button", "settingButton"}})["ok"], true);
+    driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+    const Json state = driver.Send({{"cmd", "state"}});
+    ASSERT_EQ(state["popups"], Json::parse(R"([{"type":999,"name":"Popup_Setting"}])"));
+    // The shade covers the game: only the dialog's buttons are in reach.
+    EXPECT_EQ(state["buttons"], Json::parse(R"(["closeButton","musicToggleButton","effectCountToggleButton",
+                                                 "homeButton","replayButton"])"));
+}
+
+TEST(SettingsScenario, TogglesMuteAndUnmuteAndTheChoiceOutlivesTheProcess) {
+    TestSupport::TempDir data;
+    {
+        DriverProcess driver(data.Path());
+        driver.Send({{"cmd", "start"}});
+        OpenSettings(driver);
+        LogSince(driver);
+        driver.Send({{"cmd", "press"}, {"button", "musicToggleButton"}});
+        driver.Send({{"cmd", "press"}, {"button", "effectCountToggleButton"}});
+        EXPECT_EQ(LogSince(driver), (std::vector<std::string>{"System: BGM Muted", "System: SFX Muted"}));
+        const Json progress = StoredProgress(driver);
+        EXPECT_EQ(progress["isBackgroundMusicMuted"], true);
+        EXPECT_EQ(progress["isSFXMuted"], true);
+
+        driver.Send({{"cmd", "press"}, {"button", "closeButton"}});
+        driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+        const Json closed = driver.Send({{"cmd", "state"}});
+        EXPECT_EQ(closed["popups"], Json::array());
+        EXPECT_EQ(closed["buttons"], Json::parse(R"(["settingButton"])"));
+    }
+
+    DriverProcess again(data.Path());
+    again.Send({{"cmd", "start"}});
+    OpenSettings(again);
+    LogSince(again);
+    // The toggles show the stored choice, so a press turns the sound back on.
+    again.Send({{"cmd", "press"}, {"button", "musicToggleButton"}});
+    EXPECT_EQ(LogSince(again), (std::vector<std::string>{"System: BGM Played"}));
+    const Json progress = StoredProgress(again);
+    EXPECT_EQ(progress["isBackgroundMusicMuted"], false);
+    EXPECT_EQ(progress["isSFXMuted"], true);
+}
+
+}  // namespace
