@@ -9,6 +9,7 @@
 #include "platform/RectGeometry.h"
 #include "platform/Tweens.h"
 #include "platform/World.h"
+#include "platform/ui/Image.h"
 
 namespace PuzzleGame::Gameplay {
 namespace {
@@ -155,7 +156,15 @@ void FigureController::CreateGhostBricks() {
     for (const Brick* brick : bricks) {
         Engine::Object* copy = world.CreateObject(brick->GetObject()->Name(), ghostFigure);
         copy->Rect() = brick->GetObject()->Rect();
+        // The copy draws like its brick but never takes the finger from the figure under it.
+        auto* image = copy->AddComponent<Engine::UI::Image>();
+        if (brick->sprite) {
+            image->SetSprite(brick->sprite->Sprite());
+            image->SetPreserveAspect(brick->sprite->PreserveAspect());
+        }
+        image->SetRaycastTarget(false);
         auto* ghostBrick = copy->AddComponent<Brick>();
+        ghostBrick->sprite = image;
         ghostBrick->SetColorIndex(brick->ColorIndex());
         ghostBrick->SetOpacity(kGhostOpacity);
         ghostBricks.push_back(copy);

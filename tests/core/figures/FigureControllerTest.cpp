@@ -6,6 +6,7 @@
 #include "core/figures/FigureController.h"
 #include "core/figures/SpawnFigure.h"
 #include "platform/RectGeometry.h"
+#include "platform/ui/Image.h"
 
 namespace PuzzleGame::Gameplay {
 namespace {
@@ -180,6 +181,13 @@ TEST_F(FigureDemonstrationTest, ShowsATranslucentCopyMovingToTheTargetEveryThree
     EXPECT_EQ(copy->ColorIndex(), 2);
     EXPECT_EQ(figure_->ghostBricks[0]->GetComponent<NumberedBrick>(),
               nullptr);  // no number on a copy
+    // The copy is drawn with its brick's picture, see-through, and lets the finger pass.
+    const auto* picture = figure_->ghostBricks[0]->GetComponent<Engine::UI::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Sprite(), figure_->bricks[0]->sprite->Sprite());
+    EXPECT_FALSE(picture->Sprite().empty());
+    EXPECT_FLOAT_EQ(picture->GetColor().a, 0.75f);
+    EXPECT_FALSE(picture->RaycastTarget());
     EXPECT_EQ(hand_->Rect().rotation, -90.0f);
 
     world_.RunFor(0.4);
