@@ -51,22 +51,38 @@ Engine::UI::Animator* AddTriggeredAnimator(Engine::Object& object,
     return animator;
 }
 
-FigureController* AddSlot(Engine::Object& tray, int index) {
-    const float x = (index - (ClassicLayout::kSlotCount - 1) / 2.0f) * ClassicLayout::kSlotSpacing;
-    Engine::Object* box = Child(tray, "Figure " + std::to_string(index + 1), {kFigureBox, kFigureBox}, {x, 0});
-    box->Rect().scale = {ClassicLayout::kTrayScale, ClassicLayout::kTrayScale};
+float SlotX(int index) { return (index - (ClassicLayout::kSlotCount - 1) / 2.0f) * ClassicLayout::kSlotSpacing; }
+
+// One tray slot at tray scale, holding a figure box or a figure's demonstration.
+Engine::Object* SlotChild(Engine::Object& tray, const std::string& name, int index) {
+    Engine::Object* slot = Child(tray, name, {kFigureBox, kFigureBox}, {SlotX(index), 0});
+    slot->Rect().scale = {ClassicLayout::kTrayScale, ClassicLayout::kTrayScale};
+    return slot;
+}
+
+FigureController* AddFigure(Engine::Object& tray, int index) {
+    Engine::Object* box = SlotChild(tray, "Figure " + std::to_string(index + 1), index);
     auto* figure = box->AddComponent<FigureController>();
     // The whole box takes the pointer, not just its bricks: small figures are easy to pick up.
     box->AddComponent<Engine::UI::Image>()->SetColor({1, 1, 1, 0});
     box->AddComponent<FigurePointerInput>();
     figure->verticalOffset = ClassicLayout::kVerticalOffset;
-    Engine::Object* ghost = Child(*box, "Ghost", {kFigureBox, kFigureBox});
+    return figure;
+}
+
+// The demonstration sits beside the figure box, not inside it: it takes the box's rotation
+// itself, so inside the turned box a turned figure would be shown turned twice. Added after
+// every box, it is drawn over the tray's figures.
+void AddDemonstration(Engine::Object& tray, int index, FigureController& figure) {
+    Engine::Object* holder = SlotChild(tray, "Demonstration " + std::to_string(index + 1), index);
+    Engine::Object* ghost = Child(*holder, "Ghost", {kFigureBox, kFigureBox});
     ghost->SetActive(false);
     Engine::Object* hand = Child(*ghost, "Hand", {140, 140}, {60, -90});
-    hand->AddComponent<Engine::UI::Image>()->SetSprite("Hand_Point");
-    figure->ghostFigure = ghost;
-    figure->ghostHandTransform = hand;
-    return figure;
+    auto* handImage = hand->AddComponent<Engine::UI::Image>();
+    handImage->SetSprite("Hand_Point");
+    handImage->SetRaycastTarget(false);
+    figure.ghostFigure = ghost;
+    figure.ghostHandTransform = hand;
 }
 
 void Build(Engine::Object& root) {
@@ -94,7 +110,8 @@ void Build(Engine::Object& root) {
     Engine::Object* tray = Child(root, "Tray", {3 * ClassicLayout::kSlotSpacing, kFigureBox}, ClassicLayout::kTrayPosition);
     controller->configContainerAnimationController =
         AddTriggeredAnimator(*tray, {{GameControllerViredOdeza::kSpawnTrigger, 0.3f}});
-    for (int i = 0; i < ClassicLayout::kSlotCount; ++i) controller->figureControllers.push_back(AddSlot(*tray, i));
+    for (int i = 0; i < ClassicLayout::kSlotCount; ++i) controller->figureControllers.push_back(AddFigure(*tray, i));
+    for (int i = 0; i < ClassicLayout::kSlotCount; ++i) AddDemonstration(*tray, i, *controller->figureControllers[i]);
 
     Engine::Object* toasts = Child(root, "Score Toasts", {});
     Stretch(*toasts);
