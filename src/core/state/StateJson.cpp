@@ -18,42 +18,22 @@ bool IsInt32(const Engine::Json& value) {
                                       : number >= INT32_MIN && number <= INT32_MAX;
 }
 
-}  // namespace
-
-bool Read(const Engine::Json& object, const char* key, int& out, std::string& error) {
+// An absent or null key leaves `out` as it is; a value of another type is an error.
+template <class T, class Accepts>
+bool ReadScalar(const Engine::Json& object, const char* key, T& out, std::string& error, Accepts accepts) {
     const auto it = object.find(key);
     if (it == object.end() || it->is_null())
         return true;
-    if (!IsInt32(*it))
+    if (!accepts(*it))
         return WrongType(key, error);
-    out = it->get<int>();
+    out = it->get<T>();
     return true;
 }
 
-bool Read(const Engine::Json& object, const char* key, std::int64_t& out, std::string& error) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return true;
-    if (!it->is_number_integer() ||
-        (it->is_number_unsigned() && it->get<std::uint64_t>() > INT64_MAX)) {
-        return WrongType(key, error);
-    }
-    out = it->get<std::int64_t>();
-    return true;
-}
-
-bool Read(const Engine::Json& object, const char* key, bool& out, std::string& error) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return true;
-    if (!it->is_boolean())
-        return WrongType(key, error);
-    out = it->get<bool>();
-    return true;
-}
-
-bool Read(const Engine::Json& object, const char* key, std::optional<std::string>& out,
-          std::string& error) {
+// An absent key leaves `out` as it is, a null one empties it; `parse` reads any other value and
+// says whether it was of the right type.
+template <class Nullable, class Parse>
+bool ReadNullable(const Engine::Json& object, const char* key, Nullable& out, std::string& error, Parse parse) {
     const auto it = object.find(key);
     if (it == object.end())
         return true;
@@ -61,10 +41,33 @@ bool Read(const Engine::Json& object, const char* key, std::optional<std::string
         out.reset();
         return true;
     }
-    if (!it->is_string())
-        return WrongType(key, error);
-    out = it->get<std::string>();
-    return true;
+    return parse(*it) || WrongType(key, error);
+}
+
+}  // namespace
+
+bool Read(const Engine::Json& object, const char* key, int& out, std::string& error) {
+    return ReadScalar(object, key, out, error, IsInt32);
+}
+
+bool Read(const Engine::Json& object, const char* key, std::int64_t& out, std::string& error) {
+    return ReadScalar(object, key, out, error, [](const Engine::Json& value) {
+        return value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX);
+    });
+}
+
+bool Read(const Engine::Json& object, const char* key, bool& out, std::string& error) {
+    return ReadScalar(object, key, out, error, [](const Engine::Json& value) { return value.is_boolean(); });
+}
+
+bool Read(const Engine::Json& object, const char* key, std::optional<std::string>& out,
+          std::string& error) {
+    return ReadNullable(object, key, out, error, [&out](const Engine::Json& value) {
+        if (!value.is_string())
+            return false;
+        out = value.get<std::string>();
+        return true;
+    });
 }
 
 Engine::Json FromArray(const std::optional<std::vector<int>>& array) {
@@ -83,46 +86,36 @@ Engine::Json FromQuests(const QuestList& quests) {
 
 bool ReadArray(const Engine::Json& object, const char* key, std::optional<std::vector<int>>& out,
                std::string& error) {
-    const auto it = object.find(key);
-    if (it == object.end())
+    return ReadNullable(object, key, out, error, [&out](const Engine::Json& value) {
+        if (!value.is_array())
+            return false;
+        std::vector<int> values;
+        for (const Engine::Json& element : value) {
+            if (!IsInt32(element))
+                return false;
+            values.push_back(element.get<int>());
+        }
+        out = std::move(values);
         return true;
-    if (it->is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!it->is_array())
-        return WrongType(key, error);
-    std::vector<int> values;
-    for (const Engine::Json& value : *it) {
-        if (!IsInt32(value))
-            return WrongType(key, error);
-        values.push_back(value.get<int>());
-    }
-    out = std::move(values);
-    return true;
+    });
 }
 
 bool ReadQuests(const Engine::Json& object, const char* key, QuestList& out, std::string& error) {
-    const auto it = object.find(key);
-    if (it == object.end())
-        return true;
-    if (it->is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!it->is_array())
-        return WrongType(key, error);
-    auto quests = std::make_shared<std::vector<QuestData>>();
-    for (const Engine::Json& entry : *it) {
-        QuestData quest;
-        if (!entry.is_object() || !Read(entry, "targetIndex", quest.targetIndex, error) ||
-            !Read(entry, "requireCount", quest.requireCount, error)) {
-            return WrongType(key, error);
+    return ReadNullable(object, key, out, error, [&out, &error](const Engine::Json& value) {
+        if (!value.is_array())
+            return false;
+        auto quests = std::make_shared<std::vector<QuestData>>();
+        for (const Engine::Json& entry : value) {
+            QuestData quest;
+            if (!entry.is_object() || !Read(entry, "targetIndex", quest.targetIndex, error) ||
+                !Read(entry, "requireCount", quest.requireCount, error)) {
+                return false;
+            }
+            quests->push_back(quest);
         }
-        quests->push_back(quest);
-    }
-    out = std::move(quests);
-    return true;
+        out = std::move(quests);
+        return true;
+    });
 }
 
 }  // namespace PuzzleGame::Gameplay::StateJson
