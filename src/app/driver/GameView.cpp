@@ -58,7 +58,11 @@ void ForEachButton(Engine::World& world, Visit&& visit) {
 
 ClassicGame* CurrentClassicGame() {
     if (!InGameController::IsLive()) return nullptr;
-    return dynamic_cast<ClassicGame*>(InGameController::Instance()->CurrentGameController());
+    auto* game = dynamic_cast<ClassicGame*>(InGameController::Instance()->CurrentGameController());
+    // Right after a scene (re)load the new controller exists but lays its board only at its
+    // first frame; until then there is no game to look at.
+    if (!game || game->field.size() != static_cast<std::size_t>(game->bricksCount.x)) return nullptr;
+    return game;
 }
 
 Engine::Json Board(const ClassicGame& game) {

@@ -39,9 +39,10 @@ void BuildResult(Engine::Object& root) {
         .SetRaycastTarget(false);
     UiParts::AddImage(best, "Crown", "Icon_Crown", {96, 96}, {-210, 0}, UiPalette::kGoldLabel)
         .SetRaycastTarget(false);
-    PopupLook::Label(best, "Best Caption", "BEST", 44, {200, 60}, {-40, 36}, UiPalette::kLabel);
+    // Crown, caption and number read as one line: "BEST 100".
+    PopupLook::Label(best, "Best Caption", "BEST", 48, {180, 70}, {-80, 0}, UiPalette::kLabel);
     popup->bestScoreText =
-        &PopupLook::Label(best, "bestScoreText", "0", 76, {360, 90}, {60, -28}, UiPalette::kTitle);
+        &PopupLook::Label(best, "bestScoreText", "0", 80, {300, 100}, {130, 0}, UiPalette::kTitle);
     popup->bestScoreText->SetShrinkToFit(true);
 
     AddReplay(panel, *popup);
