@@ -79,22 +79,14 @@ void InGameController::OnGameOverAdventureFailInternal() {
 }
 
 void InGameController::ShowGameOverFailPopup() {
-    IAdventureGame* game = Adventure();
-    if (!game) {
-        Engine::Debug::LogError(kNoAdventureGame);
-        return;
-    }
-    Timer::RemoveTimer(CommonText::NAME_TIMER_PLAYTIME);
-    const UserProgress& progress = UserProgress::Current();
-    GameEvents::LogLevelFail(game->PlayTime(), progress.PackName(), progress.LevelIndex(),
-                             game->RemainRate());
-    const bool showInterstitial =
-        !isRewardedAdShown &&
-        game->Level() >= gameConfig->AdventureAdvertisementAvailableLevelThreshold();
-    RequestResult(showInterstitial, &GameEvents::LogAdventureInterstitialCall, false);
+    FinishAdventureLevel(false);
 }
 
 void InGameController::OnGameOverAdventureSuccessInternal() {
+    FinishAdventureLevel(true);
+}
+
+void InGameController::FinishAdventureLevel(bool cleared) {
     IAdventureGame* game = Adventure();
     if (!game) {
         Engine::Debug::LogError(kNoAdventureGame);
@@ -102,11 +94,16 @@ void InGameController::OnGameOverAdventureSuccessInternal() {
     }
     Timer::RemoveTimer(CommonText::NAME_TIMER_PLAYTIME);
     const UserProgress& progress = UserProgress::Current();
-    GameEvents::LogLevelClear(game->PlayTime(), progress.PackName(), progress.LevelIndex());
+    if (cleared) {
+        GameEvents::LogLevelClear(game->PlayTime(), progress.PackName(), progress.LevelIndex());
+    } else {
+        GameEvents::LogLevelFail(game->PlayTime(), progress.PackName(), progress.LevelIndex(),
+                                 game->RemainRate());
+    }
     const bool showInterstitial =
         !isRewardedAdShown &&
         game->Level() >= gameConfig->AdventureAdvertisementAvailableLevelThreshold();
-    RequestResult(showInterstitial, &GameEvents::LogAdventureInterstitialCall, true);
+    RequestResult(showInterstitial, &GameEvents::LogAdventureInterstitialCall, cleared);
 }
 
 void InGameController::ShowAdventureResultPopup() {

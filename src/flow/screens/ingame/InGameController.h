@@ -93,6 +93,8 @@ private:
     void OnGameOverAdventureFailInternal();
     void ShowGameOverFailPopup();
     void OnGameOverAdventureSuccessInternal();
+    // The level's end, cleared or failed: its event, then the result (after an interstitial when due).
+    void FinishAdventureLevel(bool cleared);
     void ShowAdventureResultPopup();
 
     // Opens the revive offer: the reward logs with `logRevive`, deals single cells and counts
