@@ -31,7 +31,7 @@ void Component::SetEnabled(bool enabled) {
 RoutineScheduler::Id Component::StartCoroutine(Routine routine) {
     if (!object_ || !object_->ActiveInHierarchy())
         return 0;  // inactive objects run no routines
-    return GetWorld().Routines().Start(std::move(routine), token_, this);
+    return GetWorld().Routines().Start(std::move(routine), Token(), this);
 }
 
 void Component::StopCoroutine(RoutineScheduler::Id id) {

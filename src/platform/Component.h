@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/Liveness.h"
 #include "platform/Routine.h"
 #include "platform/RoutineScheduler.h"
 
@@ -31,7 +32,7 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Liveness token: expires when this component is destroyed.
-    std::weak_ptr<const void> Token() const { return token_; }
+    std::weak_ptr<const void> Token() const { return liveness_.Token(); }
 
     RoutineScheduler::Id StartCoroutine(Routine routine);
     void StopCoroutine(RoutineScheduler::Id id);
@@ -55,7 +56,7 @@ private:
     friend class World;
 
     Object* object_ = nullptr;
-    std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
+    Liveness liveness_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed

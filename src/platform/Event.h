@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -17,59 +18,72 @@ public:
 
     Handle Add(Handler handler) {
         const Handle handle = ++lastHandle_;
-        entries_.push_back({handle, std::move(handler)});
+        entries_.push_back({handle, true, std::move(handler)});
         return handle;
     }
 
-    // Removes the handler; an unknown or zero handle is ignored.
+    // Removes the handler; an unknown or zero handle is ignored. Outside an invocation the
+    // handler (and what it holds) goes at once; the slot itself is reclaimed in batches, so
+    // that tearing down many subscribers one by one stays linear.
     void Remove(Handle handle) {
-        for (auto& entry : entries_) {
-            if (entry.handle == handle)
-                entry.handle = 0;
-        }
-        if (depth_ == 0)
+        Entry* entry = Find(handle);
+        if (!entry)
+            return;
+        entry->live = false;
+        ++removed_;
+        if (depth_ > 0)
+            return;  // inside an invocation it is kept until the invocation ends
+        Handler dropped;
+        dropped.swap(entry->handler);  // destroyed on return, when entries_ is no longer in use
+        if (removed_ * 2 > entries_.size())
             Compact();
     }
 
     void RemoveAll() {
         for (auto& entry : entries_)
-            entry.handle = 0;
+            entry.live = false;
+        removed_ = entries_.size();
         if (depth_ == 0)
             Compact();
     }
 
-    bool Empty() const {
-        for (const auto& entry : entries_) {
-            if (entry.handle != 0)
-                return false;
-        }
-        return true;
-    }
+    bool Empty() const { return removed_ == entries_.size(); }
 
     void Invoke(Args... args) {
         ++depth_;
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (entries_[i].handle == 0)
+            if (!entries_[i].live)
                 continue;
             Handler handler = entries_[i].handler;  // the entry may move while it runs
             handler(args...);
         }
-        if (--depth_ == 0)
+        if (--depth_ == 0 && removed_ > 0)
             Compact();
     }
 
 private:
     struct Entry {
-        Handle handle;
+        Handle handle;  // strictly increasing along entries_: Add appends, Compact keeps order
+        bool live;
         Handler handler;
     };
 
+    Entry* Find(Handle handle) {
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), handle,
+                                   [](const Entry& entry, Handle h) { return entry.handle < h; });
+        if (it == entries_.end() || it->handle != handle || !it->live)
+            return nullptr;
+        return &*it;
+    }
+
     void Compact() {
-        std::erase_if(entries_, [](const Entry& entry) { return entry.handle == 0; });
+        std::erase_if(entries_, [](const Entry& entry) { return !entry.live; });
+        removed_ = 0;
     }
 
     std::vector<Entry> entries_;
+    std::size_t removed_ = 0;  // entries no longer live, still in entries_
     Handle lastHandle_ = 0;
     int depth_ = 0;
 };

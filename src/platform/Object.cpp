@@ -11,12 +11,13 @@ Object::Object(World& world, Scene* scene, std::string name)
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* node = this; node; node = node->parent_) {
-        if (!node->activeSelf_)
-            return false;
-    }
-    return true;
+void Object::RefreshActiveInHierarchy() {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_)
+        return;  // the subtree already agrees
+    activeInHierarchy_ = active;
+    for (const auto& child : children_)
+        child->RefreshActiveInHierarchy();
 }
 
 void Object::SetActive(bool active) {
@@ -24,6 +25,7 @@ void Object::SetActive(bool active) {
         return;
     const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (!parentActive || world_.constructionDepth_ > 0)
         return;
     if (active) {
@@ -68,6 +70,7 @@ void Object::SetParent(Object* parent) {
         scene_ = scene ? scene : world_.ActiveScene();
         scene_->roots_.push_back(std::move(self));
     }
+    RefreshActiveInHierarchy();
     const bool isActive = ActiveInHierarchy();
     if (wasActive != isActive && world_.constructionDepth_ == 0) {
         if (isActive) {
@@ -126,6 +129,8 @@ Object* Object::Find(std::string_view path) const {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.object_ = this;
+    if (components_.empty())
+        components_.reserve(kTypicalComponentCount);  // one allocation instead of a growth per add
     components_.push_back(std::move(component));
     world_.OnComponentAttached(added);
 }

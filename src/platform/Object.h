@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Liveness.h"
 #include "platform/Math.h"
 
 namespace Engine {
@@ -40,7 +42,8 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and SetParent: the frame loop asks it of every component.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Object* Parent() const { return parent_; }
@@ -61,7 +64,7 @@ public:
     World& GetWorld() const { return world_; }
     bool IsDestroying() const { return destroying_; }
     // Liveness token: expires when this object is destroyed.
-    std::weak_ptr<const void> Token() const { return token_; }
+    std::weak_ptr<const void> Token() const { return liveness_.Token(); }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -77,7 +80,7 @@ public:
         for (const auto& component : components_) {
             if (component->destroyed_)
                 continue;
-            if (auto* typed = dynamic_cast<T*>(component.get()))
+            if (T* typed = As<T>(component.get()))
                 return typed;
         }
         return nullptr;
@@ -103,7 +106,7 @@ public:
         for (const auto& component : components_) {
             if (component->destroyed_)
                 continue;
-            if (auto* typed = dynamic_cast<T*>(component.get()))
+            if (T* typed = As<T>(component.get()))
                 out.push_back(typed);
         }
         for (const auto& child : children_)
@@ -126,20 +129,36 @@ private:
     friend class Scene;
     friend class Component;
 
+    // The component as a T, or nullptr. For a final T the exact type answers that, which costs
+    // far less than a cast's search of the class tree; layouts ask it of every root.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
+    static constexpr std::size_t kTypicalComponentCount = 4;
+
     Object(World& world, Scene* scene, std::string name);
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Object> DetachFromParentOrScene();
+    // Recomputes the cached hierarchy state of this object and, where it changed, its subtree.
+    void RefreshActiveInHierarchy();
 
     World& world_;
     Scene* scene_;  // the scene of a root object; children take their root's
     std::string name_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // activeSelf_ of this object and all its parents
     bool destroying_ = false;
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform rect_;
-    std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
+    Liveness liveness_;
 };
 
 }  // namespace Engine

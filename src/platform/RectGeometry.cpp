@@ -26,7 +26,7 @@ Vec2 AnchoredPositionAt(const Object& object, Vec2 world) {
 }  // namespace
 
 Vec2 Size(const Object& object) {
-    const Rect local = UI::LayoutOf(object).local;
+    const Rect local = UI::LocalRectOf(object, UI::Screen::Viewport());
     return {local.width, local.height};
 }
 

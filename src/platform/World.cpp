@@ -44,6 +44,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
     Object* raw = object.get();
     if (parent) {
         raw->parent_ = parent;
+        raw->RefreshActiveInHierarchy();
         parent->children_.push_back(std::move(object));
     } else {
         activeScene_->roots_.push_back(std::move(object));
@@ -67,8 +68,8 @@ Object* World::Instantiate(const Template& prefab, Object* parent) {
 }
 
 void World::FinishConstruction() {
-    auto objects = std::move(constructedObjects_);
-    constructedObjects_.clear();
+    std::vector<Object*> objects;
+    objects.swap(constructedObjects_);  // what wakes may build more: that goes in a new list
     Object* previous = nullptr;
     for (Object* object : objects) {
         if (object == previous)
@@ -77,6 +78,9 @@ void World::FinishConstruction() {
         if (object->ActiveInHierarchy())
             ActivateComponents(*object);
     }
+    objects.clear();
+    if (constructedObjects_.empty())
+        constructedObjects_.swap(objects);  // keeps the storage for the next construction
 }
 
 void World::OnComponentAttached(Component& component) {
@@ -186,7 +190,7 @@ void World::MarkDestroyed(Object& object) {
         if (c.awoken_ && !c.destroyed_)
             c.OnDestroy();
         c.destroyed_ = true;
-        components_[c.registryIndex_] = nullptr;
+        Unregister(c);
         if (c.startQueued_)
             std::replace(startQueue_.begin(), startQueue_.end(), &c,
                          static_cast<Component*>(nullptr));
@@ -210,7 +214,7 @@ void World::DestroyComponentNow(Component& component) {
     if (component.awoken_)
         component.OnDestroy();
     component.destroyed_ = true;
-    components_[component.registryIndex_] = nullptr;
+    Unregister(component);
     if (component.startQueued_) {
         std::replace(startQueue_.begin(), startQueue_.end(), &component,
                      static_cast<Component*>(nullptr));
@@ -237,9 +241,18 @@ void World::FlushDestroys() {
     CompactRegistry();
 }
 
+void World::Unregister(Component& component) {
+    const std::size_t index = component.registryIndex_;
+    if (index >= components_.size() || components_[index] != &component)
+        return;  // already out: a hole is counted once
+    components_[index] = nullptr;
+    ++registryHoles_;
+}
+
 void World::CompactRegistry() {
-    if (std::find(components_.begin(), components_.end(), nullptr) == components_.end())
+    if (registryHoles_ == 0)
         return;
+    registryHoles_ = 0;
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i)
         components_[i]->registryIndex_ = i;
@@ -326,11 +339,18 @@ void World::RunStarts() {
     startQueue_.clear();
 }
 
+// Component::IsActiveAndEnabled for a started component, written out here so that it inlines:
+// the frame loop asks it of every component every frame.
+inline bool World::IsUpdating(const Component& component) {
+    return component.started_ && !component.destroyed_ && component.enabled_ && component.object_ &&
+           component.object_->activeInHierarchy_;
+}
+
 void World::RunUpdates() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (component && component->started_ && component->IsActiveAndEnabled())
+        if (component && IsUpdating(*component))
             component->Update();
     }
 }
@@ -393,8 +413,7 @@ void World::SendApplicationQuit() {
 }
 
 std::size_t World::LiveComponentCount() const {
-    return std::count_if(components_.begin(), components_.end(),
-                         [](const Component* c) { return c != nullptr; });
+    return components_.size() - registryHoles_;
 }
 
 }  // namespace Engine

@@ -97,6 +97,7 @@ private:
     void QueueStart(Component& component);
     void RunStarts();
     void RunUpdates();
+    static bool IsUpdating(const Component& component);
     void FlushDestroys();
     void DestroyNow(Object& object);
     void DestroyComponentNow(Component& component);
@@ -104,6 +105,7 @@ private:
     void PerformSceneLoad(const std::string& name);
     void FinishConstruction();
     void DestroySceneObjects(Scene& scene);
+    void Unregister(Component& component);  // leaves a hole that CompactRegistry closes
     void CompactRegistry();
     template <class F>
     void ForEachListening(F&& call);
@@ -119,6 +121,7 @@ private:
     std::optional<std::string> pendingScene_;
 
     std::vector<Component*> components_;  // creation order; destroyed ones become nullptr
+    std::size_t registryHoles_ = 0;       // the nullptr entries of components_
     std::vector<Component*> startQueue_;
     struct PendingDestroy {
         Object* object;

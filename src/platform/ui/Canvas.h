@@ -7,7 +7,7 @@ namespace Engine::UI {
 // subtree out of the hierarchy's drawing order and draw it at its own sorting order among the
 // other layers (higher orders on top). The order lives in the object's RectTransform, so code
 // that sets `overrideSorting`/`sortingOrder` there and code that uses this component agree.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     bool OverrideSorting() const;
     void SetOverrideSorting(bool overrideSorting);

@@ -10,7 +10,7 @@ namespace Engine::UI {
 // Applies to its object and everything below it: an alpha that multiplies the alphas of the
 // groups above, and interactable / blocks-raycasts flags that can only switch off what the
 // groups above allow. A group that ignores parent groups starts afresh.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);

@@ -1,4 +1,7 @@
 #pragma once
+#include <cmath>
+#include <numbers>
+
 #include "platform/Math.h"
 
 namespace Engine::UI {
@@ -9,12 +12,24 @@ struct Affine2D {
 
     static Affine2D Translation(Vec2 offset) { return {1, 0, 0, 1, offset.x, offset.y}; }
     // Rotation (degrees, counter-clockwise) after a scale, about the origin.
-    static Affine2D RotationScale(float degrees, Vec2 scale);
+    static Affine2D RotationScale(float degrees, Vec2 scale) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        // Almost nothing is turned; sin(±0) is ±0 and cos(±0) is 1, so the same map comes out.
+        const bool upright = degrees == 0;
+        const float cosine = upright ? 1.0f : std::cos(radians);
+        const float sine = upright ? radians : std::sin(radians);
+        return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, 0, 0};
+    }
 
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The map without its translation, for directions and sizes.
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-    Affine2D operator*(const Affine2D& inner) const;  // this after inner
+    // This after inner. Inline: layouts chain two of these for every level of the hierarchy.
+    Affine2D operator*(const Affine2D& inner) const {
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+    }
     float Determinant() const { return a * d - b * c; }
     // The inverse map; a degenerate map (a zero scale) yields an all-zero map.
     Affine2D Inverse() const;

@@ -28,8 +28,16 @@ RectLayout CanvasLayout(const CanvasViewport& viewport) {
     return {{0, 0, viewport.CanvasWidth(), viewport.CanvasHeight()}, {}};
 }
 
-RectLayout ChildLayout(const RectLayout& parent, const RectTransform& transform) {
-    const Rect& area = parent.local;
+namespace {
+
+// Where a rectangle transform puts its rectangle inside the parent's: its own rectangle and
+// where its pivot lies in the parent's space. Sizes need only this, not the maps.
+struct ChildPlacement {
+    Rect local;
+    Vec2 pivotInParent;
+};
+
+ChildPlacement PlaceChild(const Rect& area, const RectTransform& transform) {
     const Vec2 anchorLow{area.x + transform.anchorMin.x * area.width,
                          area.y + transform.anchorMin.y * area.height};
     const Vec2 anchorHigh{area.x + transform.anchorMax.x * area.width,
@@ -37,30 +45,47 @@ RectLayout ChildLayout(const RectLayout& parent, const RectTransform& transform)
     const Vec2 size = (anchorHigh - anchorLow) + transform.sizeDelta;
     const Vec2 reference{Lerp(anchorLow.x, anchorHigh.x, transform.pivot.x),
                          Lerp(anchorLow.y, anchorHigh.y, transform.pivot.y)};
-    const Vec2 pivotInParent = reference + transform.anchoredPosition;
-    RectLayout layout;
-    layout.local = {-transform.pivot.x * size.x, -transform.pivot.y * size.y, size.x, size.y};
-    layout.toCanvas = parent.toCanvas * Affine2D::Translation(pivotInParent) *
-                      Affine2D::RotationScale(transform.rotation, transform.scale);
-    return layout;
+    return {{-transform.pivot.x * size.x, -transform.pivot.y * size.y, size.x, size.y},
+            reference + transform.anchoredPosition};
 }
 
-RectLayout RootLayout(const Object& root, const CanvasViewport& viewport) {
-    const RectLayout canvas = CanvasLayout(viewport);
+// A root carrying a Canvas always covers the whole screen, whatever its own rectangle says.
+RectTransform RootTransform(const Object& root) {
     if (!root.GetComponent<Canvas>())
-        return ChildLayout(canvas, root.Rect());
+        return root.Rect();
     RectTransform cover;
     cover.anchorMin = {0, 0};
     cover.anchorMax = {1, 1};
     cover.sizeDelta = {0, 0};
     cover.pivot = root.Rect().pivot;
-    return ChildLayout(canvas, cover);
+    return cover;
+}
+
+}  // namespace
+
+RectLayout ChildLayout(const RectLayout& parent, const RectTransform& transform) {
+    const ChildPlacement placement = PlaceChild(parent.local, transform);
+    RectLayout layout;
+    layout.local = placement.local;
+    layout.toCanvas = parent.toCanvas * Affine2D::Translation(placement.pivotInParent) *
+                      Affine2D::RotationScale(transform.rotation, transform.scale);
+    return layout;
+}
+
+RectLayout RootLayout(const Object& root, const CanvasViewport& viewport) {
+    return ChildLayout(CanvasLayout(viewport), RootTransform(root));
 }
 
 RectLayout LayoutOf(const Object& object, const CanvasViewport& viewport) {
     if (!object.Parent())
         return RootLayout(object, viewport);
     return ChildLayout(LayoutOf(*object.Parent(), viewport), object.Rect());
+}
+
+Rect LocalRectOf(const Object& object, const CanvasViewport& viewport) {
+    if (!object.Parent())
+        return PlaceChild(CanvasLayout(viewport).local, RootTransform(object)).local;
+    return PlaceChild(LocalRectOf(*object.Parent(), viewport), object.Rect()).local;
 }
 
 RectLayout LayoutOf(const Object& object) {

@@ -33,6 +33,8 @@ RectLayout RootLayout(const Object& root, const CanvasViewport& viewport);
 // The layout of any object, through its parents, on the given (default: the current) screen.
 RectLayout LayoutOf(const Object& object, const CanvasViewport& viewport);
 RectLayout LayoutOf(const Object& object);
+// Only the `local` part of LayoutOf: the rectangle without the maps, cheaper to work out.
+Rect LocalRectOf(const Object& object, const CanvasViewport& viewport);
 
 // A screen point (points of the window, y down) in the object's own space, pivot at the origin.
 Vec2 ScreenPointToLocalPoint(const Object& object, Vec2 screenPoint);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/RectGeometry.h"
 #include "platform/World.h"
 #include "platform/ui/Canvas.h"
@@ -120,6 +123,60 @@ TEST(Layout, RectGeometryPutsAPivotOnAWorldPointUnderAnyParent) {
     figure.Rect().anchoredPosition = Engine::RectGeometry::AnchoredPositionFor(figure, {100, 200});
     ExpectNear(ScreenCenterOf(figure), {100, 200}, 1e-2f);
     ExpectNear(Engine::RectGeometry::Size(figure), {100, 100});
+}
+
+TEST(Layout, UprightAndTurnedMapsAgreeWithTheRotationFormula) {
+    // The upright case skips the trigonometry; it must give the very same map, down to the
+    // sign of its zeros, as the formula at zero degrees.
+    for (const float degrees : {0.0f, -0.0f, 90.0f, -30.0f}) {
+        for (const Vec2 scale : {Vec2{1, 1}, Vec2{-2, 0.5f}, Vec2{0.5f, -3}}) {
+            const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+            const Affine2D formula{std::cos(radians) * scale.x,
+                                   std::sin(radians) * scale.x,
+                                   -std::sin(radians) * scale.y,
+                                   std::cos(radians) * scale.y,
+                                   0,
+                                   0};
+            const Affine2D made = Affine2D::RotationScale(degrees, scale);
+            const float got[] = {made.a, made.b, made.c, made.d};
+            const float want[] = {formula.a, formula.b, formula.c, formula.d};
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_FLOAT_EQ(got[i], want[i]) << degrees << " degrees, entry " << i;
+                if (degrees == 0) {
+                    EXPECT_EQ(got[i], want[i]) << degrees << " degrees, entry " << i;
+                    EXPECT_EQ(std::signbit(got[i]), std::signbit(want[i]))
+                        << degrees << " degrees, entry " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(Layout, LocalRectOfIsTheRectangleOfTheFullLayout) {
+    UiTestKit::ScreenScope scope;
+    Screen::SetViewport({540, 960, 0.5f, 1});
+    Engine::World world;
+    Engine::Object& canvasRoot = *world.CreateObject("Canvas Root");
+    canvasRoot.AddComponent<Canvas>();
+    canvasRoot.Rect().sizeDelta = {10, 10};  // a canvas root covers the screen whatever it says
+    Engine::Object& plainRoot = UiTestKit::Box(*world.CreateObject("Holder"), "Plain", {300, 200});
+    plainRoot.SetParent(nullptr);
+    for (Engine::Object* top : {&canvasRoot, &plainRoot}) {
+        Engine::Object& stretched = UiTestKit::Box(*top, "Stretched", {-40, 20}, {15, -5});
+        stretched.Rect().anchorMin = {0.1f, 0.2f};
+        stretched.Rect().anchorMax = {0.9f, 0.6f};
+        stretched.Rect().pivot = {0.25f, 1};
+        stretched.Rect().rotation = 30;
+        stretched.Rect().scale = {2, 0.5f};
+        Engine::Object& leaf = UiTestKit::Box(stretched, "Leaf", {50, 70}, {-3, 8});
+        leaf.Rect().anchorMax = {1, 1};
+        for (const Engine::Object* object : {top, &stretched, &leaf}) {
+            const Rect full = LayoutOf(*object).local;
+            const Rect local = LocalRectOf(*object, Screen::Viewport());
+            EXPECT_EQ(local, full) << object->Name();
+            ExpectNear(Engine::RectGeometry::Size(*object), {full.width, full.height});
+        }
+    }
 }
 
 struct GridCase {
