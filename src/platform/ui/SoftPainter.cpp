@@ -198,6 +198,7 @@ const SoftPainter::Pixels& SoftPainter::Sized(const PaintImage& image, const Rec
     pixels.width = width;
     pixels.height = height;
     pixels.data.resize(static_cast<std::size_t>(width) * height);
+    sizedBytes_ += pixels.data.size() * sizeof(std::uint32_t);
     // Samples stay inside the source part, so the pieces of a sliced sprite do not bleed.
     const int x0 = std::clamp(static_cast<int>(std::floor(source.x)), 0, original.width - 1);
     const int y0 = std::clamp(static_cast<int>(std::floor(source.y)), 0, original.height - 1);
@@ -405,12 +406,30 @@ void SoftPainter::Fan(const PaintImage* image, std::span<const Vec2> points,
 
 void SoftPainter::EndFrame() {
     ++frame_;
-    std::erase_if(sized_, [this](const auto& entry) {
-        return frame_ - entry.second.lastUsed > kSizedFramesKept;
-    });
+    ForgetSizedCopies();
     std::erase_if(images_, [this](const auto& entry) {
         return frame_ - entry.second.lastUsed > kImageFramesKept;
     });
+}
+
+void SoftPainter::ForgetSizedCopies() {
+    const auto forget = [this](std::map<SizedKey, Pixels>::iterator copy) {
+        sizedBytes_ -= copy->second.data.size() * sizeof(std::uint32_t);
+        return sized_.erase(copy);
+    };
+    for (auto copy = sized_.begin(); copy != sized_.end();) {
+        copy = frame_ - copy->second.lastUsed > kSizedFramesKept ? forget(copy) : std::next(copy);
+    }
+    if (sizedBytes_ <= kSizedCopyBudget)
+        return;
+    std::vector<std::map<SizedKey, Pixels>::iterator> byAge;
+    byAge.reserve(sized_.size());
+    for (auto copy = sized_.begin(); copy != sized_.end(); ++copy)
+        byAge.push_back(copy);
+    std::sort(byAge.begin(), byAge.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto oldest = byAge.begin(); oldest != byAge.end() && sizedBytes_ > kSizedCopyBudget; ++oldest)
+        forget(*oldest);
 }
 
 Art::Bitmap SoftPainter::Capture() const {

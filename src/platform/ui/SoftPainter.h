@@ -32,8 +32,12 @@ public:
 
     // What has been painted, as opaque straight RGBA.
     Art::Bitmap Capture() const;
-    // Copies kept of images at their drawn sizes (for tests of the reuse).
+    // Copies kept of images at their drawn sizes, and their bytes (for tests of the reuse).
     std::size_t SizedCopies() const { return sized_.size(); }
+    std::size_t SizedCopyBytes() const { return sizedBytes_; }
+    // At the end of a frame the copies drawn longest ago go until the rest fit in this: an image
+    // growing or shrinking makes a copy at each of its sizes, and those are seldom drawn again.
+    static constexpr std::size_t kSizedCopyBudget = 16u << 20;
 
 private:
     // Premultiplied RGBA, one 32-bit word a pixel (r in the lowest byte).
@@ -48,6 +52,7 @@ private:
 
     const Pixels& Premultiplied(const PaintImage& image);
     const Pixels& Sized(const PaintImage& image, const Rect& source, int width, int height);
+    void ForgetSizedCopies();
     void BlitUpright(const Pixels& pixels, int left, int top, Color tint, BlendMode blend);
     void FillUpright(int left, int top, int right, int bottom, Color color, BlendMode blend);
     // Every pixel whose centre lies in the convex polygon `corners`, coloured by `shade`.
@@ -59,6 +64,7 @@ private:
     std::vector<std::uint32_t> pixels_;
     std::unordered_map<std::uint64_t, Pixels> images_;
     std::map<SizedKey, Pixels> sized_;
+    std::size_t sizedBytes_ = 0;
     std::uint64_t frame_ = 0;
 };
 

@@ -233,6 +233,22 @@ TEST_F(OffscreenRenderTest, SizedCopiesAreMadeOnceAndLetGoWhenNoLongerDrawn) {
     EXPECT_LT(offscreen->Painter().SizedCopies(), copies);
 }
 
+TEST_F(OffscreenRenderTest, AGrowingImageKeepsItsCopiesWithinTheBudget) {
+    auto offscreen = Make(540, 960);
+    ASSERT_TRUE(offscreen);
+    Image& board = Controls::Picture(root, "Board", "Brick_3", {100, 100}, {});
+    std::size_t largest = 0;
+    // A size a frame, as a popup opening or a figure gliding home draws itself.
+    for (int side = 100; side < 1000; side += 5) {
+        board.GetObject()->Rect().sizeDelta = {static_cast<float>(side), static_cast<float>(side)};
+        offscreen->DrawNow(world);
+        largest = std::max(largest, offscreen->Painter().SizedCopyBytes());
+    }
+    EXPECT_LE(largest, Engine::UI::SoftPainter::kSizedCopyBudget + 1000u * 1000u * 4u)
+        << "no more than the budget and the copy of the frame being drawn";
+    EXPECT_GT(offscreen->Painter().SizedCopies(), 0u) << "the sizes drawn last stay for reuse";
+}
+
 TEST(FontCache, MissingFontFilesAreReportedOnceAndGiveNoGlyphs) {
     Engine::LogCapture log;
     Engine::Sdl::FontCache fonts({"/nowhere/Regular.ttf"}, {"/nowhere/Bold.ttf"});
