@@ -1,6 +1,8 @@
 #include "app/InGameScene.h"
 
 #include "classic/ClassicGameTemplate.h"
+#include "classic/GameControllerViredOdeza.h"
+#include "core/figures/FigureKeyboardInput.h"
 #include "core/theme/DefaultTheme.h"
 #include "flow/screens/ingame/GameTemplateRegistry.h"
 #include "flow/screens/ingame/InGameController.h"
@@ -47,12 +49,27 @@ void RegisterThemeArt(const PuzzleGame::Gameplay::ThemePreset& theme) {
     Engine::Art::RegisterBrickSet(sprites, "brick_icon/", theme.brickSpriteColors);
 }
 
+// The classic game with keyboard play on its tray, for players at a desk. The keyboard comes
+// first, so it updates before the figures it moves.
+Engine::Template ClassicGameWithKeyboard() {
+    using PuzzleGame::Gameplay::FigureKeyboardInput;
+    using PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
+    Engine::Template game = PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicGameTemplate();
+    game.build = [buildGame = std::move(game.build)](Engine::Object& root) {
+        auto* keyboard = root.AddComponent<FigureKeyboardInput>();
+        buildGame(root);
+        auto* controller = root.GetComponent<GameControllerViredOdeza>();
+        keyboard->board = controller;
+        keyboard->slots = controller->figureControllers;
+    };
+    return game;
+}
+
 }  // namespace
 
 void RegisterInGameContent() {
     RegisterThemeArt(*PuzzleGame::Gameplay::DefaultTheme());
-    GameTemplateRegistry::Register(PuzzleGame::UserProgress::kClassicGameId,
-                                   PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicGameTemplate());
+    GameTemplateRegistry::Register(PuzzleGame::UserProgress::kClassicGameId, ClassicGameWithKeyboard());
     PopupConfig& popups = PopupConfig::Main();
     RegisterEndOfGamePopups(popups);
     popups.Register(PopupType::Popup_Setting, MakeSettingPopupTemplate());

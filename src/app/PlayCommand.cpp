@@ -2,29 +2,24 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 
 #include "app/CanvasScale.h"
 #include "app/GameProgram.h"
+#include "app/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
 #include "platform/sdl/GameWindow.h"
 
 namespace App {
+namespace {
 
-int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
-    CLI::App cli{"The game in its window", "viredodeza play"};
-    options.AddTo(cli);
-    Engine::Sdl::WindowOptions window;
-    cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
-    cli.add_option("--width", window.width, "window width in points")->check(CLI::PositiveNumber);
-    cli.add_option("--height", window.height, "window height in points")->check(CLI::PositiveNumber);
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 parses from the back
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::ParseError& error) {
-        return cli.exit(error) == 0 ? 0 : 2;
-    }
-    options.Apply();
+// What a run without a window does: this long on the virtual clock, then maybe a picture.
+struct HeadlessRun {
+    std::optional<double> seconds;
+    std::string screenshot;
+};
 
+int RunInWindow(const Engine::Sdl::WindowOptions& window) {
     std::string error;
     auto gameWindow = Engine::Sdl::GameWindow::Open(window, GameCanvasScaler(), error);
     if (!gameWindow) {
@@ -39,9 +34,77 @@ int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions opt
         std::cerr << "viredodeza play: " << error << '\n';
         return 1;
     }
-    while (gameWindow->IsOpen()) gameWindow->RunFrame(program.World());
+    while (gameWindow->IsOpen())
+        gameWindow->RunFrame(program.World());
     program.Quit();
     return 0;
+}
+
+// Nobody listens to a run without a window: the game plays into the silent default player.
+int RunHeadless(const HeadlessRun& run, const Engine::Sdl::WindowOptions& window) {
+    GameProgram program(Engine::Clock::Source::Virtual);
+    std::string error;
+    auto screen = AttachHeadlessScreen(program.World(), window.width, window.height, error);
+    if (!screen || !program.Start(error)) {
+        std::cerr << "viredodeza play: " << error << '\n';
+        return 1;
+    }
+    program.World().RunFrames(HeadlessFrames(*run.seconds));
+    if (!run.screenshot.empty() &&
+        !SaveScreenshot(*screen, program.World(), run.screenshot, error)) {
+        std::cerr << "viredodeza play: " << error << '\n';
+        return 1;
+    }
+    program.Quit();
+    return 0;
+}
+
+// The options that only make sense with or only without a window; empty when they agree.
+std::string Mismatch(bool headless, const HeadlessRun& run,
+                     const Engine::Sdl::WindowOptions& window) {
+    if (headless && !run.seconds)
+        return "--headless needs --seconds T: how long to run";
+    if (headless && window.fullscreen)
+        return "--fullscreen needs a window; leave out --headless";
+    if (!headless && run.seconds)
+        return "--seconds is for runs without a window; add --headless";
+    if (!headless && !run.screenshot.empty())
+        return "--screenshot is for runs without a window; add --headless";
+    return {};
+}
+
+}  // namespace
+
+int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
+    CLI::App cli{"The game in its window, or without one for a while on the virtual clock",
+                 "viredodeza play"};
+    options.AddTo(cli);
+    Engine::Sdl::WindowOptions window;
+    cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
+    cli.add_option("--width", window.width, "window (or, headless, picture) width in points")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--height", window.height, "window (or, headless, picture) height in points")
+        ->check(CLI::PositiveNumber);
+    HeadlessRun run;
+    cli.add_option("--seconds", run.seconds,
+                   "headless: seconds of game time to run, 60 frames each")
+        ->type_name("T")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", run.screenshot, "headless: write the last frame as PNG here")
+        ->type_name("PNG");
+    std::vector<std::string> reversed(arguments.rbegin(),
+                                      arguments.rend());  // CLI11 parses from the back
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
+    if (const std::string mismatch = Mismatch(options.headless, run, window); !mismatch.empty()) {
+        std::cerr << "viredodeza play: " << mismatch << '\n';
+        return 2;
+    }
+    options.Apply();
+    return options.headless ? RunHeadless(run, window) : RunInWindow(window);
 }
 
 }  // namespace App

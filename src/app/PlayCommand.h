@@ -6,8 +6,10 @@
 
 namespace App {
 
-// `viredodeza play`: the game in its window until the window is closed. Exit 0 when closed,
-// 1 when the window or the game cannot start, 2 for bad usage.
+// `viredodeza play`: the game in its window until the window is closed. With --headless, the
+// game without a window for --seconds of the virtual clock, drawn off-screen, the last frame
+// written as PNG to --screenshot if given; no display needed. Exit 0 when closed (or run), 1 when
+// the window, the game or the picture fails, 2 for bad usage.
 int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions options);
 
 }  // namespace App

@@ -94,6 +94,7 @@ void GameControllerViredOdeza::Start() {
     for (FigureController* figure : figureControllers) {
         figureSubscriptions_.emplace_back(figure->PointerUp, [this](FigureController* f) { FigureOnPointerUp(f); });
         figureSubscriptions_.emplace_back(figure->PointerDrag, [this](FigureController* f) { FigureOnPointerDrag(f); });
+        figureSubscriptions_.emplace_back(figure->PointerCancel, [this](FigureController* f) { FigureOnPointerCancel(f); });
         figureSubscriptions_.emplace_back(figure->PickedUp, [](FigureController*) {
             SoundController::PlaySFXSound(CommonText::NAME_SFX_SELECT);
         });

@@ -131,6 +131,8 @@ public:
 
     void FigureOnPointerUp(FigureController* figure);
     void FigureOnPointerDrag(FigureController* figure);
+    // The player took the figure back: no drop, it goes home as from a refused one.
+    void FigureOnPointerCancel(FigureController* figure);
     void CheckLines();
     // Columns, then rows; `destroyTargets` gets their cells without repeats.
     virtual std::vector<CompleteLine> GetCompleteLines(std::vector<Vector2Int>& destroyTargets) const;
@@ -164,6 +166,8 @@ private:
     void PreviewDrop(const FigureController& figure, const std::vector<Vector2Int>& cells,
                      const std::vector<Vector2Int>& lineCells);
     void RemoveHighlights();
+    // A figure goes back to its slot untaken: the preview goes, the tutorial shows its drop again.
+    void SendBack(FigureController& figure);
     void RestartDemonstration(FigureController& figure);
     void FinishTutorialStep();
     void StartNextTutorialStep();

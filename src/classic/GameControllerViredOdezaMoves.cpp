@@ -77,8 +77,7 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
     const bool tutorial = IsTutorialRunning();
     std::vector<Vector2Int> cells;
     if (!TryGetCoords(figure->bricks, cells) || (tutorial && !isDropAvailable)) {
-        bricksHighlighter.UnhighlightNumberedBricks();
-        if (tutorial) RestartDemonstration(*figure);
+        SendBack(*figure);
         return;  // the figure glides back to its slot
     }
 
@@ -105,6 +104,15 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
     }
     SaveGame();
     if (!IsTutorialRunning()) CheckGameOver();
+}
+
+void GameControllerViredOdeza::FigureOnPointerCancel(FigureController* figure) {
+    if (SlotOf(figure) >= 0) SendBack(*figure);
+}
+
+void GameControllerViredOdeza::SendBack(FigureController& figure) {
+    RemoveHighlights();
+    if (IsTutorialRunning()) RestartDemonstration(figure);
 }
 
 void GameControllerViredOdeza::PlaceFigureOnBoard(FigureController& figure, const std::vector<Vector2Int>& cells) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/CanvasScale.h"
+#include "app/HeadlessScreen.h"
 #include "app/driver/GameView.h"
 #include "app/driver/SoundJournal.h"
 #include "persistence/CommonText.h"
@@ -16,11 +16,6 @@
 
 namespace App {
 namespace {
-
-constexpr int kFramesPerSecond = 60;
-// The driver's screen: the default window, a phone held upright.
-constexpr int kScreenWidth = 540;
-constexpr int kScreenHeight = 960;
 
 GameMode ModeFrom(const std::string& name) {
     if (name == "Classic") return GameMode::Classic;
@@ -70,8 +65,7 @@ DriverSession::DriverSession() : program_(Engine::Clock::Source::Virtual) {
     sounds_ = journal.get();
     Engine::Audio::SetCurrent(std::move(journal));
     std::string error;
-    screen_ = Engine::Sdl::OffscreenScreen::Create(kScreenWidth, kScreenHeight, GameCanvasScaler(), error);
-    screen_->Attach(program_.World());
+    screen_ = AttachHeadlessScreen(program_.World(), error);
     // Drawing happens for a screenshot only: a frame drawn every 1/60 s would slow the runs.
     program_.World().SetDrawStage({});
     finger_ = std::make_unique<DriverFinger>(program_.World(), screen_->Events());
@@ -166,7 +160,7 @@ Engine::Json DriverSession::Release() { return {{"accepted", finger_->Release()}
 Engine::Json DriverSession::Advance(const Engine::Json& command) {
     const double seconds = RequireNumber(command, "seconds");
     if (seconds < 0 || !std::isfinite(seconds)) throw CommandError{"field \"seconds\" must be a finite number >= 0"};
-    program_.World().RunFrames(static_cast<int>(std::llround(seconds * kFramesPerSecond)));
+    program_.World().RunFrames(HeadlessFrames(seconds));
     return {{"time", program_.World().GetClock().Time()}};
 }
 
@@ -202,10 +196,8 @@ Engine::Json DriverSession::Log(const Engine::Json& command) {
 }
 
 Engine::Json DriverSession::Screenshot(const Engine::Json& command) {
-    const std::string path = RequireString(command, "path");
-    screen_->DrawNow(program_.World());
     std::string error;
-    if (!screen_->SavePng(path, &error)) throw CommandError{"cannot write " + path + ": " + error};
+    if (!SaveScreenshot(*screen_, program_.World(), RequireString(command, "path"), error)) throw CommandError{error};
     return Engine::Json::object();
 }
 

@@ -66,6 +66,18 @@ void FigureController::OnPointerUp() {
         return;
     if (!bricks.empty())
         PointerUp.Invoke(this);
+    GlideHome();
+}
+
+void FigureController::OnPointerCancel() {
+    if (!isHold_ || !interactable_)
+        return;
+    if (!bricks.empty())
+        PointerCancel.Invoke(this);
+    GlideHome();
+}
+
+void FigureController::GlideHome() {
     StopGlides();
     currentOffset_ = (targetPosition_ - cachedPosition_) + currentOffset_;
     targetPosition_ = cachedPosition_;

@@ -39,6 +39,8 @@ public:
     Engine::Event<FigureController*> PointerDrag;
     // A press picked the figure up (the game plays its pick-up sound on it).
     Engine::Event<FigureController*> PickedUp;
+    // The hold ended without a drop being offered (the player backed out); the figure goes home.
+    Engine::Event<FigureController*> PointerCancel;
 
     Engine::Color CachedColor() const { return cachedColor_; }
     void SetCachedColor(Engine::Color color) { cachedColor_ = color; }
@@ -56,6 +58,8 @@ public:
     virtual void OnDrag(Engine::Vec2 screenPoint);
     virtual void OnPointerUp();
     virtual void OnPointerClick();
+    // Ends the hold as a release over no place would, without offering the drop to the game.
+    virtual void OnPointerCancel();
 
     // The point in the tray's anchored coordinates, lowered by the figure's lowest brick (in
     // its turned shape), so that brick sits at the finger.
@@ -75,6 +79,8 @@ protected:
 
 private:
     void StopGlides();
+    // From wherever the figure shows now back to its slot's place and size; the hold ends there.
+    void GlideHome();
     void ClearAllGhostBrick();
 
     Engine::Color cachedColor_;

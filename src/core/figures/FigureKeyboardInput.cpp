@@ -1,0 +1,213 @@
+#include "core/figures/FigureKeyboardInput.h"
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+#include <utility>
+
+#include "core/BaseGameController.h"
+#include "core/figures/FigureController.h"
+#include "platform/Object.h"
+#include "platform/RectGeometry.h"
+#include "platform/World.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
+
+namespace PuzzleGame::Gameplay {
+namespace {
+
+struct ArrowKey {
+    std::string_view name;
+    Vector2Int step;
+};
+constexpr ArrowKey kArrows[] = {
+    {"Left", {-1, 0}}, {"Right", {1, 0}}, {"Up", {0, 1}}, {"Down", {0, -1}}};
+
+// The tray slot a digit key names (the number row or the keypad), or -1.
+int SlotOfKey(std::string_view key) {
+    if (key.starts_with("Keypad "))
+        key.remove_prefix(7);
+    return key.size() == 1 && key[0] >= '1' && key[0] <= '9' ? key[0] - '1' : -1;
+}
+
+bool IsDropKey(std::string_view key) {
+    return key == "Return" || key == "Space" || key == "Keypad Enter";
+}
+
+// A finger on the middle of the figure's box would reach it: nothing drawn over it (a popup, the
+// field blocker) takes the touch.
+bool IsUncovered(const FigureController& figure) {
+    Engine::UI::EventSystem* input = Engine::UI::EventSystem::Current();
+    if (!input)
+        return false;
+    const Engine::Object& box = *figure.GetObject();
+    const Engine::UI::CanvasViewport& viewport = Engine::UI::Screen::Viewport();
+    const Engine::Object* hit = input->GetCanvases().Raycast(
+        figure.GetWorld(), viewport, Engine::UI::LayoutOf(box, viewport).CanvasCenter());
+    for (; hit; hit = hit->Parent()) {
+        if (hit == &box)
+            return true;
+    }
+    return false;
+}
+
+// The screen point at which a drag gives the figure the target `anchored`. The figure maps screen
+// points to targets through fixed transforms, an affine map: two probes besides the origin
+// measure it, and it is inverted.
+Engine::Vec2 PointerBringing(const FigureController& figure, Engine::Vec2 anchored) {
+    constexpr float kProbe = 100;
+    const Engine::Vec2 origin = figure.ScreenPointToAnchoredPosition({0, 0});
+    const Engine::Vec2 alongX =
+        (figure.ScreenPointToAnchoredPosition({kProbe, 0}) - origin) / kProbe;
+    const Engine::Vec2 alongY =
+        (figure.ScreenPointToAnchoredPosition({0, kProbe}) - origin) / kProbe;
+    const Engine::Vec2 wanted = anchored - origin;
+    const float determinant = alongX.x * alongY.y - alongY.x * alongX.y;
+    return {(wanted.x * alongY.y - alongY.x * wanted.y) / determinant,
+            (alongX.x * wanted.y - wanted.x * alongX.y) / determinant};
+}
+
+}  // namespace
+
+void FigureKeyboardInput::Start() {
+    // Whoever lets the figure go (the keyboard, or a mouse click on it), it is no longer held.
+    const auto forget = [this](FigureController* figure) {
+        if (figure == held_)
+            held_ = nullptr;
+    };
+    for (FigureController* figure : slots) {
+        subscriptions_.emplace_back(figure->PointerUp, forget);
+        subscriptions_.emplace_back(figure->PointerCancel, forget);
+    }
+    StartCoroutine(RefreshPreviews());
+}
+
+void FigureKeyboardInput::OnDestroy() {
+    subscriptions_.clear();
+}
+
+void FigureKeyboardInput::Update() {
+    // A figure the game emptied or locked while held is no longer the keyboard's to move.
+    if (held_ && (!held_->IsHold() || held_->bricks.empty() || !held_->Interactable()))
+        held_ = nullptr;
+    if (const Engine::UI::EventSystem* input = Engine::UI::EventSystem::Current())
+        pending_.insert(pending_.end(), input->KeysDown().begin(), input->KeysDown().end());
+    while (!pending_.empty() && Handle(pending_.front()))
+        pending_.pop_front();
+}
+
+bool FigureKeyboardInput::Handle(const std::string& key) {
+    if (const int slot = SlotOfKey(key); slot >= 0) {
+        if (slot >= static_cast<int>(slots.size()) || slots[slot] == held_)
+            return true;
+        // The figure sent home glides from where it shows.
+        if (held_ && !Settled())
+            return false;
+        PickUp(*slots[slot]);
+        return true;
+    }
+    if (!held_ || !IsUncovered(*held_))
+        return true;
+    for (const ArrowKey& arrow : kArrows) {
+        if (key == arrow.name) {
+            Move(arrow.step);
+            return true;
+        }
+    }
+    const bool drop = IsDropKey(key);
+    if (!drop && key != "Escape")
+        return true;
+    // The game judges the drop where the figure shows, so it must show where it was put.
+    if (!Settled())
+        return false;
+    FigureController& figure = *std::exchange(held_, nullptr);
+    if (drop)
+        figure.OnPointerUp();
+    else
+        figure.OnPointerCancel();
+    return true;
+}
+
+void FigureKeyboardInput::PickUp(FigureController& figure) {
+    if (figure.bricks.empty() || !figure.Interactable() || figure.IsHold() || !IsUncovered(figure))
+        return;
+    const bool switching = held_ != nullptr;
+    if (switching)
+        std::exchange(held_, nullptr)->OnPointerCancel();
+    figure.OnPointerDown(Engine::UI::ScreenCenterOf(*figure.GetObject()));
+    held_ = &figure;
+
+    // The shape in board cells, measured on the lifted figure (at the board's brick size).
+    const Engine::Vec2 size = board->GetWorldBrickSize();
+    const Engine::Vec2 first =
+        Engine::RectGeometry::WorldPosition(*figure.bricks.front()->GetObject());
+    Vector2Int low{INT_MAX, INT_MAX};
+    Vector2Int high{INT_MIN, INT_MIN};
+    for (const Brick* brick : figure.bricks) {
+        const Engine::Vec2 away = Engine::RectGeometry::WorldPosition(*brick->GetObject()) - first;
+        const Vector2Int cell = RoundHalfToEven(Engine::Vec2{away.x / size.x, away.y / size.y});
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+    }
+    firstBrickCell_ = Vector2Int{} - low;
+    shapeSize_ = high - low + Vector2Int{1, 1};
+
+    const Vector2Int room{std::max(0, board->bricksCount.x - shapeSize_.x),
+                          std::max(0, board->bricksCount.y - shapeSize_.y)};
+    Place(switching ? Vector2Int{std::clamp(cell_.x, 0, room.x), std::clamp(cell_.y, 0, room.y)}
+                    : Vector2Int{room.x / 2, room.y / 2});
+}
+
+void FigureKeyboardInput::Move(Vector2Int step) {
+    if (Fits(cell_ + step))
+        Place(cell_ + step);
+}
+
+bool FigureKeyboardInput::Fits(Vector2Int cell) const {
+    return cell.x >= 0 && cell.y >= 0 && cell.x + shapeSize_.x <= board->bricksCount.x &&
+           cell.y + shapeSize_.y <= board->bricksCount.y;
+}
+
+void FigureKeyboardInput::Place(Vector2Int cell) {
+    cell_ = cell;
+    FigureController& figure = *held_;
+    const Engine::Object& box = *figure.GetObject();
+    const Engine::Object& first = *figure.bricks.front()->GetObject();
+    // The first brick's pivot on its cell, as the board's rounding of brick positions reads it.
+    const Vector2Int firstCell = cell + firstBrickCell_;
+    const Engine::Vec2 size = board->GetWorldBrickSize();
+    const Engine::Vec2 pivot = first.Rect().pivot;
+    const Engine::Vec2 firstAt =
+        Engine::RectGeometry::WorldBottomLeft(*board->fieldTransform) +
+        Engine::Vec2{(firstCell.x + pivot.x) * size.x, (firstCell.y + pivot.y) * size.y};
+    const Engine::Vec2 boxAt = Engine::RectGeometry::WorldPosition(box) +
+                               (firstAt - Engine::RectGeometry::WorldPosition(first));
+    // A drag sets the target under the lift, which the figure adds on top.
+    const Engine::Vec2 anchored = Engine::RectGeometry::AnchoredPositionFor(
+                                      box, Engine::UI::Screen::Viewport().CanvasToScreen(boxAt)) -
+                                  figure.CurrentOffset();
+    pointer_ = PointerBringing(figure, anchored);
+    figure.OnDrag(pointer_);
+    previewOwed_ = true;
+}
+
+bool FigureKeyboardInput::Settled() const {
+    const FigureController& figure = *held_;
+    return figure.GetObject()->Rect().anchoredPosition ==
+           figure.TargetPosition() + figure.CurrentOffset();
+}
+
+Engine::Routine FigureKeyboardInput::RefreshPreviews() {
+    for (;;) {
+        co_await Engine::EndOfFrame();
+        // The game previews the figure where it shows, and it shows where a drag put it only
+        // after its own frame: the same drag, once more, previews the right cells.
+        if (held_ && previewOwed_ && Settled()) {
+            previewOwed_ = false;
+            held_->OnDrag(pointer_);
+        }
+    }
+}
+
+}  // namespace PuzzleGame::Gameplay

@@ -1,0 +1,120 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Paths.h"
+#include "support/PngDecoder.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Runs `viredodeza play` with the arguments and no display to talk to; its output goes to
+// `log`. Returns the exit code.
+int RunPlay(std::vector<std::string> arguments, const std::filesystem::path& log) {
+    arguments.insert(arguments.begin(), {VIREDODEZA_BINARY, "play"});
+    const pid_t pid = fork();
+    if (pid == 0) {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out >= 0) {
+            dup2(out, STDOUT_FILENO);
+            dup2(out, STDERR_FILENO);
+        }
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Text(const std::filesystem::path& file) {
+    return Engine::ReadFileText(file).value_or("");
+}
+
+TEST(PlayHeadless, RunsTheGameWithoutADisplayAndWritesWhatTheScreenShows) {
+    struct Case {
+        std::vector<std::string> size;
+        int width, height;
+    };
+    const Case cases[] = {{{}, 540, 960}, {{"--width", "300", "--height", "500"}, 300, 500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        TestSupport::TempDir dir;
+        std::vector<std::string> arguments = {"--headless",
+                                              "--seconds",
+                                              "1",
+                                              "--screenshot",
+                                              (dir / "shot.png").string(),
+                                              "--data-dir",
+                                              (dir / "data").string()};
+        arguments.insert(arguments.end(), c.size.begin(), c.size.end());
+        ASSERT_EQ(RunPlay(arguments, dir / "play.log"), 0) << Text(dir / "play.log");
+
+        const std::optional<std::string> png = Engine::ReadFileText(dir / "shot.png");
+        ASSERT_TRUE(png) << "no screenshot";
+        const Engine::Art::Bitmap shot = TestSupport::DecodePng(*png);
+        EXPECT_EQ(shot.width, c.width);
+        EXPECT_EQ(shot.height, c.height);
+        // The game is on it, not an empty screen: many colours, all opaque.
+        std::vector<std::uint32_t> colours;
+        for (int y = 0; y < shot.height; y += 7) {
+            for (int x = 0; x < shot.width; x += 7) {
+                const std::uint8_t* p = shot.At(x, y);
+                EXPECT_EQ(p[3], 255) << x << ", " << y;
+                colours.push_back(p[0] << 16 | p[1] << 8 | p[2]);
+            }
+        }
+        std::sort(colours.begin(), colours.end());
+        EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 20);
+    }
+}
+
+TEST(PlayHeadless, OptionsForTheOtherKindOfRunAreRefusedBeforeAnythingStarts) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--headless"}, "--headless needs --seconds"},
+        {{"--seconds", "1"}, "add --headless"},
+        {{"--screenshot", "x.png"}, "add --headless"},
+        {{"--headless", "--seconds", "1", "--fullscreen"}, "--fullscreen needs a window"},
+        {{"--headless", "--seconds", "-2"}, "--seconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        TestSupport::TempDir dir;
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--data-dir", (dir / "data").string()});
+        EXPECT_EQ(RunPlay(arguments, dir / "play.log"), 2);
+        EXPECT_NE(Text(dir / "play.log").find(c.says), std::string::npos) << Text(dir / "play.log");
+        EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was written";
+    }
+}
+
+TEST(PlayHeadless, AScreenshotThatCannotBeWrittenFailsTheRunWithTheReason) {
+    TestSupport::TempDir dir;
+    const std::string path = (dir / "no such folder" / "shot.png").string();
+    EXPECT_EQ(RunPlay({"--headless", "--seconds", "0.1", "--screenshot", path, "--data-dir",
+                       (dir / "data").string()},
+                      dir / "play.log"),
+              1);
+    EXPECT_NE(Text(dir / "play.log").find("cannot write " + path), std::string::npos)
+        << Text(dir / "play.log");
+}
+
+}  // namespace
