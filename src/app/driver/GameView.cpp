@@ -14,8 +14,6 @@
 #include "platform/RectGeometry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/Screen.h"
 
 namespace App::GameView {
 namespace {
@@ -25,22 +23,10 @@ using PuzzleGame::Gameplay::NumberedBrick;
 
 Engine::Json Cell(Vector2Int cell) { return Engine::Json::array({cell.x, cell.y}); }
 
-// A finger on the button's centre reaches it: nothing drawn over it (a popup's shade) takes the touch.
-bool IsUncovered(Engine::World& world, const Engine::Object& button) {
-    Engine::UI::EventSystem* input = Engine::UI::EventSystem::Current();
-    if (!input) return false;
-    const Engine::UI::CanvasViewport& viewport = Engine::UI::Screen::Viewport();
-    const Engine::Object* hit =
-        input->GetCanvases().Raycast(world, viewport, Engine::UI::LayoutOf(button, viewport).CanvasCenter());
-    for (; hit; hit = hit->Parent()) {
-        if (hit == &button) return true;
-    }
-    return false;
-}
-
 bool IsPressable(Engine::World& world, const Engine::UI::Button& button) {
     return button.IsActiveAndEnabled() && button.GetObject()->ActiveInHierarchy() && button.IsInteractable() &&
-           IsUncovered(world, *button.GetObject());
+           Engine::UI::EventSystem::Current() &&
+           Engine::UI::EventSystem::Current()->IsUncovered(world, *button.GetObject());
 }
 
 template <class Visit>

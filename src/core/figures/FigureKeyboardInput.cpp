@@ -35,21 +35,10 @@ bool IsDropKey(std::string_view key) {
     return key == "Return" || key == "Space" || key == "Keypad Enter";
 }
 
-// A finger on the middle of the figure's box would reach it: nothing drawn over it (a popup, the
-// field blocker) takes the touch.
+// Keys act only where a finger could: on a figure no popup or blocker covers.
 bool IsUncovered(const FigureController& figure) {
     Engine::UI::EventSystem* input = Engine::UI::EventSystem::Current();
-    if (!input)
-        return false;
-    const Engine::Object& box = *figure.GetObject();
-    const Engine::UI::CanvasViewport& viewport = Engine::UI::Screen::Viewport();
-    const Engine::Object* hit = input->GetCanvases().Raycast(
-        figure.GetWorld(), viewport, Engine::UI::LayoutOf(box, viewport).CanvasCenter());
-    for (; hit; hit = hit->Parent()) {
-        if (hit == &box)
-            return true;
-    }
-    return false;
+    return input && input->IsUncovered(figure.GetWorld(), *figure.GetObject());
 }
 
 // The screen point at which a drag gives the figure the target `anchored`. The figure maps screen

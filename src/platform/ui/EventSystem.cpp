@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 
 namespace Engine::UI {
@@ -112,6 +113,16 @@ void EventSystem::SetSelected(Object* object) {
 Object* EventSystem::PointerOver(int pointerId) const {
     const auto it = pointers_.find(pointerId);
     return it == pointers_.end() ? nullptr : it->second.over.Get();
+}
+
+bool EventSystem::IsUncovered(World& world, const Object& object) {
+    const CanvasViewport& viewport = Screen::Viewport();
+    for (const Object* hit = canvases_.Raycast(world, viewport, LayoutOf(object, viewport).CanvasCenter()); hit;
+         hit = hit->Parent()) {
+        if (hit == &object)
+            return true;
+    }
+    return false;
 }
 
 void EventSystem::Process(World& world) {

@@ -56,6 +56,9 @@ public:
 
     // The front-most object the pointer is over, or nullptr.
     Object* PointerOver(int pointerId) const;
+    // A finger on the middle of the object would reach it (or a child of it): nothing drawn over
+    // it, such as a popup's shade or a blocker, takes the touch.
+    bool IsUncovered(World& world, const Object& object);
     // Distance in screen points a pressed pointer moves before a drag begins.
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float points) { dragThreshold_ = points; }
