@@ -44,7 +44,17 @@ GameProgram::GameProgram(Engine::Clock::Source clock)
     RegisterScenes(*world_);
 }
 
-GameProgram::~GameProgram() { Quit(); }
+GameProgram::~GameProgram() {
+    Quit();
+    world_.reset();
+    // What the program brought up for the process goes with it, so the next program in this
+    // process (a test's, a benchmark's) starts as a fresh process would.
+    AdvertisementController::Reset();
+    LogEventController::Reset();
+    GameConfig::SetCurrentGameMode(GameMode::None);
+    Timer::Reset();
+    PuzzleGame::UserProgress::Reset();
+}
 
 bool GameProgram::BringUpServices(std::string& error) {
     if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData())) {

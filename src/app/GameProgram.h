@@ -14,7 +14,8 @@ namespace App {
 
 // The running program: the world, the process-wide services the boot brings up, and the scenes.
 // `play` runs it with the wall clock and a window; the driver and tests run it headless on the
-// virtual clock. One program lives per process at a time.
+// virtual clock. One program lives per process at a time; when it goes, the process-wide
+// services it brought up go with it.
 class GameProgram {
 public:
     explicit GameProgram(Engine::Clock::Source clock);

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdvertisementController.h"
-#include "analytics/LogEventController.h"
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
 #include "app/driver/DriverFinger.h"
@@ -18,8 +16,6 @@
 #include "core/figures/FigureController.h"
 #include "core/figures/FigureKeyboardInput.h"
 #include "flow/screens/ingame/InGameController.h"
-#include "flow/services/Timer.h"
-#include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -123,11 +119,6 @@ protected:
         screen_->Detach();
         screen_.reset();
         program_.reset();
-        AdvertisementController::Reset();
-        LogEventController::Reset();
-        GameConfig::SetCurrentGameMode(GameMode::None);
-        Timer::Reset();
-        PuzzleGame::UserProgress::Reset();
     }
 
     // One key, and the frame that delivers it.
