@@ -154,22 +154,15 @@ bool RoutineScheduler::IsDue(const Entry& entry, bool endOfFrame) const {
 }
 
 void RoutineScheduler::ResumeDue() {
-    const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = *entries_[i];
-        if (entry.stopped || entry.state->done)
-            continue;
-        if (entry.owned && entry.ownerToken.expired()) {
-            entry.stopped = true;
-            continue;
-        }
-        if (IsDue(entry, false))
-            Resume(entry);
-    }
-    RemoveFinished();
+    ResumeWhereDue(false);
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeWhereDue(true);
+}
+
+void RoutineScheduler::ResumeWhereDue(bool endOfFrame) {
+    // Routines started while resuming wait for the next step.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *entries_[i];
@@ -179,7 +172,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
             entry.stopped = true;
             continue;
         }
-        if (IsDue(entry, true))
+        if (IsDue(entry, endOfFrame))
             Resume(entry);
     }
     RemoveFinished();

@@ -40,6 +40,8 @@ public:
 private:
     struct Entry;
     void Resume(Entry& entry);
+    // One of the two steps: the routines whose wait is over, of that step.
+    void ResumeWhereDue(bool endOfFrame);
     void RemoveFinished();
     bool IsDue(const Entry& entry, bool endOfFrame) const;
 
