@@ -28,6 +28,8 @@ namespace App {
 namespace {
 
 constexpr float kPlayTimerSeconds = 60;
+// How long the start waits at most for the ad network to come up before the first scene opens.
+constexpr int kAdNetworkStartFrames = 30;
 
 // Once a minute of real time: the play-time event, and the running game is saved.
 void OnPlayTimer() {
@@ -97,6 +99,13 @@ void GameProgram::CreatePersistentObjects() {
     if (UserProgress::IsFirstUser()) UserProgress::SetInitDateTicks(PuzzleGame::LocalTime::TodayTicks());
 }
 
+// The scene's start shows the banner, which the network takes only once it is up: that is a
+// frame on the desktop. The ads themselves may still be loading; nothing in the scene waits for
+// them.
+void GameProgram::WaitForAdNetwork() {
+    for (int frame = 0; frame < kAdNetworkStartFrames && !adNetwork_->IsInitialized(); ++frame) world_->RunFrame();
+}
+
 bool GameProgram::Start(std::string& error) {
     // Until the boot scene exists the program opens straight into a classic game.
     return StartScene(CommonText::NAME_SCENE_IN_GAME, GameMode::Classic, error);
@@ -112,6 +121,7 @@ bool GameProgram::StartScene(const std::string& scene, GameMode mode, std::strin
         return false;
     }
     if (!BringUpServices(error)) return false;
+    WaitForAdNetwork();
     GameConfig::SetCurrentGameMode(mode);
     world_->LoadSceneImmediate(scene);
     started_ = true;

@@ -40,6 +40,7 @@ public:
 private:
     bool BringUpServices(std::string& error);
     void CreatePersistentObjects();
+    void WaitForAdNetwork();
 
     std::unique_ptr<Engine::World> world_;
     std::shared_ptr<Engine::DesktopAdMediationService> adNetwork_;

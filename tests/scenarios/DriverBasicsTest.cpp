@@ -48,6 +48,17 @@ TEST(DriverBasics, PreferencesWrittenBeforeTheStartReachTheNextProcess) {
     EXPECT_EQ(again.Send({{"cmd", "prefs.get"}, {"key", "greeting"}}), (Json{{"ok", true}, {"value", "hello"}}));
 }
 
+TEST(DriverBasics, TheStartBringsTheAdNetworkUpAndTheSceneShowsTheBanner) {
+    TestSupport::TempDir data;
+    DriverProcess driver(data.Path());
+    driver.Send({{"cmd", "start"}});
+    EXPECT_EQ(driver.Send({{"cmd", "ads"}})["state"]["initialized"], true) << "up before the scene's start";
+    driver.Send({{"cmd", "advance"}, {"seconds", 2}});  // the banner's load takes a second
+    const Json banner = driver.Send({{"cmd", "ads"}})["state"]["banner"];
+    EXPECT_EQ(banner.value("loaded", false), true) << banner.dump();
+    EXPECT_EQ(banner.value("visible", false), true) << banner.dump();
+}
+
 TEST(DriverBasics, TheSameSeedAndCommandsOnFreshDataGiveTheSameReplies) {
     const Json commands[] = {
         {{"cmd", "start"}},

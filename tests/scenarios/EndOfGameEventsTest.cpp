@@ -20,6 +20,11 @@ void ExpectEvents(const std::vector<std::string>& lines, const std::vector<std::
     }
 }
 
+// The banner comes up with the scene, a second in, and pays for its first showing.
+constexpr const char* kBannerImpression =
+    R"(analytics ad_impression ad_platform="house_mediation" ad_source="HouseAds" )"
+    R"(ad_unit_name="desktop-banner" ad_format="BANNER" value=0.0004 currency="USD")";
+
 // The "playtime" parameter of a line, or -1.
 double PlaytimeOf(const std::string& line) {
     const std::size_t at = line.find(" playtime=");
@@ -40,6 +45,7 @@ TEST(EndOfGameEvents, ARevivePaidByARewardedAd) {
     ExpectEvents(
         events,
         {
+            kBannerImpression,
             "quillo REWARD connected_days=0 highscore=100 score=50 sequence=2",
             "quillo REWARD_CLICK connected_days=0 highscore=100 score=50 sequence=2",
             "quillo REWARD_CALL",
@@ -48,8 +54,8 @@ TEST(EndOfGameEvents, ARevivePaidByARewardedAd) {
             "quillo REWARD_COMPLETE connected_days=0 highscore=100 score=50 playtime=*",
             "attribution ads_reward",
         });
-    ASSERT_EQ(events.size(), 6u);
-    EXPECT_GE(PlaytimeOf(events[4]), game.playTime) << "the saved game's seconds count on";
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_GE(PlaytimeOf(events[5]), game.playTime) << "the saved game's seconds count on";
 }
 
 TEST(EndOfGameEvents, AnInterstitialBeforeTheResultThenAReplay) {
@@ -63,6 +69,7 @@ TEST(EndOfGameEvents, AnInterstitialBeforeTheResultThenAReplay) {
     ExpectEvents(
         events,
         {
+            kBannerImpression,
             "quillo RESULT connected_days=0 highscore=100 score=50 playtime=* combo=2 line=3 "
             "continue=2 wave=4",
             "quillo INTERSTITIAL_CALL",
@@ -71,10 +78,10 @@ TEST(EndOfGameEvents, AnInterstitialBeforeTheResultThenAReplay) {
             "quillo INTERSTITIAL_COMPLETE connected_days=0 highscore=100 score=50 playtime=*",
             "attribution ads_interstitial",
         });
-    ASSERT_EQ(events.size(), 5u);
+    ASSERT_EQ(events.size(), 6u);
     // The play time stops at the result step: the ad's seconds do not count.
-    EXPECT_GE(PlaytimeOf(events[0]), game.playTime);
-    EXPECT_EQ(PlaytimeOf(events[3]), PlaytimeOf(events[0]));
+    EXPECT_GE(PlaytimeOf(events[1]), game.playTime);
+    EXPECT_EQ(PlaytimeOf(events[4]), PlaytimeOf(events[1]));
 
     run.Press("replayButton");
     ExpectEvents(run.TakeEvents(),

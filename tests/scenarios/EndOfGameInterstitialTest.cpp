@@ -66,7 +66,12 @@ TEST(EndOfGameInterstitial, TheResultOpensOnTheFrameAfterTheAttemptEndsHoweverIt
         EXPECT_EQ(Scenario::EventsNamed(events, "INTERSTITIAL_CALL"),
                   std::vector<std::string>{"quillo INTERSTITIAL_CALL"});
         EXPECT_EQ(Scenario::EventsNamed(events, "INTERSTITIAL_COMPLETE").size(), 1u);
-        EXPECT_EQ(Scenario::EventsNamed(events, "ad_impression").size(), c.paid ? 1u : 0u);
+        // The banner shown with the scene pays its own impression; the interstitial's is counted.
+        std::vector<std::string> impressions = Scenario::EventsNamed(events, "ad_impression");
+        std::erase_if(impressions, [](const std::string& line) {
+            return line.find(R"(ad_format="BANNER")") != std::string::npos;
+        });
+        EXPECT_EQ(impressions.size(), c.paid ? 1u : 0u);
     }
 }
 

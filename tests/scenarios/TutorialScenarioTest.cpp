@@ -21,10 +21,12 @@ int Filled(const Json& board) {
     return count;
 }
 
-std::vector<std::string> EventNames(const Json& events, const std::string& sink) {
+// The tutorial's own events on one sink (the banner's impression goes there too).
+std::vector<std::string> TutorialEvents(const Json& events, const std::string& sink) {
     std::vector<std::string> names;
     for (const Json& event : events["events"]) {
-        if (event["sink"] == sink) names.push_back(event["name"].get<std::string>());
+        const std::string name = event["name"].get<std::string>();
+        if (event["sink"] == sink && name.starts_with("TUTORIAL_")) names.push_back(name);
     }
     return names;
 }
@@ -72,8 +74,8 @@ TEST(TutorialScenario, ThreeStepsTeachRowColumnAndCrossThenTheClassicGameBegins)
     const Json events = driver.Send({{"cmd", "events"}});
     const std::vector<std::string> expected = {"TUTORIAL_1_START", "TUTORIAL_1_END", "TUTORIAL_2_START",
                                                "TUTORIAL_2_END",   "TUTORIAL_3_START", "TUTORIAL_3_END"};
-    EXPECT_EQ(EventNames(events, "quillo"), expected);
-    EXPECT_EQ(EventNames(events, "analytics"), expected);
+    EXPECT_EQ(TutorialEvents(events, "quillo"), expected);
+    EXPECT_EQ(TutorialEvents(events, "analytics"), expected);
 }
 
 TEST(TutorialScenario, ADropThatTeachesNothingIsRefusedAndTheFigureGoesBack) {
