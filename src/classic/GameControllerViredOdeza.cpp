@@ -66,8 +66,9 @@ void GameControllerViredOdeza::PreloadEffects() {
 void GameControllerViredOdeza::Start() {
     CreateField();
     backgroundBricks.assign(bricksCount.x, std::vector<ColorHighlightAvailableBrick*>(bricksCount.y, nullptr));
+    const Engine::Vec2 brickSize = GetBrickSize();
     for (int x = 0; x < bricksCount.x; ++x) {
-        for (int y = 0; y < bricksCount.y; ++y) SpawnEmptyBrick({x, y});
+        for (int y = 0; y < bricksCount.y; ++y) SpawnEmptyBrickOfSize({x, y}, brickSize);
     }
 
     UserProgress& progress = UserProgress::Current();
@@ -251,14 +252,16 @@ void GameControllerViredOdeza::SpawnBrick(Vector2Int cell, int number) {
     field[cell.x][cell.y] = brick;
 }
 
-void GameControllerViredOdeza::SpawnEmptyBrick(Vector2Int cell) {
+void GameControllerViredOdeza::SpawnEmptyBrick(Vector2Int cell) { SpawnEmptyBrickOfSize(cell, GetBrickSize()); }
+
+void GameControllerViredOdeza::SpawnEmptyBrickOfSize(Vector2Int cell, Engine::Vec2 brickSize) {
     Engine::Object* object = GetWorld().Instantiate(emptyBrickTemplate, fieldTransform);
     auto* brick = object->GetComponent<ColorHighlightAvailableBrick>();
     if (!brick) throw std::logic_error("empty brick template '" + emptyBrickTemplate.name + "' makes no cell");
     Engine::RectTransform& rect = object->Rect();
     rect.anchorMin = rect.anchorMax = {0, 0};
     rect.pivot = brickTemplate.pivot;
-    rect.anchoredPosition = GetBrickPosition(cell);
+    rect.anchoredPosition = BrickPositionFor(cell, brickSize);
     backgroundBricks[cell.x][cell.y] = brick;
 }
 

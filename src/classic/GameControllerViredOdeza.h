@@ -36,7 +36,7 @@ struct CompleteLine {
 // three-step tutorial in the first game, waves dealt by the logic-level rules, and game over
 // when no figure in the tray fits. It saves after every move under its object name and raises
 // GameOver for the in-game flow.
-class GameControllerViredOdeza : public BaseGameControllerOf<GameStateViredOdeza> {
+class GameControllerViredOdeza final : public BaseGameControllerOf<GameStateViredOdeza> {
 public:
     static constexpr int kLastTutorialStep = 2;
     static constexpr int MaxBrickNumber = FigureSpawner::MaxBrickNumber;
@@ -156,6 +156,8 @@ protected:
 private:
     int SlotOf(const FigureController* figure) const;
     bool AllSlotsEmpty() const;
+    // SpawnEmptyBrick for a brick size worked out once for the whole board.
+    void SpawnEmptyBrickOfSize(Vector2Int cell, Engine::Vec2 brickSize);
     bool IsSavedTrayUsable(const std::vector<int>& shapes, const std::vector<float>& rotations,
                            const std::vector<int>& colors) const;
     void ResumeWithEmptyTray();

@@ -116,13 +116,14 @@ void GameControllerViredOdeza::SendBack(FigureController& figure) {
 }
 
 void GameControllerViredOdeza::PlaceFigureOnBoard(FigureController& figure, const std::vector<Vector2Int>& cells) {
+    const Engine::Vec2 brickSize = GetBrickSize();
     for (std::size_t k = 0; k < cells.size(); ++k) {
         Engine::Object& object = *figure.bricks[k]->GetObject();
         object.Rect().rotation = 0;
         object.SetParent(fieldTransform);
         Engine::RectTransform& rect = object.Rect();
         rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.anchoredPosition = GetBrickPosition(cells[k]);
+        rect.anchoredPosition = BrickPositionFor(cells[k], brickSize);
         field[cells[k].x][cells[k].y] = AsNumbered(figure.bricks[k]);
     }
 }

@@ -6,6 +6,8 @@
 
 #include "platform/Object.h"
 #include "platform/RectGeometry.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
 namespace PuzzleGame::Gameplay {
 
@@ -35,23 +37,34 @@ Engine::Vec2 BaseGameController::GetBrickSize() const {
 }
 
 Engine::Vec2 BaseGameController::GetBrickPosition(Vector2Int cell) const {
-    const Engine::Vec2 size = GetBrickSize();
-    const Engine::Vec2 pivot = brickTemplate.pivot;
-    return {cell.x * size.x + size.x * pivot.x, cell.y * size.y + size.y * pivot.y};
+    return BrickPositionFor(cell, GetBrickSize());
 }
 
-Engine::Vec2 BaseGameController::GetWorldBrickSize() const {
-    const Engine::Vec2 span = Engine::RectGeometry::WorldTopRight(*fieldTransform) -
-                              Engine::RectGeometry::WorldBottomLeft(*fieldTransform);
-    return {span.x / static_cast<float>(bricksCount.x), span.y / static_cast<float>(bricksCount.y)};
+Engine::Vec2 BaseGameController::BrickPositionFor(Vector2Int cell, Engine::Vec2 brickSize) const {
+    const Engine::Vec2 pivot = brickTemplate.pivot;
+    return {cell.x * brickSize.x + brickSize.x * pivot.x, cell.y * brickSize.y + brickSize.y * pivot.y};
 }
+
+BaseGameController::WorldField BaseGameController::GetWorldField() const {
+    const Engine::UI::RectLayout layout = Engine::UI::LayoutOf(*fieldTransform);
+    const Engine::Rect& local = layout.local;
+    const Engine::Vec2 corner = layout.ToCanvas({local.x, local.y});
+    const Engine::Vec2 span = layout.ToCanvas({local.x + local.width, local.y + local.height}) - corner;
+    return {corner, {span.x / static_cast<float>(bricksCount.x), span.y / static_cast<float>(bricksCount.y)}};
+}
+
+Vector2Int BaseGameController::CoordsIn(const WorldField& board, Engine::Vec2 worldPosition, Engine::Vec2 pivot) {
+    const Engine::Vec2 corner = board.corner;
+    const Engine::Vec2 size = board.cellSize;
+    return RoundHalfToEven(Engine::Vec2{(worldPosition.x - corner.x - pivot.x * size.x) / size.x,
+                                        (worldPosition.y - corner.y - pivot.y * size.y) / size.y});
+}
+
+Engine::Vec2 BaseGameController::GetWorldBrickSize() const { return GetWorldField().cellSize; }
 
 Vector2Int BaseGameController::BrickPositionToCoords(Engine::Vec2 worldPosition,
                                                      Engine::Vec2 pivot) const {
-    const Engine::Vec2 corner = Engine::RectGeometry::WorldBottomLeft(*fieldTransform);
-    const Engine::Vec2 size = GetWorldBrickSize();
-    return RoundHalfToEven(Engine::Vec2{(worldPosition.x - corner.x - pivot.x * size.x) / size.x,
-                                        (worldPosition.y - corner.y - pivot.y * size.y) / size.y});
+    return CoordsIn(GetWorldField(), worldPosition, pivot);
 }
 
 Vector2Int BaseGameController::GetCoords(const Brick& brick) const {
@@ -64,16 +77,29 @@ bool BaseGameController::TryGetCoords(const std::vector<Brick*>& bricks,
     coords.assign(bricks.size(), Vector2Int{});
     if (bricks.empty())
         return false;  // a figure without bricks is never dropped
+    // A figure's bricks share their parent, whose layout is then taken once for all of them.
+    const Engine::UI::CanvasViewport& viewport = Engine::UI::Screen::Viewport();
+    const Engine::Object* parent = nullptr;
+    Engine::UI::RectLayout parentLayout;
+    auto worldPosition = [&](const Engine::Object& object) {
+        if (!object.Parent())
+            return Engine::UI::LayoutOf(object, viewport).ToCanvas({0, 0});
+        if (object.Parent() != parent) {
+            parent = object.Parent();
+            parentLayout = Engine::UI::LayoutOf(*parent, viewport);
+        }
+        return Engine::UI::ChildLayout(parentLayout, object.Rect()).ToCanvas({0, 0});
+    };
     std::vector<Engine::Vec2> positions;
     positions.reserve(bricks.size());
     Engine::Vec2 corner{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     for (const Brick* brick : bricks) {
-        positions.push_back(Engine::RectGeometry::WorldPosition(*brick->GetObject()));
+        positions.push_back(worldPosition(*brick->GetObject()));
         corner = {std::min(corner.x, positions.back().x), std::min(corner.y, positions.back().y)};
     }
-    const Vector2Int cornerCell =
-        BrickPositionToCoords(corner, bricks.front()->GetObject()->Rect().pivot);
-    const Engine::Vec2 size = GetWorldBrickSize();
+    const WorldField board = GetWorldField();
+    const Vector2Int cornerCell = CoordsIn(board, corner, bricks.front()->GetObject()->Rect().pivot);
+    const Engine::Vec2 size = board.cellSize;
     for (std::size_t k = 0; k < bricks.size(); ++k) {
         const Vector2Int cell =
             cornerCell + RoundHalfToEven(Engine::Vec2{(positions[k].x - corner.x) / size.x,

@@ -48,6 +48,9 @@ public:
     virtual void SaveGameState() = 0;
 
     Engine::Vec2 GetBrickSize() const;
+    // The position of a brick in `cell` for a brick size of GetBrickSize(), for callers that
+    // place many bricks at once and work the size out once.
+    Engine::Vec2 BrickPositionFor(Vector2Int cell, Engine::Vec2 brickSize) const;
     Engine::Vec2 GetWorldBrickSize() const;
     // The cell under a brick whose pivot is at `worldPosition`; halves round to even.
     Vector2Int BrickPositionToCoords(Engine::Vec2 worldPosition, Engine::Vec2 pivot) const;
@@ -73,6 +76,15 @@ protected:
     void CreateField();
 
 private:
+    // Where the field lies in the world. Each question about it walks the chain of its
+    // parents, so a run of questions takes it once.
+    struct WorldField {
+        Engine::Vec2 corner;    // the lower-left corner
+        Engine::Vec2 cellSize;  // one cell
+    };
+    WorldField GetWorldField() const;
+    static Vector2Int CoordsIn(const WorldField& board, Engine::Vec2 worldPosition, Engine::Vec2 pivot);
+
     int highlightSortingOrder_ = 10;
 };
 

@@ -33,6 +33,7 @@ int RawFigure::CellCount() const {
 
 std::vector<Vector2Int> RawFigure::BrickCells() const {
     std::vector<Vector2Int> cells;
+    cells.reserve(static_cast<std::size_t>(CellCount()));
     for (int row = rows - 1; row >= 0; --row) {
         for (int column = 0; column < columns; ++column) {
             if (At(row, column) == 1)

@@ -79,6 +79,32 @@ TEST_F(BaseGameControllerTest, TryGetCoordsMeasuresFromTheLowestCornerInBrickOrd
     EXPECT_EQ(cells, (std::vector<Vector2Int>{{4, 5}, {5, 5}, {5, 4}}));
 }
 
+TEST_F(BaseGameControllerTest, TryGetCoordsPlacesEachBrickThroughItsOwnParents) {
+    // Bricks under different boxes (one moved, one turned and shrunk) and one without a parent,
+    // interleaved so that consecutive bricks change parent: each lands where its own chain of
+    // parents puts it, as GetCoords finds it brick by brick.
+    Engine::Object* moved = MakeRect("Moved", {400, 400});
+    moved->Rect().anchoredPosition = {-300, 200};
+    Engine::Object* turned = MakeRect("Turned", {400, 400});
+    turned->Rect().rotation = 90;
+    turned->Rect().scale = {0.5f, 0.5f};
+    const std::vector<std::pair<Engine::Object*, Vector2Int>> placed{
+        {moved, {1, 5}}, {turned, {2, 5}}, {moved, {1, 6}}, {nullptr, {3, 5}}, {turned, {2, 6}}};
+    std::vector<Brick*> bricks;
+    for (const auto& [parent, cell] : placed) {
+        NumberedBrick* brick = MakeBrick(parent);
+        Engine::RectGeometry::SetWorldPosition(*brick->GetObject(), CellCentre(cell.x, cell.y));
+        bricks.push_back(brick);
+    }
+
+    std::vector<Vector2Int> cells;
+    ASSERT_TRUE(board_->TryGetCoords(bricks, cells));
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        EXPECT_EQ(cells[k], placed[k].second) << "brick " << k;
+        EXPECT_EQ(board_->GetCoords(*bricks[k]), placed[k].second) << "brick " << k;
+    }
+}
+
 TEST_F(BaseGameControllerTest, TryGetCoordsFailsAtTheFirstBlockedBrick) {
     Occupy(3, 3);
     std::vector<Vector2Int> cells;

@@ -42,6 +42,7 @@ SlotShape ReadSlot(const FigureController& figure) {
 SlotShape ShapeFromCells(const std::vector<Vector2Int>& cells) {
     SlotShape shape;
     if (cells.empty()) return shape;
+    shape.cells.reserve(cells.size());
     Vector2Int low{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     for (const Vector2Int cell : cells) low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
     for (const Vector2Int cell : cells) {

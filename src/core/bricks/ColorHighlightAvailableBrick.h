@@ -5,7 +5,7 @@ namespace PuzzleGame::Gameplay {
 
 // An empty background cell. Its highlight takes the theme colour of its own colour index, so
 // giving the cell a brick's colour index tints its highlight in that brick's colour.
-class ColorHighlightAvailableBrick : public Brick {
+class ColorHighlightAvailableBrick final : public Brick {
 public:
     ColorType highlightColorType = ColorType::BrickSprite;
     Engine::UI::Image* highlightImage = nullptr;  // the image of the highlight child

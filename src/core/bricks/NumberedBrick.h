@@ -14,7 +14,7 @@ class Text;
 namespace PuzzleGame::Gameplay {
 
 // A brick that carries a number; the number is its colour (colour index = number - 1).
-class NumberedBrick : public Brick {
+class NumberedBrick final : public Brick {
 public:
     static constexpr double kAnimationDuration = 0.25;
 

@@ -21,7 +21,7 @@ namespace PuzzleGame::Gameplay {
 //
 // The object it sits on is the figure box; its parent is the tray. Pointer positions are screen
 // points (window pixels, y down), as pointer events carry them.
-class FigureController : public Engine::Component {
+class FigureController final : public Engine::Component {
 public:
     static constexpr double kGlideDuration = 0.1;
 

@@ -28,7 +28,7 @@ class FigureController;
 //
 // Added before the figures it moves, it updates before them, and a move shows its preview in
 // the frame of its key; otherwise the preview follows a frame later.
-class FigureKeyboardInput : public Engine::Component {
+class FigureKeyboardInput final : public Engine::Component {
 public:
     BaseGameController* board = nullptr;
     std::vector<FigureController*> slots;  // "1" picks up slots[0]

@@ -8,7 +8,7 @@ class FigureController;
 
 // Hands the pointer's press, drag, release and click on a figure's box to the figure on the same
 // object, in screen points as the figure expects them.
-class FigurePointerInput : public Engine::Component,
+class FigurePointerInput final : public Engine::Component,
                            public Engine::UI::IPointerDownHandler,
                            public Engine::UI::IDragHandler,
                            public Engine::UI::IPointerUpHandler,
