@@ -85,9 +85,24 @@ void AddDemonstration(Engine::Object& tray, int index, FigureController& figure)
     figure.ghostHandTransform = hand;
 }
 
+// The field animation the in-game scene triggers on the controller: "Big" as the scene opens,
+// the board springing up to its size.
+void AddFieldAnimator(Engine::Object& root) {
+    constexpr const char* kBig = "Big";
+    constexpr float kOpening = 0.45f;
+    auto* animator = root.AddComponent<Engine::UI::Animator>();
+    animator->AddState("Idle", Engine::UI::AnimationClip("Idle", 0));
+    Engine::UI::AnimationClip opening(kBig, kOpening);
+    opening.Add(Engine::UI::Clips::ScalePop(kOpening, 0.86f, 1.03f, 1.0f, "Board"));
+    animator->AddState(kBig, std::move(opening));
+    animator->AddTransition({"", kBig, kBig, {}, false});
+    animator->AddTransition({kBig, "Idle", "", {}, true});
+}
+
 void Build(Engine::Object& root) {
     Stretch(root);
     auto* controller = root.AddComponent<GameControllerViredOdeza>();
+    AddFieldAnimator(root);
     controller->coinProbability = ClassicLayout::kCoinProbability;
     controller->brickTemplate = BrickTemplate{ClassicPrefabs::Brick(), {0.5f, 0.5f}};
     controller->emptyBrickTemplate = ClassicPrefabs::EmptyCell();

@@ -62,6 +62,16 @@ TEST_F(InGameSceneStartTest, MakesTheClassicGameFromItsPresetAndShowsTheClassicP
     EXPECT_FALSE(flow->IsRewardedAdShown());
 }
 
+TEST_F(InGameSceneStartTest, TheClassicBoardSpringsUpToItsSizeAsTheSceneOpens) {
+    StartScene();
+    Engine::Object* board = Flow()->CurrentGameController()->fieldTransform;
+    ASSERT_NE(board, nullptr);
+    world->RunFrames(3);
+    EXPECT_LT(board->Rect().scale.x, 1.0f) << "the board opens from smaller than its size";
+    world->RunFor(1.0);
+    EXPECT_EQ(board->Rect().scale, (Engine::Vec2{1, 1})) << "and settles at its size";
+}
+
 TEST_F(InGameSceneStartTest, ClearsTheFirstUserFlagBeforeTheGameStarts) {
     StartScene();
     EXPECT_FALSE(UserProgress::IsFirstUser());
