@@ -62,6 +62,12 @@ Vector2Int BaseGameController::CoordsIn(const WorldField& board, Engine::Vec2 wo
 
 Engine::Vec2 BaseGameController::GetWorldBrickSize() const { return GetWorldField().cellSize; }
 
+Engine::Vec2 BaseGameController::GetWorldBrickPosition(Vector2Int cell) const {
+    const WorldField board = GetWorldField();
+    const Engine::Vec2 pivot = brickTemplate.pivot;
+    return board.corner + Engine::Vec2{(cell.x + pivot.x) * board.cellSize.x, (cell.y + pivot.y) * board.cellSize.y};
+}
+
 Vector2Int BaseGameController::BrickPositionToCoords(Engine::Vec2 worldPosition,
                                                      Engine::Vec2 pivot) const {
     return CoordsIn(GetWorldField(), worldPosition, pivot);

@@ -52,6 +52,9 @@ public:
     // place many bricks at once and work the size out once.
     Engine::Vec2 BrickPositionFor(Vector2Int cell, Engine::Vec2 brickSize) const;
     Engine::Vec2 GetWorldBrickSize() const;
+    // Where the pivot of a brick in `cell` lies in the world, as the board shows now (also while
+    // it is scaled): the inverse of BrickPositionToCoords, for whoever aims a figure at a cell.
+    Engine::Vec2 GetWorldBrickPosition(Vector2Int cell) const;
     // The cell under a brick whose pivot is at `worldPosition`; halves round to even.
     Vector2Int BrickPositionToCoords(Engine::Vec2 worldPosition, Engine::Vec2 pivot) const;
     Vector2Int GetCoords(const Brick& brick) const;

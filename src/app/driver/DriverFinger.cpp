@@ -51,8 +51,7 @@ void DriverFinger::Drag(GameView::ClassicGame& game, int slot, int x, int y) {
     const std::vector<GameView::Vector2Int> cells = GameView::FigureCells(figure);
     const auto anchor = std::find(cells.begin(), cells.end(), GameView::Vector2Int{0, 0});
     Engine::Object& brick = *figure.bricks[anchor - cells.begin()]->GetObject();
-    const Engine::Vec2 target =
-        Engine::RectGeometry::WorldBottomLeft(*game.fieldTransform) + game.GetBrickPosition({x, y});
+    const Engine::Vec2 target = game.GetWorldBrickPosition({x, y});
 
     pointer_ = Engine::UI::ScreenCenterOf(*figure.GetObject());
     events_.QueuePointerDown(kPointer, pointer_);

@@ -39,8 +39,7 @@ bool BotFinger::Hold(const Placement& move, const SlotShape& shape) {
     // The first brick's place in the box at the full size a held figure takes.
     const Engine::Vec2 firstFromBox = (Engine::RectGeometry::WorldPosition(first) - boxWorld) / box.Rect().scale.x;
     const Vector2Int cell = shape.FirstBrickCell(move.origin);
-    const Engine::Vec2 cellWorld =
-        Engine::RectGeometry::WorldBottomLeft(*game_.fieldTransform) + game_.GetBrickPosition(cell);
+    const Engine::Vec2 cellWorld = game_.GetWorldBrickPosition(cell);
     const Engine::Vec2 boxTarget = box.Rect().anchoredPosition + (cellWorld - firstFromBox - boxWorld);
 
     // A press at `probe` would put the box at `probed`; the finger goes where the box ends up

@@ -164,12 +164,7 @@ void FigureKeyboardInput::Place(Vector2Int cell) {
     const Engine::Object& box = *figure.GetObject();
     const Engine::Object& first = *figure.bricks.front()->GetObject();
     // The first brick's pivot on its cell, as the board's rounding of brick positions reads it.
-    const Vector2Int firstCell = cell + firstBrickCell_;
-    const Engine::Vec2 size = board->GetWorldBrickSize();
-    const Engine::Vec2 pivot = first.Rect().pivot;
-    const Engine::Vec2 firstAt =
-        Engine::RectGeometry::WorldBottomLeft(*board->fieldTransform) +
-        Engine::Vec2{(firstCell.x + pivot.x) * size.x, (firstCell.y + pivot.y) * size.y};
+    const Engine::Vec2 firstAt = board->GetWorldBrickPosition(cell + firstBrickCell_);
     const Engine::Vec2 boxAt = Engine::RectGeometry::WorldPosition(box) +
                                (firstAt - Engine::RectGeometry::WorldPosition(first));
     // A drag sets the target under the lift, which the figure adds on top.
