@@ -20,6 +20,8 @@ struct HeadlessRun {
 };
 
 int RunInWindow(const Engine::Sdl::WindowOptions& window) {
+    // Made before the window, so the window, which draws the program's world, goes first.
+    GameProgram program(Engine::Clock::Source::Wall);
     std::string error;
     auto gameWindow = Engine::Sdl::GameWindow::Open(window, GameCanvasScaler(), error);
     if (!gameWindow) {
@@ -28,7 +30,6 @@ int RunInWindow(const Engine::Sdl::WindowOptions& window) {
     }
     Engine::Audio::SetCurrent(Engine::Audio::OpenAudioPlayer());
 
-    GameProgram program(Engine::Clock::Source::Wall);
     gameWindow->Attach(program.World());
     if (!program.Start(error)) {
         std::cerr << "viredodeza play: " << error << '\n';

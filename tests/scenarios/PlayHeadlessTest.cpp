@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Paths.h"
@@ -15,14 +17,17 @@
 
 namespace {
 
-// Runs `viredodeza play` with the arguments and no display to talk to; its output goes to
-// `log`. Returns the exit code.
-int RunPlay(std::vector<std::string> arguments, const std::filesystem::path& log) {
+// Starts `viredodeza play` with the arguments and no display to talk to, its output going to
+// `log`, with `environment` (NAME=VALUE) added; returns its process id.
+pid_t SpawnPlay(std::vector<std::string> arguments, const std::filesystem::path& log,
+                const std::vector<std::string>& environment = {}) {
     arguments.insert(arguments.begin(), {VIREDODEZA_BINARY, "play"});
     const pid_t pid = fork();
     if (pid == 0) {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
+        for (const std::string& setting : environment)
+            putenv(const_cast<char*>(setting.c_str()));
         const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out >= 0) {
             dup2(out, STDOUT_FILENO);
@@ -35,10 +40,19 @@ int RunPlay(std::vector<std::string> arguments, const std::filesystem::path& log
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+// The exit code of the process, or -1 when it did not exit by itself (a crash, say).
+int ExitCodeOf(pid_t pid) {
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunPlay(std::vector<std::string> arguments, const std::filesystem::path& log) {
+    return ExitCodeOf(SpawnPlay(std::move(arguments), log));
 }
 
 std::string Text(const std::filesystem::path& file) {
@@ -115,6 +129,21 @@ TEST(PlayHeadless, AScreenshotThatCannotBeWrittenFailsTheRunWithTheReason) {
               1);
     EXPECT_NE(Text(dir / "play.log").find("cannot write " + path), std::string::npos)
         << Text(dir / "play.log");
+}
+
+TEST(PlayWindow, ClosingTheWindowEndsTheGameCleanly) {
+    TestSupport::TempDir dir;
+    const auto log = dir / "play.log";
+    // SDL's own off-screen video driver: a real window of the game, with no display needed.
+    const pid_t pid = SpawnPlay({"--data-dir", (dir / "data").string()}, log,
+                                {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_GT(pid, 0);
+    // The scene is up once advertising has started; wait for it, then close as a window manager does.
+    for (int poll = 0; poll < 200 && Text(log).find("Try Initialize Banner Ad") == std::string::npos; ++poll)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_NE(Text(log).find("Try Initialize Banner Ad"), std::string::npos) << Text(log);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ExitCodeOf(pid), 0) << Text(log);
 }
 
 }  // namespace
