@@ -99,16 +99,18 @@ void AddFieldAnimator(Engine::Object& root) {
     animator->AddTransition({kBig, "Idle", "", {}, true});
 }
 
-void Build(Engine::Object& root) {
+void Build(Engine::Object& root, ClassicEffects effects) {
     Stretch(root);
     auto* controller = root.AddComponent<GameControllerViredOdeza>();
     AddFieldAnimator(root);
     controller->coinProbability = ClassicLayout::kCoinProbability;
     controller->brickTemplate = BrickTemplate{ClassicPrefabs::Brick(), {0.5f, 0.5f}};
     controller->emptyBrickTemplate = ClassicPrefabs::EmptyCell();
-    controller->lineClearEffectTemplate = MakeLineClearEffectTemplate(kBoardCells);
-    controller->scoreToastTemplate = MakeScoreToastTemplate();
-    controller->coinEffectTemplate = ClassicPrefabs::CoinEffect();
+    if (effects == ClassicEffects::Shown) {
+        controller->lineClearEffectTemplate = MakeLineClearEffectTemplate(kBoardCells);
+        controller->scoreToastTemplate = MakeScoreToastTemplate();
+        controller->coinEffectTemplate = ClassicPrefabs::CoinEffect();
+    }
 
     Engine::Object* board = Child(root, "Board", {kBoardSide, kBoardSide}, ClassicLayout::kBoardPosition);
     board->AddComponent<Engine::UI::Image>()->SetSprite("UI_Field");
@@ -135,6 +137,8 @@ void Build(Engine::Object& root) {
 
 }  // namespace
 
-Engine::Template ClassicGameTemplate() { return {UserProgress::kClassicGameId, Build}; }
+Engine::Template ClassicGameTemplate(ClassicEffects effects) {
+    return {UserProgress::kClassicGameId, [effects](Engine::Object& root) { Build(root, effects); }};
+}
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -16,10 +16,14 @@ struct ClassicLayout {
     static constexpr float kCoinProbability = 0.05f;
 };
 
+// Whether the game shows its visual effects (line-clear flashes, score toasts, coin effects).
+// They change nothing in the rules, so a run that draws nothing can leave them out.
+enum class ClassicEffects { Shown, LeftOut };
+
 // The classic game as the in-game scene creates it from the classic preset, and as the
 // simulator and the tests build it: the controller (named after the game id, "ViredOdeza")
 // with its 8 x 8 board, its tray of three figure slots with their tutorial ghosts, and the
 // layers of line-clear flashes and score toasts. Instantiate it under a canvas.
-Engine::Template ClassicGameTemplate();
+Engine::Template ClassicGameTemplate(ClassicEffects effects = ClassicEffects::Shown);
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

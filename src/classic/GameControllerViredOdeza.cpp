@@ -89,7 +89,7 @@ void GameControllerViredOdeza::Start() {
                                   GameEvents::LogHighScore(achievement.oldTopScore, achievement.newTopScore,
                                                            achievement.gameTryCount);
                               }};
-    progress.SetCurrentGameId(GameId());
+    if (persistState) progress.SetCurrentGameId(GameId());
 
     // The block-puzzle modes never arm a booster, so clicks on figures have nothing to do.
     for (FigureController* figure : figureControllers) {

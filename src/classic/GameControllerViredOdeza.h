@@ -67,8 +67,9 @@ public:
     Engine::Template coinEffectTemplate;                    // "CoinVFX"
     // The in-game combo display; the in-game scene hands it over. Optional.
     Engine::UI::Animator* comboDisplayAnimator = nullptr;
-    // Off: the game's state is kept up to date in memory only, never written to the preference
-    // store, and coins it earns are not counted (the simulator's --no-save).
+    // Off: the game writes nothing to the preference store. Its state is kept up to date in
+    // memory only, the progress record is not told that it is the current game, and coins it
+    // earns are not counted (the simulator's --no-save).
     bool persistState = true;
 
     // Built at start.

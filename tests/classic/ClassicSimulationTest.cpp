@@ -36,6 +36,7 @@ protected:
             EXPECT_TRUE(simulation.Run(options, result, error)) << error;
             stored_ = Engine::ParseJson(Engine::PlayerPrefs::GetString(UserProgress::kClassicGameId, "null"))
                           .value_or(Engine::Json());
+            progressStored_ = Engine::PlayerPrefs::HasKey(UserProgress::kPreferenceKey);
         }
         Timer::Reset();
         UserProgress::Reset();
@@ -52,6 +53,7 @@ protected:
     }
 
     Engine::Json stored_;
+    bool progressStored_ = false;
 
 private:
     bool echo_ = true;
@@ -91,14 +93,16 @@ TEST_F(ClassicSimulationTest, TheSameSeedPlaysTheSameGames) {
     EXPECT_EQ(first.figuresByLogicLevel, second.figuresByLogicLevel);
 }
 
-TEST_F(ClassicSimulationTest, SavingLeavesTheLastGameStoredAsOver) {
+TEST_F(ClassicSimulationTest, SavingLeavesTheLastGameStoredAsOverAndNoSaveWritesNothing) {
     Run(Options("random", 2, true));
     EXPECT_EQ(stored_["isGameOver"], true);
     EXPECT_EQ(stored_["tutorialLevel"], -1);
     EXPECT_EQ(stored_["gameTryCount"], 2);
     EXPECT_TRUE(stored_["saves"].empty());
+    EXPECT_TRUE(progressStored_);
     Run(Options("random", 2, false));
     EXPECT_TRUE(stored_.is_null());
+    EXPECT_FALSE(progressStored_);
 }
 
 TEST_F(ClassicSimulationTest, AGameEndsAtTheDropLimit) {

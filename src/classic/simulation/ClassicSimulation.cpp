@@ -140,11 +140,13 @@ const char* ToString(GameEndCause cause) {
 }
 
 ClassicSimulation::ClassicSimulation(Engine::World& world) : world_(world) {
+    // Nothing is drawn and nothing heard, so the game is built without its visual effects: they
+    // would cost a quarter of the time and change no result.
     world_.RegisterScene(kSceneName, [](Engine::Scene&) {
         Engine::World& world = Engine::World::Current();
         Engine::Object* canvas = world.CreateObject("Canvas");
         canvas->AddComponent<Engine::UI::Canvas>();
-        world.Instantiate(ClassicGameTemplate(), canvas);
+        world.Instantiate(ClassicGameTemplate(ClassicEffects::LeftOut), canvas);
     });
 }
 

@@ -43,8 +43,8 @@ struct SimulationResult {
     std::array<long, 5> figuresByLogicLevel{};  // dealt figures by the level whose rule chose them
 };
 
-// A bot plays classic games through the real game: the classic game template in a scene of
-// its own, the figures moved with pointer presses, drags and releases, the frames run by the
+// A bot plays classic games through the real game: the classic game template (without its
+// visual effects) in a scene of its own, the figures moved with pointer presses, drags and releases, the frames run by the
 // given world. The first game starts with the tutorial, which the bot plays as shown; the
 // statistics count what follows. A finished game is ended the way the in-game flow ends it
 // (high-score tries counted, the state reset) and the scene is loaded again for the next.
