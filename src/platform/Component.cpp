@@ -7,6 +7,10 @@ namespace Engine {
 
 Component::~Component() = default;
 
+void Component::Update() {
+    GetWorld().StopUpdating(*this);
+}
+
 World& Component::GetWorld() const {
     return object_->GetWorld();
 }

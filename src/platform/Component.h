@@ -44,7 +44,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Most components have nothing to do each frame; the first call of this one, not
+    // overridden, takes the component out of the frame loop. An override never calls it.
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -64,7 +66,8 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool destroyQueued_ = false;
-    std::size_t registryIndex_ = 0;  // place in the world's update order
+    std::size_t registryIndex_ = 0;  // place in the world's creation order
+    std::size_t updateIndex_ = 0;    // place in the world's update order
 };
 
 }  // namespace Engine

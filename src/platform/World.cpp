@@ -86,6 +86,8 @@ void World::FinishConstruction() {
 void World::OnComponentAttached(Component& component) {
     component.registryIndex_ = components_.size();
     components_.push_back(&component);
+    component.updateIndex_ = updating_.size();
+    updating_.push_back(&component);
     Object& object = *component.object_;
     if (constructionDepth_ > 0) {
         constructedObjects_.push_back(&object);
@@ -241,21 +243,43 @@ void World::FlushDestroys() {
     CompactRegistry();
 }
 
+namespace {
+
+// Takes `component` out of `list` at `index`, where it was put; false if it is out already.
+bool LeaveHole(std::vector<Component*>& list, std::size_t index, const Component& component) {
+    if (index >= list.size() || list[index] != &component)
+        return false;
+    list[index] = nullptr;
+    return true;
+}
+
+// Closes the holes of `list` and tells each component its new place.
+template <class Index>
+void CloseHoles(std::vector<Component*>& list, std::size_t& holes, Index index) {
+    if (holes == 0)
+        return;
+    holes = 0;
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        index(*list[i]) = i;
+}
+
+}  // namespace
+
 void World::Unregister(Component& component) {
-    const std::size_t index = component.registryIndex_;
-    if (index >= components_.size() || components_[index] != &component)
-        return;  // already out: a hole is counted once
-    components_[index] = nullptr;
-    ++registryHoles_;
+    if (LeaveHole(components_, component.registryIndex_, component))
+        ++registryHoles_;  // a hole is counted once
+    StopUpdating(component);
+}
+
+void World::StopUpdating(Component& component) {
+    if (LeaveHole(updating_, component.updateIndex_, component))
+        ++updateHoles_;
 }
 
 void World::CompactRegistry() {
-    if (registryHoles_ == 0)
-        return;
-    registryHoles_ = 0;
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        components_[i]->registryIndex_ = i;
+    CloseHoles(components_, registryHoles_, [](Component& c) -> std::size_t& { return c.registryIndex_; });
+    CloseHoles(updating_, updateHoles_, [](Component& c) -> std::size_t& { return c.updateIndex_; });
 }
 
 void World::DestroySceneObjects(Scene& scene) {
@@ -347,9 +371,9 @@ inline bool World::IsUpdating(const Component& component) {
 }
 
 void World::RunUpdates() {
-    const std::size_t count = components_.size();
+    const std::size_t count = updating_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
+        Component* component = updating_[i];
         if (component && IsUpdating(*component))
             component->Update();
     }

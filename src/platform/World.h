@@ -105,7 +105,8 @@ private:
     void PerformSceneLoad(const std::string& name);
     void FinishConstruction();
     void DestroySceneObjects(Scene& scene);
-    void Unregister(Component& component);  // leaves a hole that CompactRegistry closes
+    void Unregister(Component& component);  // leaves holes that CompactRegistry closes
+    void StopUpdating(Component& component);
     void CompactRegistry();
     template <class F>
     void ForEachListening(F&& call);
@@ -122,6 +123,10 @@ private:
 
     std::vector<Component*> components_;  // creation order; destroyed ones become nullptr
     std::size_t registryHoles_ = 0;       // the nullptr entries of components_
+    // The components that may do something each frame, in creation order; those found to have
+    // no Update of their own, and destroyed ones, become nullptr.
+    std::vector<Component*> updating_;
+    std::size_t updateHoles_ = 0;
     std::vector<Component*> startQueue_;
     struct PendingDestroy {
         Object* object;
