@@ -1,6 +1,7 @@
 #include "platform/Object.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/World.h"
 
@@ -44,8 +45,11 @@ Scene* Object::GetScene() const {
 
 std::unique_ptr<Object> Object::DetachFromParentOrScene() {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const auto& node) { return node.get() == this; });
+    // Searched from the end: what goes is most often what came last (a board's 64 cells come
+    // first, the bricks dropped on it after them).
+    const auto found = std::find_if(siblings.rbegin(), siblings.rend(),
+                                    [this](const auto& node) { return node.get() == this; });
+    const auto it = std::prev(found.base());
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     return self;

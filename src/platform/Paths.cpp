@@ -88,10 +88,12 @@ std::optional<std::string> ReadFileText(const fs::path& path, std::string* error
 
 bool WriteFileAtomic(const fs::path& path, std::string_view contents, std::string* error) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const std::string temporary =
-        (folder / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(std::random_device{}())))
-            .string();
+    // ".name.tmp-pid-random", appended piece by piece (GCC 12 at -O3 warns, wrongly, of an
+    // overlap in the insert that "." + name makes).
+    std::string hidden = ".";
+    hidden += path.filename().string();
+    hidden += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}());
+    const std::string temporary = (folder / hidden).string();
     auto fail = [&](const std::string& what) {
         if (error)
             *error = what + " " + path.string() + ": " + std::strerror(errno);

@@ -158,7 +158,9 @@ std::string EndOfGameRun::Screen() {
     std::string screen;
     const Json state = State();
     for (const Json& popup : state["popups"]) {
-        screen += (screen.empty() ? "" : " ") + std::to_string(popup["type"].get<int>());
+        if (!screen.empty())
+            screen += ' ';
+        screen += std::to_string(popup["type"].get<int>());
     }
     const Json showing = Ads()["showing"];
     if (showing.is_object() && showing.value("displayed", false))
@@ -216,9 +218,13 @@ std::string EventLine(const Json& event) {
     if (!event["params"].is_array())
         return line;
     for (const Json& param : event["params"]) {
-        line += " " + param["key"].get<std::string>() + "=";
+        line += ' ';
+        line += param["key"].get<std::string>();
+        line += '=';
         if (param["string_value"].is_string()) {
-            line += "\"" + param["string_value"].get<std::string>() + "\"";
+            line += '"';
+            line += param["string_value"].get<std::string>();
+            line += '"';
         } else if (param["numeric_value"].is_number()) {
             line += NumberText(param["numeric_value"].get<double>());
         } else {

@@ -13,6 +13,8 @@ float FrameDelta(const Component& component, bool unscaled) {
 // Marks are announced once the step is over, so a handler may start another clip.
 void Announce(const Component& owner, Event<const std::string&>& event,
               const std::vector<std::string>& marks) {
+    if (marks.empty())
+        return;  // most steps pass no mark
     const auto token = owner.Token();
     for (const std::string& mark : marks) {
         if (token.expired())

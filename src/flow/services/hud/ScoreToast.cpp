@@ -7,9 +7,21 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
 
+namespace {
+
+// "+23". Appended rather than added to a literal: GCC 12 at -O3 warns, wrongly, of an overlap
+// in the insert that "+" + text makes.
+std::string ScoreText(int score) {
+    std::string text = "+";
+    text += std::to_string(score);
+    return text;
+}
+
+}  // namespace
+
 void ScoreToast::ShowScore(int score) {
     if (scoreText)
-        scoreText->SetText("+" + std::to_string(score));
+        scoreText->SetText(ScoreText(score));
     if (comboNameText)
         comboNameText->GetObject()->SetActive(false);
     Fire(kScoreTrigger);
@@ -30,7 +42,7 @@ void ScoreToast::ShowCombo(int comboCount, int score, Engine::Color color) {
         comboNameText->SetText(ComboPraise(comboCount));
     }
     if (scoreText)
-        scoreText->SetText("+" + std::to_string(score));
+        scoreText->SetText(ScoreText(score));
     Fire(kComboTrigger);
 }
 
