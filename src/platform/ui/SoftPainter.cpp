@@ -420,15 +420,16 @@ void SoftPainter::ForgetSizedCopies() {
     for (auto copy = sized_.begin(); copy != sized_.end();) {
         copy = frame_ - copy->second.lastUsed > kSizedFramesKept ? forget(copy) : std::next(copy);
     }
-    if (sizedBytes_ <= kSizedCopyBudget)
+    if (sizedBytes_ <= SizedCopyBudget())
         return;
+    const std::size_t budget = SizedCopyBudget();
     std::vector<std::map<SizedKey, Pixels>::iterator> byAge;
     byAge.reserve(sized_.size());
     for (auto copy = sized_.begin(); copy != sized_.end(); ++copy)
         byAge.push_back(copy);
     std::sort(byAge.begin(), byAge.end(),
               [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
-    for (auto oldest = byAge.begin(); oldest != byAge.end() && sizedBytes_ > kSizedCopyBudget; ++oldest)
+    for (auto oldest = byAge.begin(); oldest != byAge.end() && sizedBytes_ > budget; ++oldest)
         forget(*oldest);
 }
 

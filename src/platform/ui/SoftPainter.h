@@ -37,7 +37,8 @@ public:
     std::size_t SizedCopyBytes() const { return sizedBytes_; }
     // At the end of a frame the copies drawn longest ago go until the rest fit in this: an image
     // growing or shrinking makes a copy at each of its sizes, and those are seldom drawn again.
-    static constexpr std::size_t kSizedCopyBudget = 16u << 20;
+    // What a frame draws grows with its pixels, so the budget does: twice the frame's bytes.
+    std::size_t SizedCopyBudget() const { return 2 * pixels_.size() * sizeof(std::uint32_t); }
 
 private:
     // Premultiplied RGBA, one 32-bit word a pixel (r in the lowest byte).

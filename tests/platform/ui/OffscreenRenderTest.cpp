@@ -244,7 +244,7 @@ TEST_F(OffscreenRenderTest, AGrowingImageKeepsItsCopiesWithinTheBudget) {
         offscreen->DrawNow(world);
         largest = std::max(largest, offscreen->Painter().SizedCopyBytes());
     }
-    EXPECT_LE(largest, Engine::UI::SoftPainter::kSizedCopyBudget + 1000u * 1000u * 4u)
+    EXPECT_LE(largest, offscreen->Painter().SizedCopyBudget() + 1000u * 1000u * 4u)
         << "no more than the budget and the copy of the frame being drawn";
     EXPECT_GT(offscreen->Painter().SizedCopies(), 0u) << "the sizes drawn last stay for reuse";
 }
