@@ -52,6 +52,7 @@ GameProgram::~GameProgram() {
     // What the program brought up for the process goes with it, so the next program in this
     // process (a test's, a benchmark's) starts as a fresh process would.
     AdvertisementController::Reset();
+    RemoteConfigController::Reset();
     LogEventController::Reset();
     GameConfig::SetCurrentGameMode(GameMode::None);
     Timer::Reset();
@@ -64,7 +65,7 @@ bool GameProgram::BringUpServices(std::string& error) {
         return false;
     }
     if (!GameConfig::LoadShipped(&error)) return false;
-    // Remote tuning starts once per process, after the shipped values are in: loading the asset
+    // Remote tuning starts once per program, after the shipped values are in: loading the asset
     // replaces the whole configuration, remote values included.
     RemoteConfigController::SetService(
         std::make_shared<Engine::DesktopRemoteConfigService>(Engine::DesktopRemoteConfigService::ConfiguredUrl()));
