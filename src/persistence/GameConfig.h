@@ -44,7 +44,8 @@ public:
     const GamePreset* CurrentGamePreset() const;
 
     // Starts remote configuration with the 19 defaults; every load or announced update then
-    // reloads the tuning values. Call once per process, on the object that stays alive.
+    // reloads the tuning values. Call once, on the object that stays alive, until
+    // RemoteConfigController::Reset (each call adds its handlers).
     void InitRemoteControllerWithDefault();
     // Copies the current remote values (or their defaults) of the 19 keys into the fields.
     void LoadConfigFromRemote();
