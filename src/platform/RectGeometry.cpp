@@ -40,6 +40,13 @@ Vec2 AnchoredPositionFor(const Object& object, Vec2 screenPoint) {
     return AnchoredPositionAt(object, UI::Screen::Viewport().ScreenToCanvas(screenPoint));
 }
 
+Vec2 ScreenPointFor(const Object& object, Vec2 anchored) {
+    const UI::CanvasViewport& viewport = UI::Screen::Viewport();
+    RectTransform placed = object.Rect();
+    placed.anchoredPosition = anchored;
+    return viewport.CanvasToScreen(UI::ChildLayout(ParentLayout(object, viewport), placed).ToCanvas({0, 0}));
+}
+
 Vec2 WorldBottomLeft(const Object& object) {
     const UI::RectLayout layout = UI::LayoutOf(object);
     return layout.ToCanvas({layout.local.x, layout.local.y});

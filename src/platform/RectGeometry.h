@@ -15,6 +15,9 @@ void SetWorldPosition(Object& object, Vec2 world);
 // The anchored position that would put the object's pivot under a screen point (window points,
 // y down).
 Vec2 AnchoredPositionFor(const Object& object, Vec2 screenPoint);
+// The screen point under the object's pivot were its anchored position `anchored`: the inverse
+// of AnchoredPositionFor.
+Vec2 ScreenPointFor(const Object& object, Vec2 anchored);
 // The corners of the rectangle, as placed in the world.
 Vec2 WorldBottomLeft(const Object& object);
 Vec2 WorldTopRight(const Object& object);

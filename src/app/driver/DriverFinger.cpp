@@ -5,9 +5,7 @@
 #include "app/driver/DriverProtocol.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "platform/Object.h"
-#include "platform/RectGeometry.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/Screen.h"
 
 namespace App {
 namespace {
@@ -15,17 +13,10 @@ namespace {
 constexpr int kPointer = 0;
 // A held figure glides to the finger in a tenth of a second; this lets it arrive.
 constexpr int kSettleFrames = 12;
-constexpr int kAimPasses = 3;
 // A fraction of a screen point: far too little to move the figure to another cell.
 constexpr float kNudge = 0.25f;
 // A figure let go glides home before it can be picked up again.
 constexpr int kMaxGlideFrames = 120;
-
-// Canvas units (y up) to screen points (y down), for a difference of positions.
-Engine::Vec2 CanvasDeltaToScreen(Engine::Vec2 delta) {
-    const float scale = Engine::UI::Screen::Viewport().scaleFactor;
-    return {delta.x * scale, -delta.y * scale};
-}
 
 }  // namespace
 
@@ -50,24 +41,16 @@ void DriverFinger::Drag(GameView::ClassicGame& game, int slot, int x, int y) {
 
     const std::vector<GameView::Vector2Int> cells = GameView::FigureCells(figure);
     const auto anchor = std::find(cells.begin(), cells.end(), GameView::Vector2Int{0, 0});
-    Engine::Object& brick = *figure.bricks[anchor - cells.begin()]->GetObject();
-    const Engine::Vec2 target = game.GetWorldBrickPosition({x, y});
+    const PuzzleGame::Gameplay::Brick& anchorBrick = *figure.bricks[anchor - cells.begin()];
+    Engine::Object& brick = *anchorBrick.GetObject();
 
     pointer_ = Engine::UI::ScreenCenterOf(*figure.GetObject());
     events_.QueuePointerDown(kPointer, pointer_);
     RunFrames(1);
-    // The held figure's place follows the finger linearly; aim, look where the brick landed,
-    // and correct by what is left.
-    MoveTo(pointer_);
-    for (int pass = 0; pass < kAimPasses; ++pass) {
-        const Engine::Vec2 miss = target - Engine::RectGeometry::WorldPosition(brick);
-        if (std::abs(miss.x) < 0.5f && std::abs(miss.y) < 0.5f) break;
-        MoveTo(pointer_ + CanvasDeltaToScreen(miss));
-    }
     // The game reads the figure's place when the finger moves, before the figure follows it, so
-    // the last move saw the figure one step behind. A nudge away and back lets the game see it
-    // where it now lies, as a hand's tremble would.
-    const Engine::Vec2 aimed = pointer_;
+    // a single move would show it the figure one step behind. A nudge away and back lets the game
+    // see it where it now lies, as a hand's tremble would.
+    const Engine::Vec2 aimed = figure.ScreenPointPlacing(anchorBrick, game.GetWorldBrickPosition({x, y}));
     MoveTo(aimed + Engine::Vec2{kNudge, 0});
     MoveTo(aimed);
     held_ = &figure;

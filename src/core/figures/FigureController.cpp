@@ -10,6 +10,7 @@
 #include "platform/Tweens.h"
 #include "platform/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
 
 namespace PuzzleGame::Gameplay {
 namespace {
@@ -92,18 +93,34 @@ void FigureController::OnPointerClick() {
         PointerClick.Invoke(this);
 }
 
+float FigureController::LowestBrickDepth() const {
+    if (bricks.empty())
+        return 0;
+    const float rotation = GetObject()->Rect().rotation;
+    float lowest = std::numeric_limits<float>::max();
+    for (const Brick* brick : bricks)
+        lowest = std::min(lowest, Turned(brick->GetObject()->Rect().anchoredPosition, rotation).y);
+    return lowest;
+}
+
 Engine::Vec2 FigureController::ScreenPointToAnchoredPosition(Engine::Vec2 screenPoint) const {
+    const Engine::Vec2 anchored = Engine::RectGeometry::AnchoredPositionFor(*GetObject(), screenPoint);
+    return {anchored.x, anchored.y - LowestBrickDepth()};
+}
+
+Engine::Vec2 FigureController::ScreenPointPlacing(const Brick& brick, Engine::Vec2 target) const {
     const Engine::Object& box = *GetObject();
-    float lowest = 0;
-    if (!bricks.empty()) {
-        lowest = std::numeric_limits<float>::max();
-        for (const Brick* brick : bricks) {
-            lowest = std::min(
-                lowest, Turned(brick->GetObject()->Rect().anchoredPosition, box.Rect().rotation).y);
-        }
-    }
-    const Engine::Vec2 anchored = Engine::RectGeometry::AnchoredPositionFor(box, screenPoint);
-    return {anchored.x, anchored.y - lowest};
+    const Engine::Vec2 boxWorld = Engine::RectGeometry::WorldPosition(box);
+    // The brick's place in the box at the full size a held figure takes.
+    const Engine::Vec2 fromBox =
+        (Engine::RectGeometry::WorldPosition(*brick.GetObject()) - boxWorld) / box.Rect().scale.x;
+    // The box's place with the brick on target; a drag sets it under the lift, and the finger
+    // sits that far below by the lowest brick.
+    const Engine::Vec2 boxAt = target - fromBox;
+    const Engine::Vec2 fingerAnchored =
+        Engine::RectGeometry::AnchoredPositionFor(box, Engine::UI::Screen::Viewport().CanvasToScreen(boxAt)) -
+        Engine::Vec2{0, verticalOffset - LowestBrickDepth()};
+    return Engine::RectGeometry::ScreenPointFor(box, fingerAnchored);
 }
 
 void FigureController::ResetPosition() {

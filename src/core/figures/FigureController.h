@@ -64,6 +64,10 @@ public:
     // The point in the tray's anchored coordinates, lowered by the figure's lowest brick (in
     // its turned shape), so that brick sits at the finger.
     Engine::Vec2 ScreenPointToAnchoredPosition(Engine::Vec2 screenPoint) const;
+    // The screen point at which a press or drag puts `brick` (one of this figure's) with its
+    // pivot on the world point `target`, the figure held at full size and lifted: how the
+    // keyboard, the bot and the driver aim a figure at a cell.
+    Engine::Vec2 ScreenPointPlacing(const Brick& brick, Engine::Vec2 target) const;
     virtual void ResetPosition();
     // Turns the box (and the ghost) counter-clockwise; the bricks turn back to stay upright.
     void Rotate(float rotation);
@@ -78,6 +82,8 @@ protected:
     void Update() override;
 
 private:
+    // How far below the box's pivot its lowest brick lies, in the turned shape.
+    float LowestBrickDepth() const;
     void StopGlides();
     // From wherever the figure shows now back to its slot's place and size; the hold ends there.
     void GlideHome();

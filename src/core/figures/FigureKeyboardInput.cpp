@@ -41,22 +41,6 @@ bool IsUncovered(const FigureController& figure) {
     return input && input->IsUncovered(figure.GetWorld(), *figure.GetObject());
 }
 
-// The screen point at which a drag gives the figure the target `anchored`. The figure maps screen
-// points to targets through fixed transforms, an affine map: two probes besides the origin
-// measure it, and it is inverted.
-Engine::Vec2 PointerBringing(const FigureController& figure, Engine::Vec2 anchored) {
-    constexpr float kProbe = 100;
-    const Engine::Vec2 origin = figure.ScreenPointToAnchoredPosition({0, 0});
-    const Engine::Vec2 alongX =
-        (figure.ScreenPointToAnchoredPosition({kProbe, 0}) - origin) / kProbe;
-    const Engine::Vec2 alongY =
-        (figure.ScreenPointToAnchoredPosition({0, kProbe}) - origin) / kProbe;
-    const Engine::Vec2 wanted = anchored - origin;
-    const float determinant = alongX.x * alongY.y - alongY.x * alongX.y;
-    return {(wanted.x * alongY.y - alongY.x * wanted.y) / determinant,
-            (alongX.x * wanted.y - wanted.x * alongX.y) / determinant};
-}
-
 }  // namespace
 
 void FigureKeyboardInput::Start() {
@@ -161,17 +145,9 @@ bool FigureKeyboardInput::Fits(Vector2Int cell) const {
 void FigureKeyboardInput::Place(Vector2Int cell) {
     cell_ = cell;
     FigureController& figure = *held_;
-    const Engine::Object& box = *figure.GetObject();
-    const Engine::Object& first = *figure.bricks.front()->GetObject();
     // The first brick's pivot on its cell, as the board's rounding of brick positions reads it.
-    const Engine::Vec2 firstAt = board->GetWorldBrickPosition(cell + firstBrickCell_);
-    const Engine::Vec2 boxAt = Engine::RectGeometry::WorldPosition(box) +
-                               (firstAt - Engine::RectGeometry::WorldPosition(first));
-    // A drag sets the target under the lift, which the figure adds on top.
-    const Engine::Vec2 anchored = Engine::RectGeometry::AnchoredPositionFor(
-                                      box, Engine::UI::Screen::Viewport().CanvasToScreen(boxAt)) -
-                                  figure.CurrentOffset();
-    pointer_ = PointerBringing(figure, anchored);
+    pointer_ = figure.ScreenPointPlacing(*figure.bricks.front(),
+                                         board->GetWorldBrickPosition(cell + firstBrickCell_));
     figure.OnDrag(pointer_);
     previewOwed_ = true;
 }

@@ -92,6 +92,49 @@ TEST_F(FigureControllerTest, AfterAQuarterTurnTheLowestTurnedBrickSitsAtTheFinge
     EXPECT_EQ(figure_->TargetPosition(), (Engine::Vec2{200, 100}));
 }
 
+// What the keyboard, the bot and the driver rely on to aim: a press (or a drag of the held
+// figure) at the point given puts the chosen brick's pivot on the target, whether the figure
+// still waits small in its slot or is held, turned or not.
+TEST_F(FigureControllerTest, APressAtTheAimedPointPutsTheBrickOnTheTarget) {
+    struct Case {
+        int raw;
+        float rotation;
+        std::size_t brick;
+        Engine::Vec2 target;
+        bool heldFirst;
+    };
+    const Case cases[] = {
+        {6, 0, 0, {300, 1200}, false},    // the square, from the slot
+        {8, 90, 3, {700, 1500}, false},   // turned a quarter, its last brick
+        {7, 270, 2, {120, 900}, true},    // turned back, already held elsewhere
+        {1, 0, 0, {1000, 1700}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        figure_->ClearAllBrick();
+        Spawn(c.raw, c.rotation);
+        ASSERT_LT(c.brick, figure_->bricks.size());
+        const Brick& brick = *figure_->bricks[c.brick];
+        if (c.heldFirst) {
+            figure_->OnPointerDown(OverSlot({-300, 40}));
+            world_.RunFrame();
+        }
+        const Engine::Vec2 aimed = figure_->ScreenPointPlacing(brick, c.target);
+        if (c.heldFirst) {
+            figure_->OnDrag(aimed);
+        } else {
+            figure_->OnPointerDown(aimed);
+        }
+        world_.RunFrame();
+        const Engine::Vec2 at = Engine::RectGeometry::WorldPosition(*brick.GetObject());
+        EXPECT_NEAR(at.x, c.target.x, 1e-3);
+        EXPECT_NEAR(at.y, c.target.y, 1e-3);
+        figure_->ResetPosition();
+        figure_->OnPointerCancel();
+        world_.RunFor(0.2);
+    }
+}
+
 TEST_F(FigureControllerTest, AReleasedFigureGlidesBackWithoutAJump) {
     Spawn(6, 0);
     figure_->OnPointerDown(OverSlot());
