@@ -93,7 +93,7 @@ void FigureController::OnPointerClick() {
         PointerClick.Invoke(this);
 }
 
-float FigureController::LowestBrickDepth() const {
+float FigureController::LowestBrickHeight() const {
     if (bricks.empty())
         return 0;
     const float rotation = GetObject()->Rect().rotation;
@@ -105,7 +105,7 @@ float FigureController::LowestBrickDepth() const {
 
 Engine::Vec2 FigureController::ScreenPointToAnchoredPosition(Engine::Vec2 screenPoint) const {
     const Engine::Vec2 anchored = Engine::RectGeometry::AnchoredPositionFor(*GetObject(), screenPoint);
-    return {anchored.x, anchored.y - LowestBrickDepth()};
+    return {anchored.x, anchored.y - LowestBrickHeight()};
 }
 
 Engine::Vec2 FigureController::ScreenPointPlacing(const Brick& brick, Engine::Vec2 target) const {
@@ -114,12 +114,13 @@ Engine::Vec2 FigureController::ScreenPointPlacing(const Brick& brick, Engine::Ve
     // The brick's place in the box at the full size a held figure takes.
     const Engine::Vec2 fromBox =
         (Engine::RectGeometry::WorldPosition(*brick.GetObject()) - boxWorld) / box.Rect().scale.x;
-    // The box's place with the brick on target; a drag sets it under the lift, and the finger
-    // sits that far below by the lowest brick.
+    // The box's place with the brick on target. A held box shows the lift above the place a drag
+    // sets, and a drag sets the place the lowest brick's height above the finger (see
+    // ScreenPointToAnchoredPosition); undone in turn, they give the finger's anchored point.
     const Engine::Vec2 boxAt = target - fromBox;
     const Engine::Vec2 fingerAnchored =
         Engine::RectGeometry::AnchoredPositionFor(box, Engine::UI::Screen::Viewport().CanvasToScreen(boxAt)) -
-        Engine::Vec2{0, verticalOffset - LowestBrickDepth()};
+        Engine::Vec2{0, verticalOffset - LowestBrickHeight()};
     return Engine::RectGeometry::ScreenPointFor(box, fingerAnchored);
 }
 

@@ -82,8 +82,8 @@ protected:
     void Update() override;
 
 private:
-    // How far below the box's pivot its lowest brick lies, in the turned shape.
-    float LowestBrickDepth() const;
+    // The height of the lowest brick over the box's pivot, in the turned shape (below it: negative).
+    float LowestBrickHeight() const;
     void StopGlides();
     // From wherever the figure shows now back to its slot's place and size; the hold ends there.
     void GlideHome();
