@@ -39,7 +39,7 @@ void DriverFinger::Drag(GameView::ClassicGame& game, int slot, int x, int y) {
     for (int i = 0; i < kMaxGlideFrames && figure.IsHold(); ++i) world_.RunFrame();
     if (figure.bricks.empty()) throw CommandError{"tray slot " + std::to_string(slot) + " is empty"};
 
-    const std::vector<GameView::Vector2Int> cells = GameView::FigureCells(figure);
+    const std::vector<GameView::Vector2Int> cells = figure.ShapeCells();
     const auto anchor = std::find(cells.begin(), cells.end(), GameView::Vector2Int{0, 0});
     const PuzzleGame::Gameplay::Brick& anchorBrick = *figure.bricks[anchor - cells.begin()];
     Engine::Object& brick = *anchorBrick.GetObject();

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
-#include <climits>
-#include <cmath>
 
 #include "classic/GameControllerViredOdeza.h"
 #include "flow/screens/ingame/InGameController.h"
 #include "flow/services/popup/PopupController.h"
 #include "flow/services/popup/PopupType.h"
 #include "platform/Object.h"
-#include "platform/RectGeometry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 
@@ -64,26 +61,6 @@ Engine::Json Board(const ClassicGame& game) {
     return rows;
 }
 
-std::vector<Vector2Int> FigureCells(const FigureController& figure) {
-    const Engine::Object& box = *figure.GetObject();
-    const Engine::Vec2 size = Engine::RectGeometry::Size(box);
-    // Bricks are laid out a quarter of the box apart, in the box's own (scaled) units.
-    const Engine::Vec2 step{size.x / 4 * box.Rect().scale.x, size.y / 4 * box.Rect().scale.y};
-    std::vector<Vector2Int> cells;
-    if (figure.bricks.empty()) return cells;
-    const Engine::Vec2 origin = Engine::RectGeometry::WorldPosition(*figure.bricks.front()->GetObject());
-    Vector2Int low{INT_MAX, INT_MAX};
-    for (const Brick* brick : figure.bricks) {
-        const Engine::Vec2 offset = Engine::RectGeometry::WorldPosition(*brick->GetObject()) - origin;
-        const Vector2Int cell{static_cast<int>(std::lround(offset.x / step.x)),
-                              static_cast<int>(std::lround(offset.y / step.y))};
-        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
-        cells.push_back(cell);
-    }
-    for (Vector2Int& cell : cells) cell = {cell.x - low.x, cell.y - low.y};
-    return cells;
-}
-
 Engine::Json Tray(const ClassicGame& game) {
     Engine::Json tray = Engine::Json::array();
     for (std::size_t slot = 0; slot < game.figureControllers.size(); ++slot) {
@@ -95,7 +72,7 @@ Engine::Json Tray(const ClassicGame& game) {
         Engine::Json numbers = Engine::Json::array();
         for (const Brick* brick : figure.bricks) numbers.push_back(static_cast<const NumberedBrick*>(brick)->Number());
         Engine::Json cells = Engine::Json::array();
-        for (Vector2Int cell : FigureCells(figure)) cells.push_back(Cell(cell));
+        for (Vector2Int cell : figure.ShapeCells()) cells.push_back(Cell(cell));
         Engine::Json entry = Engine::Json::object();
         entry["slot"] = slot;
         entry["shape"] = slot < game.figures.size() ? game.figures[slot] : -1;

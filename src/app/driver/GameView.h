@@ -40,8 +40,4 @@ Engine::Json Buttons(Engine::World& world);
 // The visible, interactable button of that name; nullptr when none.
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name);
 
-// Where each brick of a figure sits in its shape, as the figure shows now (turned), in brick
-// order, shifted so the smallest x and y are 0.
-std::vector<Vector2Int> FigureCells(const FigureController& figure);
-
 }  // namespace App::GameView

@@ -1,43 +1,11 @@
 #include "classic/simulation/TableView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "classic/GameControllerViredOdeza.h"
-#include "platform/Object.h"
-#include "platform/RectGeometry.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
-namespace {
-
-// A turn by the figure box's rotation, counter-clockwise.
-struct Turn {
-    explicit Turn(float degrees) {
-        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-        c = std::cos(radians);
-        s = std::sin(radians);
-    }
-    Engine::Vec2 operator()(Engine::Vec2 p) const { return {p.x * c - p.y * s, p.x * s + p.y * c}; }
-    float c, s;
-};
-
-SlotShape ReadSlot(const FigureController& figure) {
-    if (figure.bricks.empty()) return {};
-    const Turn turn(figure.GetObject()->Rect().rotation);
-    const Engine::Vec2 size = Engine::RectGeometry::Size(*figure.bricks.front()->GetObject());
-    const Engine::Vec2 first = turn(figure.bricks.front()->GetObject()->Rect().anchoredPosition);
-    std::vector<Vector2Int> cells;
-    cells.reserve(figure.bricks.size());
-    for (const Brick* brick : figure.bricks) {
-        const Engine::Vec2 offset = turn(brick->GetObject()->Rect().anchoredPosition) - first;
-        cells.push_back(RoundHalfToEven(Engine::Vec2{offset.x / size.x, offset.y / size.y}));
-    }
-    return ShapeFromCells(cells);
-}
-
-}  // namespace
 
 SlotShape ShapeFromCells(const std::vector<Vector2Int>& cells) {
     SlotShape shape;
@@ -59,7 +27,7 @@ TableView ReadTable(const GameControllerViredOdeza& game) {
     TableView view;
     view.board = game.GetOccupancy();
     view.slots.reserve(game.figureControllers.size());
-    for (const FigureController* figure : game.figureControllers) view.slots.push_back(ReadSlot(*figure));
+    for (const FigureController* figure : game.figureControllers) view.slots.push_back(ShapeFromCells(figure->ShapeCells()));
     return view;
 }
 

@@ -103,6 +103,27 @@ float FigureController::LowestBrickHeight() const {
     return lowest;
 }
 
+std::vector<Vector2Int> FigureController::ShapeCells() const {
+    std::vector<Vector2Int> cells;
+    if (bricks.empty())
+        return cells;
+    const Engine::Object& box = *GetObject();
+    const Engine::Vec2 size = Engine::RectGeometry::Size(box);
+    const Engine::Vec2 step{size.x / kBoxCells, size.y / kBoxCells};
+    const float rotation = box.Rect().rotation;
+    const Engine::Vec2 first = Turned(bricks.front()->GetObject()->Rect().anchoredPosition, rotation);
+    cells.reserve(bricks.size());
+    Vector2Int low{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    for (const Brick* brick : bricks) {
+        const Engine::Vec2 offset = Turned(brick->GetObject()->Rect().anchoredPosition, rotation) - first;
+        cells.push_back(RoundHalfToEven(Engine::Vec2{offset.x / step.x, offset.y / step.y}));
+        low = {std::min(low.x, cells.back().x), std::min(low.y, cells.back().y)};
+    }
+    for (Vector2Int& cell : cells)
+        cell = cell - low;
+    return cells;
+}
+
 Engine::Vec2 FigureController::ScreenPointToAnchoredPosition(Engine::Vec2 screenPoint) const {
     const Engine::Vec2 anchored = Engine::RectGeometry::AnchoredPositionFor(*GetObject(), screenPoint);
     return {anchored.x, anchored.y - LowestBrickHeight()};

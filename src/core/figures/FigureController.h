@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Coords.h"
 #include "core/bricks/Brick.h"
 #include "core/figures/MoveHelper.h"
 #include "platform/Component.h"
@@ -64,6 +65,11 @@ public:
     // The point in the tray's anchored coordinates, lowered by the figure's lowest brick (in
     // its turned shape), so that brick sits at the finger.
     Engine::Vec2 ScreenPointToAnchoredPosition(Engine::Vec2 screenPoint) const;
+    // A box is this many brick places wide and high; its bricks lie a place apart.
+    static constexpr int kBoxCells = 4;
+    // The cell of each brick, in the order of `bricks`, in the shape as the box is turned, the
+    // shape's lower-left corner at (0, 0). Empty for an empty figure.
+    std::vector<Vector2Int> ShapeCells() const;
     // The screen point at which a press or drag puts `brick` (one of this figure's) with its
     // pivot on the world point `target`, the figure held at full size and lifted: how the
     // keyboard, the bot and the driver aim a figure at a cell.

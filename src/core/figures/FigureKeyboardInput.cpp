@@ -1,18 +1,15 @@
 #include "core/figures/FigureKeyboardInput.h"
 
 #include <algorithm>
-#include <climits>
 #include <string_view>
 #include <utility>
 
 #include "core/BaseGameController.h"
 #include "core/figures/FigureController.h"
 #include "platform/Object.h"
-#include "platform/RectGeometry.h"
 #include "platform/World.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/Screen.h"
 
 namespace PuzzleGame::Gameplay {
 namespace {
@@ -111,20 +108,12 @@ void FigureKeyboardInput::PickUp(FigureController& figure) {
     figure.OnPointerDown(Engine::UI::ScreenCenterOf(*figure.GetObject()));
     held_ = &figure;
 
-    // The shape in board cells, measured on the lifted figure (at the board's brick size).
-    const Engine::Vec2 size = board->GetWorldBrickSize();
-    const Engine::Vec2 first =
-        Engine::RectGeometry::WorldPosition(*figure.bricks.front()->GetObject());
-    Vector2Int low{INT_MAX, INT_MAX};
-    Vector2Int high{INT_MIN, INT_MIN};
-    for (const Brick* brick : figure.bricks) {
-        const Engine::Vec2 away = Engine::RectGeometry::WorldPosition(*brick->GetObject()) - first;
-        const Vector2Int cell = RoundHalfToEven(Engine::Vec2{away.x / size.x, away.y / size.y});
-        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+    const std::vector<Vector2Int> cells = figure.ShapeCells();
+    Vector2Int high{0, 0};
+    for (const Vector2Int cell : cells)
         high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
-    }
-    firstBrickCell_ = Vector2Int{} - low;
-    shapeSize_ = high - low + Vector2Int{1, 1};
+    firstBrickCell_ = cells.front();
+    shapeSize_ = high + Vector2Int{1, 1};
 
     const Vector2Int room{std::max(0, board->bricksCount.x - shapeSize_.x),
                           std::max(0, board->bricksCount.y - shapeSize_.y)};

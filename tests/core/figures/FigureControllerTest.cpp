@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/CoreScene.h"
@@ -68,6 +69,20 @@ TEST_F(FigureControllerTest, SpawnFigureLaysTheBricksOutAQuarterOfTheBoxApart) {
     Spawn(1, 0);
     EXPECT_EQ(Box().rotation, 0.0f);  // the earlier turn is undone first
     EXPECT_EQ(figure_->bricks[0]->GetObject()->Rect().rotation, 0.0f);
+}
+
+TEST_F(FigureControllerTest, ShapeCellsAreTheShapeAsTheBoxIsTurned) {
+    const auto sorted = [](std::vector<Vector2Int> cells) {
+        std::sort(cells.begin(), cells.end(),
+                  [](Vector2Int a, Vector2Int b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        return cells;
+    };
+    EXPECT_TRUE(figure_->ShapeCells().empty());
+    Spawn(8, 0);  // "..#" over "###"
+    EXPECT_EQ(sorted(figure_->ShapeCells()), (std::vector<Vector2Int>{{0, 0}, {1, 0}, {2, 0}, {2, 1}}));
+    figure_->ClearAllBrick();
+    Spawn(8, 90);  // a quarter turn counter-clockwise stands it up, its top cell to the left
+    EXPECT_EQ(sorted(figure_->ShapeCells()), (std::vector<Vector2Int>{{0, 2}, {1, 0}, {1, 1}, {1, 2}}));
 }
 
 TEST_F(FigureControllerTest, AHeldFigureFloatsAboveTheFingerAndFollowsIt) {
