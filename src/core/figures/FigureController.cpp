@@ -63,18 +63,18 @@ void FigureController::OnDrag(Engine::Vec2 screenPoint) {
 }
 
 void FigureController::OnPointerUp() {
-    if (!isHold_ || !interactable_)
-        return;
-    if (!bricks.empty())
-        PointerUp.Invoke(this);
-    GlideHome();
+    EndHold(PointerUp);
 }
 
 void FigureController::OnPointerCancel() {
+    EndHold(PointerCancel);
+}
+
+void FigureController::EndHold(Engine::Event<FigureController*>& announcement) {
     if (!isHold_ || !interactable_)
         return;
     if (!bricks.empty())
-        PointerCancel.Invoke(this);
+        announcement.Invoke(this);
     GlideHome();
 }
 

@@ -91,6 +91,9 @@ private:
     // The height of the lowest brick over the box's pivot, in the turned shape (below it: negative).
     float LowestBrickHeight() const;
     void StopGlides();
+    // The hold ends: the game hears of it through `announcement` (unless the figure is empty),
+    // then the figure glides home.
+    void EndHold(Engine::Event<FigureController*>& announcement);
     // From wherever the figure shows now back to its slot's place and size; the hold ends there.
     void GlideHome();
     void ClearAllGhostBrick();
