@@ -28,6 +28,7 @@
 #include "persistence/CommonText.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -70,19 +71,7 @@ ChildRun RunPlay(const std::vector<std::string>& arguments, bool watchMemory) {
     std::vector<std::string> command = {VIREDODEZA_BINARY, "play"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     const Clock::time_point start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
-            _exit(126);
-        std::vector<char*> argv;
-        for (std::string& part : command)
-            argv.push_back(part.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
+    const pid_t pid = TestSupport::SpawnWithoutDisplay(std::move(command), "/dev/null");
     ChildRun run;
     if (pid < 0)
         return run;

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include "support/ChildProcess.h"
+
 namespace Scenario {
 
 DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArguments) {
@@ -24,11 +26,7 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<s
         if (log >= 0) dup2(log, STDERR_FILENO);
         close(input[1]);
         close(output[0]);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
+        TestSupport::ExecOrExit(std::move(arguments));
     }
     close(input[0]);
     close(output[1]);

@@ -1,4 +1,3 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "support/ChildProcess.h"
 #include "support/PngDecoder.h"
 #include "support/TempDir.h"
 
@@ -22,25 +22,7 @@ namespace {
 pid_t SpawnPlay(std::vector<std::string> arguments, const std::filesystem::path& log,
                 const std::vector<std::string>& environment = {}) {
     arguments.insert(arguments.begin(), {VIREDODEZA_BINARY, "play"});
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        for (const std::string& setting : environment)
-            putenv(const_cast<char*>(setting.c_str()));
-        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out >= 0) {
-            dup2(out, STDOUT_FILENO);
-            dup2(out, STDERR_FILENO);
-        }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
+    return TestSupport::SpawnWithoutDisplay(std::move(arguments), log, environment);
 }
 
 // The exit code of the process, or -1 when it did not exit by itself (a crash, say).
