@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "adventure/data/DataFileTool.h"
+#include "app/ProgramOptions.h"
 
 namespace App {
 namespace {
@@ -41,13 +42,7 @@ int RunDatafileCommand(const std::vector<std::string>& arguments) {
         cli.add_subcommand("validate", "check every pack and level file of an asset folder");
     validate->add_option("DIR", folder, "the asset folder holding \"Map Files\"")->required();
 
-    // CLI11 takes its arguments last first.
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::ParseError& error) {
-        return cli.exit(error) == 0 ? Tool::EXIT_GOOD : Tool::EXIT_USAGE;
-    }
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
 
     if (encrypt->parsed())
         return Tool::Encrypt(input, output, KindFrom(type), std::cout, std::cerr);

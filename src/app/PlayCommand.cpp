@@ -93,13 +93,7 @@ int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions opt
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", run.screenshot, "headless: write the last frame as PNG here")
         ->type_name("PNG");
-    std::vector<std::string> reversed(arguments.rbegin(),
-                                      arguments.rend());  // CLI11 parses from the back
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::ParseError& error) {
-        return cli.exit(error) == 0 ? 0 : 2;
-    }
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
     if (const std::string mismatch = Mismatch(options.headless, run, window); !mismatch.empty()) {
         std::cerr << "viredodeza play: " << mismatch << '\n';
         return 2;

@@ -37,12 +37,7 @@ int RunPrefsCommand(const std::vector<std::string>& arguments, ProgramOptions op
     remove->add_option("KEY", key)->required();
     CLI::App* exportAll = cli.add_subcommand("export", "print one JSON object of every key and value");
 
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 parses from the back
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::ParseError& error) {
-        return cli.exit(error) == 0 ? kDone : kUsage;
-    }
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
     options.Apply();
 
     Engine::PrefsStore store(Engine::Paths::PersistentData() / Engine::PlayerPrefs::kFileName);

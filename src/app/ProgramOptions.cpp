@@ -24,4 +24,14 @@ void ProgramOptions::Apply() const {
         Engine::Random::SeedProcess(*seed);
 }
 
+std::optional<int> ParseSubcommandArguments(CLI::App& cli, const std::vector<std::string>& arguments) {
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 parses from the back
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
+    return std::nullopt;
+}
+
 }  // namespace App

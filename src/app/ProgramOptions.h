@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -21,5 +22,9 @@ struct ProgramOptions {
     // Points the engine's folders and random generator at these settings.
     void Apply() const;
 };
+
+// Parses a subcommand's arguments. Empty when the subcommand goes on to run; otherwise its exit
+// status, CLI11's message printed: 0 after --help, 2 for a usage error.
+std::optional<int> ParseSubcommandArguments(CLI::App& cli, const std::vector<std::string>& arguments);
 
 }  // namespace App

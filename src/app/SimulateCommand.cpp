@@ -25,7 +25,6 @@ namespace Classic = PuzzleGame::Gameplay::PuzzleViredOdeza;
 
 constexpr int kDone = 0;
 constexpr int kProblem = 1;
-constexpr int kUsage = 2;
 // A frame of the virtual clock lasts as long as a figure's glide back to its slot, so a move
 // needs about one frame.
 constexpr int kSimulationFramesPerSecond = 10;
@@ -103,12 +102,7 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
     cli.add_flag("--json", json, "print one JSON object");
     cli.add_flag("--no-save", noSave, "never write the game to the preference store");
     cli.add_flag("--log", log, "show the game's debug log on standard error while it plays");
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 parses from the back
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::ParseError& error) {
-        return cli.exit(error) == 0 ? kDone : kUsage;
-    }
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
     simulation.persist = !noSave;
     if (!options.seed) options.seed = std::random_device{}();
     simulation.botSeed = *options.seed;

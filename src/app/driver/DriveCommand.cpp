@@ -12,12 +12,7 @@ int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions op
     CLI::App cli{"The automation driver: one JSON command per line on stdin, one JSON reply per line on stdout",
                  "viredodeza drive"};
     options.AddTo(cli);
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 parses from the back
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::ParseError& error) {
-        return cli.exit(error) == 0 ? 0 : 2;
-    }
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
     options.headless = true;
     options.Apply();
 
