@@ -21,7 +21,7 @@ using PuzzleGame::Gameplay::NumberedBrick;
 Engine::Json Cell(Vector2Int cell) { return Engine::Json::array({cell.x, cell.y}); }
 
 bool IsPressable(Engine::World& world, const Engine::UI::Button& button) {
-    return button.IsActiveAndEnabled() && button.GetObject()->ActiveInHierarchy() && button.IsInteractable() &&
+    return button.IsActiveAndEnabled() && button.IsInteractable() &&
            Engine::UI::EventSystem::Current() &&
            Engine::UI::EventSystem::Current()->IsUncovered(world, *button.GetObject());
 }
