@@ -19,11 +19,20 @@ constexpr float kGhostOpacity = 0.75f;
 constexpr double kDemonstrationMove = 1.0;
 constexpr double kDemonstrationPause = 0.5;
 
-Engine::Vec2 Turned(Engine::Vec2 p, float degrees) {
-    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians), s = std::sin(radians);
-    return {p.x * c - p.y * s, p.x * s + p.y * c};
-}
+// A turn counter-clockwise by the box's rotation, worked out once for all its bricks.
+class Turn {
+public:
+    explicit Turn(float degrees) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        cosine_ = std::cos(radians);
+        sine_ = std::sin(radians);
+    }
+    Engine::Vec2 operator()(Engine::Vec2 p) const { return {p.x * cosine_ - p.y * sine_, p.x * sine_ + p.y * cosine_}; }
+
+private:
+    float cosine_;
+    float sine_;
+};
 
 }  // namespace
 
@@ -96,10 +105,10 @@ void FigureController::OnPointerClick() {
 float FigureController::LowestBrickHeight() const {
     if (bricks.empty())
         return 0;
-    const float rotation = GetObject()->Rect().rotation;
+    const Turn turn(GetObject()->Rect().rotation);
     float lowest = std::numeric_limits<float>::max();
     for (const Brick* brick : bricks)
-        lowest = std::min(lowest, Turned(brick->GetObject()->Rect().anchoredPosition, rotation).y);
+        lowest = std::min(lowest, turn(brick->GetObject()->Rect().anchoredPosition).y);
     return lowest;
 }
 
@@ -110,12 +119,12 @@ std::vector<Vector2Int> FigureController::ShapeCells() const {
     const Engine::Object& box = *GetObject();
     const Engine::Vec2 size = Engine::RectGeometry::Size(box);
     const Engine::Vec2 step{size.x / kBoxCells, size.y / kBoxCells};
-    const float rotation = box.Rect().rotation;
-    const Engine::Vec2 first = Turned(bricks.front()->GetObject()->Rect().anchoredPosition, rotation);
+    const Turn turn(box.Rect().rotation);
+    const Engine::Vec2 first = turn(bricks.front()->GetObject()->Rect().anchoredPosition);
     cells.reserve(bricks.size());
     Vector2Int low{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     for (const Brick* brick : bricks) {
-        const Engine::Vec2 offset = Turned(brick->GetObject()->Rect().anchoredPosition, rotation) - first;
+        const Engine::Vec2 offset = turn(brick->GetObject()->Rect().anchoredPosition) - first;
         cells.push_back(RoundHalfToEven(Engine::Vec2{offset.x / step.x, offset.y / step.y}));
         low = {std::min(low.x, cells.back().x), std::min(low.y, cells.back().y)};
     }
