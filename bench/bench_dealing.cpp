@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "classic/spawning/FigureSpawner.h"
-#include "classic/spawning/LogicLevel.h"
+#include "spawning/FigureSpawner.h"
+#include "spawning/LogicLevel.h"
 #include "core/board/PlacementTests.h"
 #include "core/reference/LiteralPlacementTests.h"
 #include "core/reference/RandomBoards.h"

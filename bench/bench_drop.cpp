@@ -16,7 +16,7 @@
 #include "classic/simulation/BotFinger.h"
 #include "classic/simulation/BotPolicy.h"
 #include "core/figures/SpawnFigure.h"
-#include "flow/services/Timer.h"
+#include "playkit/Timer.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
 #include "platform/Log.h"

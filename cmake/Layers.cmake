@@ -1,37 +1,37 @@
-# One static library per layer, built from every source file in the layer's folder.
+# One static library per layer, built from every source file of its folder src/<layer>/.
+# Each layer exports only its own folder: its include root in the build tree holds one link,
+# <layer>/ -> src/<layer>/, so a file sees the headers of its own layer and of the layers it links
+# to, and an include that points up or sideways does not compile. scripts/check-layers names the
+# file and line of such an include before the compiler gets there.
 # A layer with no sources yet is an interface library, so the ones above can already link to it.
-# EXCLUDE names subfolders (relative to src/) that are libraries of their own.
+# EXCLUDE names files (relative to the layer's folder) that belong to no library, like main().
 function(viredodeza_layer name)
-  cmake_parse_arguments(LAYER "" "DIR" "DEPS;EXCLUDE" ${ARGN})
-  if(NOT LAYER_DIR)
-    set(LAYER_DIR ${name})
-  endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${LAYER_DIR}/*.cpp)
+  cmake_parse_arguments(LAYER "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
   foreach(excluded ${LAYER_EXCLUDE})
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${excluded}/")
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/src/${name}/${excluded})
   endforeach()
+  set(include_root ${CMAKE_BINARY_DIR}/layers/${name})
+  file(MAKE_DIRECTORY ${include_root})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${name} ${include_root}/${name} SYMBOLIC)
   if(sources)
     add_library(vd_${name} STATIC ${sources})
-    target_include_directories(vd_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(vd_${name} PUBLIC ${include_root})
     target_link_libraries(vd_${name} PUBLIC ${LAYER_DEPS})
   else()
     add_library(vd_${name} INTERFACE)
-    target_include_directories(vd_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(vd_${name} INTERFACE ${include_root})
     target_link_libraries(vd_${name} INTERFACE ${LAYER_DEPS})
   endif()
 endfunction()
 
 # One unit-test executable per folder under tests/, linked to the given layer library.
-# EXCLUDE names subfolders (relative to tests/) that are test programs of their own.
 function(viredodeza_tests folder)
-  cmake_parse_arguments(T "" "LABEL" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL" "DEPS" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
-  foreach(excluded ${T_EXCLUDE})
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
-  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -1,5 +1,5 @@
 #pragma once
-#include "classic/spawning/DifficultyTuning.h"
+#include "spawning/DifficultyTuning.h"
 
 class GameConfig;
 

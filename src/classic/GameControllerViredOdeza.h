@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "classic/spawning/FigureSpawner.h"
+#include "spawning/FigureSpawner.h"
 #include "classic/state/GameStateViredOdeza.h"
 #include "core/BaseGameController.h"
 #include "core/BricksHighlighter.h"
 #include "core/board/PlacementTests.h"
 #include "core/bricks/ColorHighlightAvailableBrick.h"
 #include "core/figures/FigureController.h"
-#include "flow/services/hud/EffectPool.h"
-#include "flow/services/hud/LineClearEffect.h"
-#include "flow/services/hud/ScoreToast.h"
+#include "playkit/effects/EffectPool.h"
+#include "playkit/effects/LineClearEffect.h"
+#include "playkit/effects/ScoreToast.h"
 #include "platform/Event.h"
 #include "platform/Scene.h"
 

@@ -1,7 +1,7 @@
 // Dealing waves (the rules are the spawner's) and raising the logic level.
 #include "classic/ClassicTuning.h"
 #include "classic/GameControllerViredOdeza.h"
-#include "classic/spawning/LogicLevel.h"
+#include "spawning/LogicLevel.h"
 #include "core/figures/SpawnFigure.h"
 #include "persistence/GameConfig.h"
 #include "platform/Log.h"

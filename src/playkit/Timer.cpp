@@ -1,4 +1,4 @@
-#include "flow/services/Timer.h"
+#include "playkit/Timer.h"
 
 #include "platform/Log.h"
 #include "platform/Tweens.h"

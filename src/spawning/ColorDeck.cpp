@@ -1,8 +1,8 @@
-#include "classic/spawning/ColorDeck.h"
+#include "spawning/ColorDeck.h"
 
 #include <stdexcept>
 
-#include "classic/spawning/KeyShuffle.h"
+#include "spawning/KeyShuffle.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 

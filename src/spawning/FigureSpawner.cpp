@@ -1,12 +1,12 @@
-#include "classic/spawning/FigureSpawner.h"
+#include "spawning/FigureSpawner.h"
 
 #include <algorithm>
 #include <charconv>
 #include <numeric>
 
-#include "classic/spawning/KeyShuffle.h"
-#include "classic/spawning/LogicLevel.h"
-#include "classic/spawning/WeightedRandom.h"
+#include "spawning/KeyShuffle.h"
+#include "spawning/LogicLevel.h"
+#include "spawning/WeightedRandom.h"
 #include "core/FloatText.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

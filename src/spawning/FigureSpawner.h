@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "classic/spawning/ColorDeck.h"
-#include "classic/spawning/DifficultyTuning.h"
+#include "spawning/ColorDeck.h"
+#include "spawning/DifficultyTuning.h"
 #include "core/FiguresViredOdeza.h"
 #include "core/board/BitBoard.h"
 #include "core/board/PlacementTests.h"

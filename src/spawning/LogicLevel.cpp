@@ -1,4 +1,4 @@
-#include "classic/spawning/LogicLevel.h"
+#include "spawning/LogicLevel.h"
 
 #include <limits>
 

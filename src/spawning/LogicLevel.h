@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "classic/spawning/DifficultyTuning.h"
+#include "spawning/DifficultyTuning.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 

@@ -1,4 +1,4 @@
-#include "classic/spawning/WeightedRandom.h"
+#include "spawning/WeightedRandom.h"
 
 #include <limits>
 

@@ -15,7 +15,7 @@
 #include "classic/state/GameStateViredOdeza.h"
 #include "core/figures/FigureController.h"
 #include "core/figures/FigureKeyboardInput.h"
-#include "flow/screens/ingame/InGameController.h"
+#include "screens/ingame/InGameController.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
 #include "platform/Log.h"

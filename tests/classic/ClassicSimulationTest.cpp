@@ -4,7 +4,7 @@
 
 #include "classic/simulation/ClassicSimulation.h"
 #include "classic/simulation/SimulationReport.h"
-#include "flow/services/Timer.h"
+#include "playkit/Timer.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
 #include "platform/Log.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "FlowTestFixture.h"
-#include "flow/services/hud/EffectPool.h"
-#include "flow/services/hud/LineClearEffect.h"
-#include "flow/services/hud/LineClearEffectTemplate.h"
-#include "flow/services/hud/LineClearPlacement.h"
-#include "flow/services/hud/ScoreToast.h"
-#include "flow/services/hud/ScoreToastTemplate.h"
+#include "playkit/effects/EffectPool.h"
+#include "playkit/effects/LineClearEffect.h"
+#include "playkit/effects/LineClearEffectTemplate.h"
+#include "playkit/effects/LineClearPlacement.h"
+#include "playkit/effects/ScoreToast.h"
+#include "playkit/effects/ScoreToastTemplate.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"

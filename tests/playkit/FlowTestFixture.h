@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "flow/services/sound/GameSounds.h"
-#include "flow/services/sound/SoundConfig.h"
-#include "flow/services/sound/SoundController.h"
+#include "playkit/sound/GameSounds.h"
+#include "playkit/sound/SoundConfig.h"
+#include "playkit/sound/SoundController.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
 #include "platform/Log.h"

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "FlowTestFixture.h"
-#include "flow/services/look/UiParts.h"
-#include "flow/services/popup/BasePopup.h"
-#include "flow/services/popup/PopupAnimationConfig.h"
-#include "flow/services/popup/PopupConfig.h"
-#include "flow/services/popup/PopupController.h"
-#include "flow/services/popup/PopupFrame.h"
+#include "playkit/look/UiParts.h"
+#include "playkit/popup/BasePopup.h"
+#include "playkit/popup/PopupAnimationConfig.h"
+#include "playkit/popup/PopupConfig.h"
+#include "playkit/popup/PopupController.h"
+#include "playkit/popup/PopupFrame.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"

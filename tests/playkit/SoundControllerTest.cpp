@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FlowTestFixture.h"
-#include "flow/services/sound/GameSounds.h"
+#include "playkit/sound/GameSounds.h"
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "platform/audio/SoundLibrary.h"

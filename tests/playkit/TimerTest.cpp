@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/services/Timer.h"
+#include "playkit/Timer.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 

@@ -8,11 +8,11 @@
 
 #include "InGameFlowFixture.h"
 #include "core/BaseGameController.h"
-#include "flow/screens/ingame/AdventureGame.h"
-#include "flow/screens/ingame/GameTemplateRegistry.h"
-#include "flow/screens/ingame/InGameController.h"
-#include "flow/screens/popups/ContinuePopup.h"
-#include "flow/screens/popups/SuccessPopup.h"
+#include "screens/ingame/AdventureGame.h"
+#include "screens/ingame/GameTemplateRegistry.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/ContinuePopup.h"
+#include "screens/popups/SuccessPopup.h"
 #include "persistence/UserProgress.h"
 #include "platform/ui/Text.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "InGameFlowFixture.h"
-#include "flow/screens/popups/ContinuePopup.h"
-#include "flow/screens/popups/FailPopup.h"
-#include "flow/screens/popups/GameOverPopup.h"
-#include "flow/screens/popups/SuccessPopup.h"
-#include "flow/services/popup/PopupController.h"
+#include "screens/popups/ContinuePopup.h"
+#include "screens/popups/FailPopup.h"
+#include "screens/popups/GameOverPopup.h"
+#include "screens/popups/SuccessPopup.h"
+#include "playkit/popup/PopupController.h"
 #include "persistence/CommonText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "FlowTestFixture.h"
+#include "playkit/FlowTestFixture.h"
 #include "core/state/GameState.h"
-#include "flow/services/hud/ComboCounter.h"
-#include "flow/services/hud/PlayTopHudBuilder.h"
-#include "flow/services/hud/ScoreDisplay.h"
-#include "flow/services/look/UiParts.h"
+#include "screens/hud/ComboCounter.h"
+#include "screens/hud/PlayTopHudBuilder.h"
+#include "screens/hud/ScoreDisplay.h"
+#include "playkit/look/UiParts.h"
 #include "platform/ui/Text.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "analytics/EventLogRecorder.h"
-#include "flow/services/popup/PopupConfig.h"
-#include "flow/services/sound/SoundConfig.h"
+#include "playkit/popup/PopupConfig.h"
+#include "playkit/sound/SoundConfig.h"
 #include "persistence/GameConfig.h"
 #include "platform/Json.h"
 #include "platform/Log.h"

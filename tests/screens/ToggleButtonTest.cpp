@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "FlowTestFixture.h"
-#include "flow/services/look/UiParts.h"
-#include "flow/services/sound/ToggleButton.h"
+#include "playkit/FlowTestFixture.h"
+#include "playkit/look/UiParts.h"
+#include "screens/settings/ToggleButton.h"
 #include "platform/ui/Button.h"
 
 namespace {

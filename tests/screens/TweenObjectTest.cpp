@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "FlowTestFixture.h"
-#include "flow/services/hud/CoinTweenTemplate.h"
-#include "flow/services/hud/SlingTweenObject.h"
-#include "flow/services/hud/TweenObjectController.h"
+#include "playkit/FlowTestFixture.h"
+#include "screens/hud/CoinTweenTemplate.h"
+#include "screens/hud/SlingTweenObject.h"
+#include "screens/hud/TweenObjectController.h"
 #include "platform/ui/Image.h"
 
 namespace {

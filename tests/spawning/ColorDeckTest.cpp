@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "classic/spawning/ColorDeck.h"
-#include "classic/spawning/KeyShuffle.h"
+#include "spawning/ColorDeck.h"
+#include "spawning/KeyShuffle.h"
 #include "platform/Random.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "classic/spawning/SpawnerFixture.h"
+#include "SpawnerFixture.h"
 #include "core/reference/LiteralPlacementTests.h"
 #include "core/reference/RandomBoards.h"
 

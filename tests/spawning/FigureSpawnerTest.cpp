@@ -6,7 +6,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "classic/spawning/SpawnerFixture.h"
+#include "SpawnerFixture.h"
 #include "core/board/BoardPicture.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {

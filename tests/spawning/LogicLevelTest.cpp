@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "classic/spawning/LogicLevel.h"
+#include "spawning/LogicLevel.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {

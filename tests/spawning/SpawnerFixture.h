@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "classic/spawning/FigureSpawner.h"
-#include "classic/spawning/LogicLevel.h"
+#include "spawning/FigureSpawner.h"
+#include "spawning/LogicLevel.h"
 #include "core/FiguresViredOdeza.h"
 #include "core/board/PlacementTests.h"
 #include "core/board/TurnedShapes.h"

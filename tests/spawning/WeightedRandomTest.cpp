@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "classic/spawning/WeightedRandom.h"
+#include "spawning/WeightedRandom.h"
 #include "platform/Random.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {

@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "classic/GameControllerViredOdeza.h"
-#include "flow/screens/ingame/InGameController.h"
-#include "flow/services/popup/PopupController.h"
-#include "flow/services/popup/PopupType.h"
+#include "screens/ingame/InGameController.h"
+#include "playkit/popup/PopupController.h"
+#include "playkit/popup/PopupType.h"
 #include "platform/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-#include "classic/spawning/LogicLevel.h"
+#include "spawning/LogicLevel.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {

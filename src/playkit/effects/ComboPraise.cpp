@@ -1,4 +1,4 @@
-#include "flow/services/hud/ComboPraise.h"
+#include "playkit/effects/ComboPraise.h"
 
 #include "persistence/CommonText.h"
 

@@ -1,4 +1,4 @@
-#include "flow/services/hud/LineClearEffect.h"
+#include "playkit/effects/LineClearEffect.h"
 
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "flow/services/hud/PooledEffect.h"
+#include "playkit/effects/PooledEffect.h"
 #include "platform/Math.h"
 
 namespace Engine::UI {

@@ -1,8 +1,8 @@
-#include "flow/services/hud/LineClearEffectTemplate.h"
+#include "playkit/effects/LineClearEffectTemplate.h"
 
-#include "flow/services/hud/LineClearEffect.h"
-#include "flow/services/hud/LineClearPlacement.h"
-#include "flow/services/look/UiParts.h"
+#include "playkit/effects/LineClearEffect.h"
+#include "playkit/effects/LineClearPlacement.h"
+#include "playkit/look/UiParts.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "flow/services/hud/LineClearPlacement.h"
+#include "playkit/effects/LineClearPlacement.h"
 
 #include "core/Coords.h"
 

@@ -1,4 +1,4 @@
-#include "flow/services/hud/PooledEffect.h"
+#include "playkit/effects/PooledEffect.h"
 
 #include "platform/Object.h"
 #include "platform/ui/Animator.h"

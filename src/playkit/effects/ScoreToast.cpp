@@ -1,8 +1,8 @@
-#include "flow/services/hud/ScoreToast.h"
+#include "playkit/effects/ScoreToast.h"
 
 #include <string>
 
-#include "flow/services/hud/ComboPraise.h"
+#include "playkit/effects/ComboPraise.h"
 #include "platform/Object.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/services/hud/PooledEffect.h"
+#include "playkit/effects/PooledEffect.h"
 #include "platform/Math.h"
 
 namespace Engine::UI {

@@ -1,8 +1,8 @@
-#include "flow/services/hud/ScoreToastTemplate.h"
+#include "playkit/effects/ScoreToastTemplate.h"
 
-#include "flow/services/hud/ScoreToast.h"
-#include "flow/services/look/UiPalette.h"
-#include "flow/services/look/UiParts.h"
+#include "playkit/effects/ScoreToast.h"
+#include "playkit/look/UiPalette.h"
+#include "playkit/look/UiParts.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
 

@@ -1,4 +1,4 @@
-#include "flow/services/look/UiParts.h"
+#include "playkit/look/UiParts.h"
 
 #include "platform/World.h"
 #include "platform/ui/Button.h"

@@ -1,8 +1,8 @@
-#include "flow/services/popup/BasePopup.h"
+#include "playkit/popup/BasePopup.h"
 
-#include "flow/services/popup/PopupAnimationConfig.h"
-#include "flow/services/popup/PopupController.h"
-#include "flow/services/sound/SoundController.h"
+#include "playkit/popup/PopupAnimationConfig.h"
+#include "playkit/popup/PopupController.h"
+#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "platform/Log.h"
 #include "platform/Object.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "flow/services/popup/PopupType.h"
+#include "playkit/popup/PopupType.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/RoutineScheduler.h"

@@ -1,4 +1,4 @@
-#include "flow/services/popup/PopupConfig.h"
+#include "playkit/popup/PopupConfig.h"
 
 PopupConfig& PopupConfig::Main() {
     static PopupConfig table;

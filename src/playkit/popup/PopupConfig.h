@@ -2,7 +2,7 @@
 #include <map>
 #include <optional>
 
-#include "flow/services/popup/PopupType.h"
+#include "playkit/popup/PopupType.h"
 #include "platform/Object.h"  // Scene.h needs the complete Object
 #include "platform/Scene.h"
 

@@ -1,4 +1,4 @@
-#include "flow/services/popup/PopupController.h"
+#include "playkit/popup/PopupController.h"
 
 #include <algorithm>
 #include <string>

@@ -2,9 +2,9 @@
 #include <map>
 #include <vector>
 
-#include "flow/services/popup/BasePopup.h"
-#include "flow/services/popup/PopupConfig.h"
-#include "flow/services/popup/PopupType.h"
+#include "playkit/popup/BasePopup.h"
+#include "playkit/popup/PopupConfig.h"
+#include "playkit/popup/PopupType.h"
 #include "framework/MonoSingleton.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
-#include "flow/services/popup/PopupFrame.h"
+#include "playkit/popup/PopupFrame.h"
 
-#include "flow/services/look/UiParts.h"
-#include "flow/services/popup/BasePopup.h"
-#include "flow/services/popup/PopupAnimationConfig.h"
+#include "playkit/look/UiParts.h"
+#include "playkit/popup/BasePopup.h"
+#include "playkit/popup/PopupAnimationConfig.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

@@ -1,4 +1,4 @@
-#include "flow/services/popup/PopupType.h"
+#include "playkit/popup/PopupType.h"
 
 const char* ToString(PopupType type) {
     switch (type) {

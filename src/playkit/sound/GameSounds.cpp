@@ -1,6 +1,6 @@
-#include "flow/services/sound/GameSounds.h"
+#include "playkit/sound/GameSounds.h"
 
-#include "flow/services/sound/SoundConfig.h"
+#include "playkit/sound/SoundConfig.h"
 #include "persistence/CommonText.h"
 
 namespace GameSounds {

@@ -1,6 +1,6 @@
-#include "flow/services/sound/SoundController.h"
+#include "playkit/sound/SoundController.h"
 
-#include "flow/services/sound/SoundConfig.h"
+#include "playkit/sound/SoundConfig.h"
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "persistence/UserProgress.h"

@@ -1,7 +1,7 @@
-#include "flow/services/hud/CoinTweenTemplate.h"
+#include "screens/hud/CoinTweenTemplate.h"
 
-#include "flow/services/hud/SlingTweenObject.h"
-#include "flow/services/look/UiParts.h"
+#include "screens/hud/SlingTweenObject.h"
+#include "playkit/look/UiParts.h"
 #include "platform/ui/Image.h"
 
 namespace {

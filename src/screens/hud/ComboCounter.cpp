@@ -1,4 +1,4 @@
-#include "flow/services/hud/ComboCounter.h"
+#include "screens/hud/ComboCounter.h"
 
 #include <string>
 

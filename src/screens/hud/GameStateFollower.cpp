@@ -1,4 +1,4 @@
-#include "flow/services/hud/GameStateFollower.h"
+#include "screens/hud/GameStateFollower.h"
 
 #include "core/state/GameState.h"
 #include "persistence/UserProgress.h"

@@ -1,8 +1,8 @@
-#include "flow/services/hud/PlayTopHUD.h"
+#include "screens/hud/PlayTopHUD.h"
 
-#include "flow/services/popup/PopupController.h"
-#include "flow/services/popup/SettingPopup.h"
-#include "flow/services/sound/SoundController.h"
+#include "playkit/popup/PopupController.h"
+#include "screens/settings/SettingPopup.h"
+#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"

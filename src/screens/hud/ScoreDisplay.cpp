@@ -1,4 +1,4 @@
-#include "flow/services/hud/ScoreDisplay.h"
+#include "screens/hud/ScoreDisplay.h"
 
 #include <string>
 

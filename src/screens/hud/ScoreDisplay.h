@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/services/hud/GameStateFollower.h"
+#include "screens/hud/GameStateFollower.h"
 
 namespace Engine::UI {
 class Text;

@@ -1,4 +1,4 @@
-#include "flow/services/hud/SlingTweenObject.h"
+#include "screens/hud/SlingTweenObject.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/services/hud/TweenObject.h"
+#include "screens/hud/TweenObject.h"
 #include "platform/Tween.h"
 
 // A flying icon that first swings back, away from its target, then flies to it.

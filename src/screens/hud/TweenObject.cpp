@@ -1,4 +1,4 @@
-#include "flow/services/hud/TweenObject.h"
+#include "screens/hud/TweenObject.h"
 
 #include "platform/Object.h"
 #include "platform/ui/Image.h"

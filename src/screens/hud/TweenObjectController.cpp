@@ -1,4 +1,4 @@
-#include "flow/services/hud/TweenObjectController.h"
+#include "screens/hud/TweenObjectController.h"
 
 #include "platform/Log.h"
 #include "platform/World.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "flow/services/hud/TweenObject.h"
+#include "screens/hud/TweenObject.h"
 #include "framework/MonoSingleton.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"

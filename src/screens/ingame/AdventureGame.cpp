@@ -1,4 +1,4 @@
-#include "flow/screens/ingame/AdventureGame.h"
+#include "screens/ingame/AdventureGame.h"
 
 #include "core/BaseGameController.h"
 

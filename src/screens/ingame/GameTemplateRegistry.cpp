@@ -1,4 +1,4 @@
-#include "flow/screens/ingame/GameTemplateRegistry.h"
+#include "screens/ingame/GameTemplateRegistry.h"
 
 #include <map>
 

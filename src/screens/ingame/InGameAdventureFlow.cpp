@@ -3,11 +3,11 @@
 #include <string>
 
 #include "analytics/GameEvents.h"
-#include "flow/screens/ingame/AdventureGame.h"
-#include "flow/screens/ingame/InGameController.h"
-#include "flow/screens/popups/SuccessPopup.h"
-#include "flow/services/Timer.h"
-#include "flow/services/popup/PopupController.h"
+#include "screens/ingame/AdventureGame.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/SuccessPopup.h"
+#include "playkit/Timer.h"
+#include "playkit/popup/PopupController.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"

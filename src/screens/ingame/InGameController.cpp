@@ -1,4 +1,4 @@
-#include "flow/screens/ingame/InGameController.h"
+#include "screens/ingame/InGameController.h"
 
 #include <string>
 
@@ -6,11 +6,11 @@
 #include "classic/GameControllerViredOdeza.h"
 #include "core/BaseGameController.h"
 #include "core/state/GameState.h"
-#include "flow/screens/ingame/AdventureGame.h"
-#include "flow/screens/ingame/GameTemplateRegistry.h"
-#include "flow/screens/popups/ContinuePopup.h"
-#include "flow/services/popup/PopupController.h"
-#include "flow/services/popup/SettingPopup.h"
+#include "screens/ingame/AdventureGame.h"
+#include "screens/ingame/GameTemplateRegistry.h"
+#include "screens/popups/ContinuePopup.h"
+#include "playkit/popup/PopupController.h"
+#include "screens/settings/SettingPopup.h"
 #include "persistence/CommonValue.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"

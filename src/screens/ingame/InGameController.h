@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "flow/screens/ingame/OneShotAdOutcome.h"
+#include "screens/ingame/OneShotAdOutcome.h"
 #include "framework/MonoSingleton.h"
 #include "platform/Event.h"
 

@@ -1,4 +1,4 @@
-#include "flow/screens/ingame/OneShotAdOutcome.h"
+#include "screens/ingame/OneShotAdOutcome.h"
 
 void OneShotAdOutcome::Arm(std::initializer_list<Engine::Event<>*> callbacks,
                            std::function<void()> action) {

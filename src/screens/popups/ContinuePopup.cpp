@@ -1,4 +1,4 @@
-#include "flow/screens/popups/ContinuePopup.h"
+#include "screens/popups/ContinuePopup.h"
 
 #include <cmath>
 #include <string>
@@ -6,11 +6,11 @@
 #include "ads/AdvertisementController.h"
 #include "analytics/GameEvents.h"
 #include "classic/GameControllerViredOdeza.h"
-#include "flow/screens/ingame/AdventureGame.h"
-#include "flow/screens/ingame/InGameController.h"
-#include "flow/screens/popups/PopupButtons.h"
-#include "flow/services/popup/PopupController.h"
-#include "flow/services/sound/SoundController.h"
+#include "screens/ingame/AdventureGame.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/PopupButtons.h"
+#include "playkit/popup/PopupController.h"
+#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"

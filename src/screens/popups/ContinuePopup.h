@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "flow/services/popup/BasePopup.h"
+#include "playkit/popup/BasePopup.h"
 #include "platform/Event.h"
 #include "platform/Tween.h"
 

@@ -1,10 +1,10 @@
-#include "flow/screens/popups/EndOfGamePopups.h"
+#include "screens/popups/EndOfGamePopups.h"
 
-#include "flow/screens/popups/ContinuePopupTemplate.h"
-#include "flow/screens/popups/FailPopupTemplate.h"
-#include "flow/screens/popups/GameOverPopupTemplate.h"
-#include "flow/screens/popups/SuccessPopupTemplate.h"
-#include "flow/services/popup/PopupConfig.h"
+#include "screens/popups/ContinuePopupTemplate.h"
+#include "screens/popups/FailPopupTemplate.h"
+#include "screens/popups/GameOverPopupTemplate.h"
+#include "screens/popups/SuccessPopupTemplate.h"
+#include "playkit/popup/PopupConfig.h"
 
 void RegisterEndOfGamePopups(PopupConfig& config) {
     config.Register(PopupType::Popup_Fail, MakeFailPopupTemplate());

@@ -1,6 +1,6 @@
-#include "flow/screens/popups/FailPopup.h"
+#include "screens/popups/FailPopup.h"
 
-#include "flow/screens/popups/PopupButtons.h"
+#include "screens/popups/PopupButtons.h"
 #include "platform/Object.h"
 
 void FailPopup::OnAfterOpen() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/services/popup/BasePopup.h"
+#include "playkit/popup/BasePopup.h"
 
 // The short notice shown the moment a game is lost (Popup_Fail) and when a rewarded ad is not
 // available or failed to show (Popup_AdFail). It closes itself TIME_WAIT seconds after its open

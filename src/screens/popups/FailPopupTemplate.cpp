@@ -1,10 +1,10 @@
-#include "flow/screens/popups/FailPopupTemplate.h"
+#include "screens/popups/FailPopupTemplate.h"
 
 #include <string>
 
-#include "flow/screens/popups/FailPopup.h"
-#include "flow/screens/popups/PopupLook.h"
-#include "flow/services/look/UiParts.h"
+#include "screens/popups/FailPopup.h"
+#include "screens/popups/PopupLook.h"
+#include "playkit/look/UiParts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

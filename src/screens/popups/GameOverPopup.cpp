@@ -1,9 +1,9 @@
-#include "flow/screens/popups/GameOverPopup.h"
+#include "screens/popups/GameOverPopup.h"
 
 #include <string>
 
-#include "flow/screens/popups/PopupButtons.h"
-#include "flow/services/sound/SoundController.h"
+#include "screens/popups/PopupButtons.h"
+#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "platform/Object.h"

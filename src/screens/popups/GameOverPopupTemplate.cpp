@@ -1,11 +1,11 @@
-#include "flow/screens/popups/GameOverPopupTemplate.h"
+#include "screens/popups/GameOverPopupTemplate.h"
 
 #include <tuple>
 
-#include "flow/screens/popups/GameOverPopup.h"
-#include "flow/screens/popups/PopupLook.h"
-#include "flow/services/look/UiPalette.h"
-#include "flow/services/look/UiParts.h"
+#include "screens/popups/GameOverPopup.h"
+#include "screens/popups/PopupLook.h"
+#include "playkit/look/UiPalette.h"
+#include "playkit/look/UiParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"

@@ -1,6 +1,6 @@
-#include "flow/screens/popups/PopupButtons.h"
+#include "screens/popups/PopupButtons.h"
 
-#include "flow/services/sound/SoundController.h"
+#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "platform/ui/Button.h"
 

@@ -1,4 +1,4 @@
-#include "flow/screens/popups/SuccessPopup.h"
+#include "screens/popups/SuccessPopup.h"
 
 #include <algorithm>
 #include <cmath>

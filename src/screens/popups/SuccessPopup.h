@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "flow/services/popup/BasePopup.h"
+#include "playkit/popup/BasePopup.h"
 #include "platform/Object.h"  // Scene.h needs the complete Object
 #include "platform/Scene.h"
 #include "platform/Tween.h"

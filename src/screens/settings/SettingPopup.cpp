@@ -1,8 +1,8 @@
-#include "flow/services/popup/SettingPopup.h"
+#include "screens/settings/SettingPopup.h"
 
 #include "analytics/GameEvents.h"
-#include "flow/services/sound/SoundController.h"
-#include "flow/services/sound/ToggleButton.h"
+#include "playkit/sound/SoundController.h"
+#include "screens/settings/ToggleButton.h"
 #include "persistence/CommonText.h"
 #include "persistence/UserProgress.h"
 #include "platform/Log.h"

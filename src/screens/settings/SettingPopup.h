@@ -1,5 +1,5 @@
 #pragma once
-#include "flow/services/popup/BasePopup.h"
+#include "playkit/popup/BasePopup.h"
 #include "platform/Event.h"
 
 class ToggleButton;

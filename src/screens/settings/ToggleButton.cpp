@@ -1,6 +1,6 @@
-#include "flow/services/sound/ToggleButton.h"
+#include "screens/settings/ToggleButton.h"
 
-#include "flow/services/sound/SoundController.h"
+#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
