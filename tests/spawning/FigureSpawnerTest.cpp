@@ -68,7 +68,7 @@ TEST_F(FigureSpawnerTest, ANewGameAtBOnAnEmptyBoardFallsBackToA) {
 
 TEST_F(FigureSpawnerTest, BDealsAShapeThatCompletesATargetAndAimsTheNextSlotElsewhere) {
     ASSERT_EQ(tests_.GetFocusedAreaForCompleteLine(kThreeTargets),
-              (std::vector<FocusedArea>{{0, 0}, {3, 0}, {6, 0}}));
+              (std::vector<FocusedArea>{RowLine(0), RowLine(3), RowLine(6)}));
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         Engine::Random::SeedProcess(seed);
         spawner_.ClearFiguresCount();

@@ -22,7 +22,7 @@ bool IsFocusGap(unsigned emptyCells) {
     return length >= kMinEmptyThreshold && length <= kMaxEmptyThreshold;
 }
 
-void AddFocusedBytes(BoardBits bits, int orientation, std::vector<FocusedArea>& out) {
+void AddFocusedBytes(BoardBits bits, LineOrientation orientation, std::vector<FocusedArea>& out) {
     for (int i = 0; i < kBoardSize; ++i) {
         const unsigned empty = ~static_cast<unsigned>(bits >> (i * kBoardSize)) & 0xFFu;
         if (IsFocusGap(empty))
@@ -48,8 +48,8 @@ CompleteLines GetCompleteLines(BoardBits occupancy) {
 std::vector<FocusedArea> GetFocusedAreas(BoardBits occupancy) {
     std::vector<FocusedArea> areas;
     areas.reserve(2 * kBoardSize);
-    AddFocusedBytes(occupancy, 1, areas);
-    AddFocusedBytes(Transpose(occupancy), 0, areas);
+    AddFocusedBytes(occupancy, LineOrientation::Column, areas);
+    AddFocusedBytes(Transpose(occupancy), LineOrientation::Row, areas);
     return areas;
 }
 

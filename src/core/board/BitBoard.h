@@ -53,13 +53,19 @@ struct CompleteLines {
 
 CompleteLines GetCompleteLines(BoardBits occupancy);
 
-// A line the dealer aims at: orientation 0 = row y = index, 1 = column x = index.
+// Which way a line runs. The values are the dealer's own numbering of its targets.
+enum class LineOrientation : int { Row = 0, Column = 1 };
+
+// A line the dealer aims at: the row y = index or the column x = index.
 struct FocusedArea {
     int index = 0;
-    int orientation = 0;
+    LineOrientation orientation = LineOrientation::Row;
 
     constexpr bool operator==(const FocusedArea&) const = default;
 };
+
+constexpr FocusedArea RowLine(int y) { return {y, LineOrientation::Row}; }
+constexpr FocusedArea ColumnLine(int x) { return {x, LineOrientation::Column}; }
 
 inline constexpr int kMinEmptyThreshold = 1;  // shortest gap that makes a line a target
 inline constexpr int kMaxEmptyThreshold = 3;  // longest such gap
@@ -70,7 +76,7 @@ std::vector<FocusedArea> GetFocusedAreas(BoardBits occupancy);
 
 // The cells of a focused area's line.
 constexpr BoardBits LineMask(FocusedArea area) {
-    return area.orientation == 1 ? ColumnMask(area.index) : RowMask(area.index);
+    return area.orientation == LineOrientation::Column ? ColumnMask(area.index) : RowMask(area.index);
 }
 
 }  // namespace PuzzleGame::Gameplay

@@ -38,9 +38,9 @@ std::vector<FocusedArea> MaskPlacementTests::GetFocusedAreaForCompleteLine(Board
 
 bool MaskPlacementTests::IsCanLineCompleteFigure(BoardBits board, FocusedArea area,
                                                  TurnedShapeId figure) const {
-    if (area.orientation != 0 && area.orientation != 1) {
+    if (area.orientation != LineOrientation::Row && area.orientation != LineOrientation::Column) {
         throw std::invalid_argument("line orientation must be 0 (row) or 1 (column), not " +
-                                    std::to_string(area.orientation));
+                                    std::to_string(static_cast<int>(area.orientation)));
     }
     const TurnedShape& shape = GetTurnedShape(figure);
     const BoardBits gaps = LineMask(area) & ~board;

@@ -25,8 +25,8 @@ TEST(BitBoard, CellBitsFollowTheDocumentedMapping) {
         }
         EXPECT_EQ(ColumnMask(i), column) << i;
         EXPECT_EQ(RowMask(i), row) << i;
-        EXPECT_EQ(LineMask({i, 1}), column) << i;
-        EXPECT_EQ(LineMask({i, 0}), row) << i;
+        EXPECT_EQ(LineMask(ColumnLine(i)), column) << i;
+        EXPECT_EQ(LineMask(RowLine(i)), row) << i;
     }
 }
 
@@ -106,7 +106,7 @@ const FocusCase kFocusCases[] = {
          "........",
          "........",
      },
-     {{3, 0}, {5, 0}, {7, 0}}},
+     {RowLine(3), RowLine(5), RowLine(7)}},
     {"FourCellGapDoesNot",
      {
          "####....",
@@ -154,7 +154,7 @@ const FocusCase kFocusCases[] = {
          "........",
          ".#######",
      },
-     {{0, 0}, {6, 0}}},
+     {RowLine(0), RowLine(6)}},
     {"ColumnsComeFirstThenRowsEachInOrder",
      {
          "##.#####",
@@ -166,7 +166,7 @@ const FocusCase kFocusCases[] = {
          "##.#####",
          "##.#####",
      },
-     {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {0, 0}, {1, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}},
+     {ColumnLine(3), ColumnLine(4), ColumnLine(5), ColumnLine(6), RowLine(0), RowLine(1), RowLine(3), RowLine(4), RowLine(5), RowLine(6), RowLine(7)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(BitBoard, FocusedAreas, ::testing::ValuesIn(kFocusCases),

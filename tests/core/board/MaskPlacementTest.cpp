@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_P(LineCompletion, OfTheRowWithAThreeCellGap) {
-    EXPECT_EQ(tests_.IsCanLineCompleteFigure(kRowWithGap, {0, 0}, GetParam().figure),
+    EXPECT_EQ(tests_.IsCanLineCompleteFigure(kRowWithGap, RowLine(0), GetParam().figure),
               GetParam().completes);
 }
 
@@ -92,20 +92,20 @@ TEST_F(MaskPlacement, LineCompletionOfAColumnWalksUpwards) {
         "...#....",
         "...#....",
     });
-    EXPECT_TRUE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {1, 1}));   // two upright
-    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {1, 0}));  // two across
-    EXPECT_TRUE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {6, 0}));   // the square
-    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(board, {3, 1}, {2, 1}));  // three upright: no room
+    EXPECT_TRUE(tests_.IsCanLineCompleteFigure(board, ColumnLine(3), {1, 1}));   // two upright
+    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(board, ColumnLine(3), {1, 0}));  // two across
+    EXPECT_TRUE(tests_.IsCanLineCompleteFigure(board, ColumnLine(3), {6, 0}));   // the square
+    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(board, ColumnLine(3), {2, 1}));  // three upright: no room
 }
 
 TEST_F(MaskPlacement, AFullLineCannotBeCompleted) {
-    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(RowMask(2), {2, 0}, {0, 0}));
-    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(ColumnMask(5), {5, 1}, {0, 0}));
+    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(RowMask(2), RowLine(2), {0, 0}));
+    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(ColumnMask(5), ColumnLine(5), {0, 0}));
 }
 
 TEST_F(MaskPlacement, AnOrientationOtherThanRowOrColumnIsAnError) {
-    EXPECT_THROW(tests_.IsCanLineCompleteFigure(0, {0, 2}, {0, 0}), std::invalid_argument);
-    EXPECT_THROW(tests_.IsCanLineCompleteFigure(0, {0, -1}, {0, 0}), std::invalid_argument);
+    EXPECT_THROW(tests_.IsCanLineCompleteFigure(0, {0, static_cast<LineOrientation>(2)}, {0, 0}), std::invalid_argument);
+    EXPECT_THROW(tests_.IsCanLineCompleteFigure(0, {0, static_cast<LineOrientation>(-1)}, {0, 0}), std::invalid_argument);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(PlacementDifferential, TheLiteralSideAnswersTheSameBehindTheDealersInterf
         ASSERT_EQ(fast_.GetFocusedAreaForCompleteLine(board),
                   literal.GetFocusedAreaForCompleteLine(board));
     }
-    EXPECT_THROW(literal.IsCanLineCompleteFigure(0, {0, 2}, {0, 0}), std::invalid_argument);
+    EXPECT_THROW(literal.IsCanLineCompleteFigure(0, {0, static_cast<LineOrientation>(2)}, {0, 0}), std::invalid_argument);
 }
 
 TEST_F(PlacementDifferential, FocusedAreasAreTheSameInTheSameOrder) {
@@ -139,13 +139,13 @@ TEST_F(PlacementDifferential, LineCompletionGivesTheSameAnswerOnEveryLine) {
     for (int i = 0; i < 150; ++i) {
         const BoardBits board = NextBoard(i);
         const Reference::LiteralBoard grid(board);
-        for (int orientation = 0; orientation < 2; ++orientation) {
+        for (const LineOrientation orientation : {LineOrientation::Row, LineOrientation::Column}) {
             for (int index = 0; index < kBoardSize; ++index) {
                 const FocusedArea line{index, orientation};
                 ForEveryShape([&](TurnedShapeId shape, const Reference::LiteralFigure& figure) {
                     const bool completes = fast_.IsCanLineCompleteFigure(board, line, shape);
                     ASSERT_EQ(completes, Reference::IsCanLineCompleteFigure(grid, line, figure))
-                        << Describe(board, shape) << " line " << index << "/" << orientation;
+                        << Describe(board, shape) << " line " << index << "/" << static_cast<int>(orientation);
                     (completes ? completions : refusals) += 1;
                 });
             }
@@ -165,7 +165,7 @@ TEST_F(PlacementDifferential, LineCompletionGivesTheSameAnswerOnTheDealersTarget
                 const bool completes = fast_.IsCanLineCompleteFigure(board, area, shape);
                 ASSERT_EQ(completes, Reference::IsCanLineCompleteFigure(grid, area, figure))
                     << Describe(board, shape) << " target " << area.index << "/"
-                    << area.orientation;
+                    << static_cast<int>(area.orientation);
                 completions += completes ? 1 : 0;
             });
         }

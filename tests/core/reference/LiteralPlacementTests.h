@@ -124,21 +124,22 @@ inline std::vector<FocusedArea> GetFocusedAreaForCompleteLine(const LiteralBoard
     };
     for (int x = 0; x < board.width; ++x) {
         consider(
-            board.height, [&](int y) { return !board.occupied[x][y]; }, FocusedArea{x, 1});
+            board.height, [&](int y) { return !board.occupied[x][y]; }, ColumnLine(x));
     }
     for (int y = 0; y < board.height; ++y) {
         consider(
-            board.width, [&](int x) { return !board.occupied[x][y]; }, FocusedArea{y, 0});
+            board.width, [&](int x) { return !board.occupied[x][y]; }, RowLine(y));
     }
     return areas;
 }
 
 inline bool IsCanLineCompleteFigure(const LiteralBoard& board, FocusedArea area,
                                     const LiteralFigure& figure) {
-    if (area.orientation != 0 && area.orientation != 1) {
-        throw std::invalid_argument("orientation " + std::to_string(area.orientation));
+    if (area.orientation != LineOrientation::Row && area.orientation != LineOrientation::Column) {
+        throw std::invalid_argument("orientation " +
+                                    std::to_string(static_cast<int>(area.orientation)));
     }
-    const bool column = area.orientation == 1;
+    const bool column = area.orientation == LineOrientation::Column;
     const int length = column ? board.height : board.width;
     auto lineCell = [&](int i) {
         return column ? Vector2Int{area.index, i} : Vector2Int{i, area.index};

@@ -32,12 +32,14 @@ inline BoardBits NearlyFullLinesBoard(std::mt19937_64& random) {
     std::uniform_int_distribution<int> gapLength(1, 4);
     const int lines = std::uniform_int_distribution<int>(1, 4)(random);
     for (int line = 0; line < lines; ++line) {
-        const FocusedArea area{index(random), std::uniform_int_distribution<int>(0, 1)(random)};
+        const int at = index(random);
+        const bool column = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+        const FocusedArea area = column ? ColumnLine(at) : RowLine(at);
         const int length = gapLength(random);
         const int start = std::uniform_int_distribution<int>(0, kBoardSize - length)(random);
         bits |= LineMask(area);
         for (int i = start; i < start + length; ++i) {
-            bits &= ~(area.orientation == 1 ? CellBit(area.index, i) : CellBit(i, area.index));
+            bits &= ~(area.orientation == LineOrientation::Column ? CellBit(area.index, i) : CellBit(i, area.index));
         }
     }
     return bits;
