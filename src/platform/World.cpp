@@ -52,18 +52,26 @@ Object* World::CreateObject(std::string name, Object* parent) {
     return raw;
 }
 
-Object* World::Instantiate(const Template& prefab, Object* parent) {
+template <class Build>
+void World::Construct(Build&& build) {
     ++constructionDepth_;
-    Object* root = CreateObject(prefab.name, parent);
     try {
-        if (prefab.build)
-            prefab.build(*root);
+        build();
     } catch (...) {
         --constructionDepth_;
         throw;
     }
     if (--constructionDepth_ == 0)
         FinishConstruction();
+}
+
+Object* World::Instantiate(const Template& prefab, Object* parent) {
+    Object* root = nullptr;
+    Construct([&] {
+        root = CreateObject(prefab.name, parent);
+        if (prefab.build)
+            prefab.build(*root);
+    });
     return root;
 }
 
@@ -278,8 +286,10 @@ void World::StopUpdating(Component& component) {
 }
 
 void World::CompactRegistry() {
-    CloseHoles(components_, registryHoles_, [](Component& c) -> std::size_t& { return c.registryIndex_; });
-    CloseHoles(updating_, updateHoles_, [](Component& c) -> std::size_t& { return c.updateIndex_; });
+    CloseHoles(components_, registryHoles_,
+               [](Component& c) -> std::size_t& { return c.registryIndex_; });
+    CloseHoles(updating_, updateHoles_,
+               [](Component& c) -> std::size_t& { return c.updateIndex_; });
 }
 
 void World::DestroySceneObjects(Scene& scene) {
@@ -332,15 +342,7 @@ bool World::LoadSceneImmediate(const std::string& name) {
 void World::PerformSceneLoad(const std::string& name) {
     DestroySceneObjects(*activeScene_);
     activeScene_ = std::make_unique<Scene>(name);
-    ++constructionDepth_;
-    try {
-        sceneBuilders_.at(name)(*activeScene_);
-    } catch (...) {
-        --constructionDepth_;
-        throw;
-    }
-    if (--constructionDepth_ == 0)
-        FinishConstruction();
+    Construct([&] { sceneBuilders_.at(name)(*activeScene_); });
 }
 
 std::vector<const Scene*> World::LoadedScenes() const {

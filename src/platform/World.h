@@ -103,6 +103,9 @@ private:
     void DestroyComponentNow(Component& component);
     void MarkDestroyed(Object& object);
     void PerformSceneLoad(const std::string& name);
+    // Runs `build` with waking held back, then wakes what it built once the outermost build ends.
+    template <class Build>
+    void Construct(Build&& build);
     void FinishConstruction();
     void DestroySceneObjects(Scene& scene);
     void Unregister(Component& component);  // leaves holes that CompactRegistry closes

@@ -5,7 +5,22 @@
 namespace Engine::Art {
 namespace {
 constexpr float kEverywhere = -1e6f;
+
+// A white disc whose opacity falls off from the centre: `alpha` of the distance from the centre,
+// 0 there and 1 at the rim.
+template <class Falloff>
+Sprite MakeRadialSprite(int size, Falloff alpha) {
+    const float s = static_cast<float>(size);
+    Picture picture(size, size);
+    picture.Fill([](Vec2) { return kEverywhere; },
+                 [&](Vec2 p) {
+                     const float r = std::clamp(
+                         (p - Vec2{s * 0.5f, s * 0.5f}).Length() / (s * 0.5f), 0.0f, 1.0f);
+                     return Color{1, 1, 1, alpha(r)};
+                 });
+    return {picture.ToBitmap(), {}};
 }
+}  // namespace
 
 Sprite MakeLineFlash(int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
@@ -23,28 +38,11 @@ Sprite MakeLineFlash(int width, int height) {
 }
 
 Sprite MakeGlow(int size) {
-    const float s = static_cast<float>(size);
-    Picture picture(size, size);
-    picture.Fill([](Vec2) { return kEverywhere; },
-                 [&](Vec2 p) {
-                     const float r = std::clamp(
-                         (p - Vec2{s * 0.5f, s * 0.5f}).Length() / (s * 0.5f), 0.0f, 1.0f);
-                     const float falloff = (1 - r) * (1 - r);
-                     return Color{1, 1, 1, falloff};
-                 });
-    return {picture.ToBitmap(), {}};
+    return MakeRadialSprite(size, [](float r) { return (1 - r) * (1 - r); });
 }
 
 Sprite MakeSoftParticle(int size) {
-    const float s = static_cast<float>(size);
-    Picture picture(size, size);
-    picture.Fill([](Vec2) { return kEverywhere; },
-                 [&](Vec2 p) {
-                     const float r = std::clamp(
-                         (p - Vec2{s * 0.5f, s * 0.5f}).Length() / (s * 0.5f), 0.0f, 1.0f);
-                     return Color{1, 1, 1, std::pow(1 - r, 1.5f)};
-                 });
-    return {picture.ToBitmap(), {}};
+    return MakeRadialSprite(size, [](float r) { return std::pow(1 - r, 1.5f); });
 }
 
 Sprite MakeSparkle(int size) {

@@ -2,8 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/services/IRemoteConfigService.h"
-#include "platform/services/RemoteConfigValues.h"
+#include "platform/services/RemoteConfigServiceBase.h"
 
 namespace Engine {
 
@@ -13,7 +12,7 @@ class WebRequest;
 // must be a JSON object of key -> value. Without a URL every fetch fails (the game keeps the
 // values it shipped with). There is no push channel, so no update is ever announced. Owned
 // through a shared_ptr: a request that completes after the service is gone is dropped.
-class DesktopRemoteConfigService : public IRemoteConfigService,
+class DesktopRemoteConfigService : public RemoteConfigServiceBase,
                                    public std::enable_shared_from_this<DesktopRemoteConfigService> {
 public:
     static constexpr const char* kSettingsResource = "RemoteConfig";
@@ -29,16 +28,7 @@ public:
     // No push channel on a desktop: there is never an update to announce.
     void AddUpdateListener(UpdateListener) override {}
     void Fetch(std::chrono::seconds minimumCacheAge, TaskCallback done) override;
-    RemoteFetchStatus LastFetchStatus() const override { return status_; }
-    std::string LastFetchFailureReason() const override { return failureReason_; }
-    std::chrono::system_clock::time_point LastFetchTime() const override { return fetchTime_; }
     void Activate(TaskCallback done) override;
-    std::size_t ValueCount() const override { return values_.Count(); }
-    std::int64_t GetLong(const std::string& key) const override { return values_.GetLong(key); }
-    double GetDouble(const std::string& key) const override { return values_.GetDouble(key); }
-    std::string GetString(const std::string& key) const override {
-        return values_.GetString(key);
-    }
 
 private:
     // Records the outcome and hands `done` its task on the main thread.
@@ -46,10 +36,6 @@ private:
     void Receive(const WebRequest& request, const TaskCallback& done);
 
     std::string url_;
-    RemoteConfigValues values_;
-    RemoteFetchStatus status_ = RemoteFetchStatus::NoFetchYet;
-    std::string failureReason_;
-    std::chrono::system_clock::time_point fetchTime_{};
 };
 
 }  // namespace Engine

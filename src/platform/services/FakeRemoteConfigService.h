@@ -1,29 +1,19 @@
 #pragma once
 #include <vector>
 
-#include "platform/services/IRemoteConfigService.h"
-#include "platform/services/RemoteConfigValues.h"
+#include "platform/services/RemoteConfigServiceBase.h"
 
 namespace Engine {
 
 // A scriptable remote-configuration service for tests and the automation driver. Fetches and
 // activations stay pending until the script completes them; completions and announcements run
 // directly in the scripting call, which stands for the main thread.
-class FakeRemoteConfigService : public IRemoteConfigService {
+class FakeRemoteConfigService : public RemoteConfigServiceBase {
 public:
     void SetDefaults(const Json& defaults) override;
     void AddUpdateListener(UpdateListener listener) override;
     void Fetch(std::chrono::seconds minimumCacheAge, TaskCallback done) override;
-    RemoteFetchStatus LastFetchStatus() const override { return status_; }
-    std::string LastFetchFailureReason() const override { return failureReason_; }
-    std::chrono::system_clock::time_point LastFetchTime() const override { return fetchTime_; }
     void Activate(TaskCallback done) override;
-    std::size_t ValueCount() const override { return values_.Count(); }
-    std::int64_t GetLong(const std::string& key) const override { return values_.GetLong(key); }
-    double GetDouble(const std::string& key) const override { return values_.GetDouble(key); }
-    std::string GetString(const std::string& key) const override {
-        return values_.GetString(key);
-    }
 
     // Script: ends the pending fetch with these remote values (an object of key -> value).
     bool SucceedFetch(const Json& values);
@@ -48,16 +38,12 @@ private:
     bool EndFetch(ServiceTask task, RemoteFetchStatus status, std::string reason);
     void Announce(const RemoteConfigUpdate& update);
 
-    RemoteConfigValues values_;
     Json defaults_ = Json::object();
     std::vector<UpdateListener> listeners_;
     TaskCallback pendingFetch_;
     TaskCallback pendingActivation_;
     int fetchCount_ = 0;
     std::chrono::seconds lastMinimumCacheAge_{-1};
-    RemoteFetchStatus status_ = RemoteFetchStatus::NoFetchYet;
-    std::string failureReason_;
-    std::chrono::system_clock::time_point fetchTime_{};
 };
 
 }  // namespace Engine

@@ -17,53 +17,41 @@ void Text::SetStyle(const TextStyle& style) {
 }
 
 void Text::SetFontSize(float size) {
-    TextStyle style = style_;
-    style.fontSize = size;
-    SetStyle(style);
+    ChangeStyle([&](TextStyle& s) { s.fontSize = size; });
 }
 
 void Text::SetBold(bool bold) {
-    TextStyle style = style_;
-    style.bold = bold;
-    SetStyle(style);
+    ChangeStyle([&](TextStyle& s) { s.bold = bold; });
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
-    TextStyle style = style_;
-    style.alignment = alignment;
-    SetStyle(style);
+    ChangeStyle([&](TextStyle& s) { s.alignment = alignment; });
 }
 
 void Text::SetWrap(bool wrap) {
-    TextStyle style = style_;
-    style.wrap = wrap;
-    SetStyle(style);
+    ChangeStyle([&](TextStyle& s) { s.wrap = wrap; });
 }
 
 void Text::SetShrinkToFit(bool shrink) {
-    TextStyle style = style_;
-    style.shrinkToFit = shrink;
-    SetStyle(style);
+    ChangeStyle([&](TextStyle& s) { s.shrinkToFit = shrink; });
 }
 
 void Text::SetOutline(float width, Color color) {
-    TextStyle style = style_;
-    style.outlineWidth = width;
-    style.outlineColor = color;
-    SetStyle(style);
+    ChangeStyle([&](TextStyle& s) {
+        s.outlineWidth = width;
+        s.outlineColor = color;
+    });
 }
 
 void Text::SetShadow(Vec2 offset, Color color) {
-    TextStyle style = style_;
-    style.shadowOffset = offset;
-    style.shadowColor = color;
-    SetStyle(style);
+    ChangeStyle([&](TextStyle& s) {
+        s.shadowOffset = offset;
+        s.shadowColor = color;
+    });
 }
 
 void Text::SetSpritePrefix(std::string prefix) {
-    TextStyle style = style_;
-    style.spritePrefix = std::move(prefix);
-    SetStyle(style);
+    ChangeStyle([&](TextStyle& s) { s.spritePrefix = std::move(prefix); });
 }
 
 const TextBlock& Text::Block() const {

@@ -35,6 +35,13 @@ public:
 private:
     const TextBlock& Block() const;
     void Invalidate() { block_.reset(); }
+    // Sets the style with one change made to the current one.
+    template <class Change>
+    void ChangeStyle(Change&& change) {
+        TextStyle style = style_;
+        change(style);
+        SetStyle(style);
+    }
 
     std::string text_;
     TextStyle style_;
