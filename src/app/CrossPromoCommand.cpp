@@ -80,7 +80,8 @@ int RunCrossPromoCommand(const std::vector<std::string>& arguments, std::ostream
     event->add_option("--ad-id", adId, "the ad the event is about");
     event->add_option("--param", params, "an event parameter NAME=VALUE (repeatable)");
 
-    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
+        return *exit;
     std::map<std::string, std::string> eventParams;
     for (const std::string& param : params) {
         const std::size_t equals = param.find('=');

@@ -66,8 +66,7 @@ bool NetworkProtocol::BeginSending() {
     return true;
 }
 
-SessionProtocol::SessionProtocol(std::string url, std::string key, std::string userId,
-                                 int timeOut,
+SessionProtocol::SessionProtocol(std::string url, std::string key, std::string userId, int timeOut,
                                  std::function<void(const AdPlacementRatio&)> onSuccess,
                                  ErrorCallback onError)
     : url_(std::move(url)),
@@ -80,9 +79,10 @@ SessionProtocol::SessionProtocol(std::string url, std::string key, std::string u
 void SessionProtocol::Send() {
     if (!BeginSending())
         return;
-    GetParsed<AdPlacementRatio>(shared_from_this(), [this] { EndSending(); }, url_ + "/session",
-                                BaseRequestData(key_, userId_).ToDictionary(), timeOut_,
-                                ParseSessionReply, onSuccess_, onError_);
+    GetParsed<AdPlacementRatio>(
+        shared_from_this(), [this] { EndSending(); }, url_ + "/session",
+        BaseRequestData(key_, userId_).ToDictionary(), timeOut_, ParseSessionReply, onSuccess_,
+        onError_);
 }
 
 RequestProtocol::RequestProtocol(std::string url, std::string key, std::string userId,
@@ -102,8 +102,9 @@ void RequestProtocol::Send() {
         return;
     RequestParameters parameters = BaseRequestData(key_, userId_).ToDictionary();
     parameters.emplace_back("ad_type", std::string(ToLowerName(adType_)));
-    GetParsed<AdInfoTable>(shared_from_this(), [this] { EndSending(); }, url_ + "/request",
-                           parameters, timeOut_, ParseRequestReply, onSuccess_, onError_);
+    GetParsed<AdInfoTable>(
+        shared_from_this(), [this] { EndSending(); }, url_ + "/request", parameters, timeOut_,
+        ParseRequestReply, onSuccess_, onError_);
 }
 
 DownloadProtocol::DownloadProtocol(std::string url, std::filesystem::path fileNameWithPath,

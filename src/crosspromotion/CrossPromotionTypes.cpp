@@ -48,8 +48,8 @@ std::string_view ToLowerName(AdResourceType type) {
 
 std::string_view ToString(AdErrorType error) {
     static constexpr std::array<std::string_view, 8> kNames{
-        "NetworkError",      "NetworkResultEmpty",  "NetworkResultException", "NoAdData",
-        "NoAdResource",      "NotSupportResource",  "ResourceNotPrepared",    "TimeOutVideoPrepare",
+        "NetworkError", "NetworkResultEmpty", "NetworkResultException", "NoAdData",
+        "NoAdResource", "NotSupportResource", "ResourceNotPrepared",    "TimeOutVideoPrepare",
     };
     return kNames[static_cast<std::size_t>(error)];
 }

@@ -27,13 +27,12 @@ std::string Cipher(bool encrypt, const std::string& key, std::string_view input)
                                                                             EVP_CIPHER_CTX_free);
     std::string output(input.size() + NetworkAES128Encryption::KEY_SIZE, '\0');
     int written = 0, last = 0;
-    const bool done =
-        context &&
-        EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, Bytes(key), nullptr,
-                          encrypt) == 1 &&
-        EVP_CipherUpdate(context.get(), Bytes(output), &written, Bytes(input),
-                         static_cast<int>(input.size())) == 1 &&
-        EVP_CipherFinal_ex(context.get(), Bytes(output) + written, &last) == 1;
+    const bool done = context &&
+                      EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, Bytes(key),
+                                        nullptr, encrypt) == 1 &&
+                      EVP_CipherUpdate(context.get(), Bytes(output), &written, Bytes(input),
+                                       static_cast<int>(input.size())) == 1 &&
+                      EVP_CipherFinal_ex(context.get(), Bytes(output) + written, &last) == 1;
     if (!done)
         throw EncryptionError(encrypt ? "the cipher failed" : "not encrypted with this key");
     output.resize(static_cast<std::size_t>(written + last));
@@ -50,10 +49,10 @@ std::string ToBase64(std::string_view bytes) {
 std::string FromBase64(std::string_view text) {
     const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
     std::string bytes(text.size() / 4 * 3, '\0');
-    const int length = text.size() % 4 == 0 && text.size() <= INT_MAX
-                           ? EVP_DecodeBlock(Bytes(bytes), Bytes(text),
-                                             static_cast<int>(text.size()))
-                           : -1;
+    const int length =
+        text.size() % 4 == 0 && text.size() <= INT_MAX
+            ? EVP_DecodeBlock(Bytes(bytes), Bytes(text), static_cast<int>(text.size()))
+            : -1;
     if (length < static_cast<int>(padding))
         throw EncryptionError("not Base64 text");
     bytes.resize(static_cast<std::size_t>(length) - padding);
@@ -62,8 +61,8 @@ std::string FromBase64(std::string_view text) {
 
 std::string PassPhraseOfAsset(std::string_view assetText) {
     const std::optional<Engine::Json> asset = Engine::ParseJson(assetText);
-    const std::string where = std::string("the configuration asset ") +
-                              NetworkAES128Encryption::CONFIG_ASSET_NAME;
+    const std::string where =
+        std::string("the configuration asset ") + NetworkAES128Encryption::CONFIG_ASSET_NAME;
     if (!asset || !asset->is_object())
         throw EncryptionError(where + " is not a JSON object");
     const auto it = asset->find(NetworkAES128Encryption::CONFIG_ASSET_KEY);

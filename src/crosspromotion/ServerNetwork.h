@@ -23,12 +23,12 @@ public:
 
     // GET url?key=value&... (in the given order; keys and values percent-encoded, so a user id
     // holding "&" or "=" cannot change the request), the reply kept in memory.
-    static void GetRequest(const std::string& url, const RequestParameters& parameters,
-                           int timeOut, SuccessCallback onSuccess, ErrorCallback onError);
-    // The same with the caller's handler, for a reply written straight to a file.
-    static void GetRequest(const std::string& url, const RequestParameters& parameters,
-                           int timeOut, std::shared_ptr<DownloadHandler> handler,
+    static void GetRequest(const std::string& url, const RequestParameters& parameters, int timeOut,
                            SuccessCallback onSuccess, ErrorCallback onError);
+    // The same with the caller's handler, for a reply written straight to a file.
+    static void GetRequest(const std::string& url, const RequestParameters& parameters, int timeOut,
+                           std::shared_ptr<DownloadHandler> handler, SuccessCallback onSuccess,
+                           ErrorCallback onError);
     // An HTML form POST of the pairs.
     static void PostRequest(const std::string& url, const RequestParameters& parameters,
                             int timeOut, SuccessCallback onSuccess, ErrorCallback onError);

@@ -26,8 +26,8 @@ public:
     bool IsAvailable() const override { return available; }
     bool IsAdReady(AdType) const override { return false; }
     void Register(AdType adType, const std::string& unit) override {
-        journal_->push_back(name_ + " register " + std::to_string(static_cast<int>(adType)) +
-                            " " + unit);
+        journal_->push_back(name_ + " register " + std::to_string(static_cast<int>(adType)) + " " +
+                            unit);
     }
     void Show(AdType, Quillo::Ads::ResultCallback result, Quillo::Ads::FallbackCallback fallback,
               const Quillo::Ads::AdEventData&) override;
@@ -54,7 +54,8 @@ private:
 class FakeCrossPromotionSdk : public Quillo::CrossPromotion::ICrossPromotionSdk {
 public:
     using Type = Quillo::CrossPromotion::AdType;
-    void Initialize(const std::string& key, bool, const Quillo::UserId::IUserInformation&) override {
+    void Initialize(const std::string& key, bool,
+                    const Quillo::UserId::IUserInformation&) override {
         initializedWith = key;
     }
     bool IsInitialized() const override { return initialized; }

@@ -26,7 +26,8 @@ protected:
     void TearDown() override { CrossPromotionCallbacks::Reset(); }
 
     void Show(AdType type) {
-        combined.Show(type, [this](bool s, bool c, AdType t) { results.emplace_back(s, c, t); }, {});
+        combined.Show(type, [this](bool s, bool c, AdType t) { results.emplace_back(s, c, t); },
+                      {});
     }
     std::vector<std::string> Shows() const {
         std::vector<std::string> shows;

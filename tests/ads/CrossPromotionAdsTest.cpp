@@ -49,9 +49,8 @@ protected:
     FakeCrossPromotionSdk sdk;
     Quillo::GameEvent::GameEventManager bus;
     Quillo::UserId::UserInformation user{"user-7", "device-7"};
-    CrossPromotionAdvertisementsService provider{"house-key", false,
-                                                 *Quillo::Util::CoroutineManager::Instance(), bus,
-                                                 user, sdk};
+    CrossPromotionAdvertisementsService provider{
+        "house-key", false, *Quillo::Util::CoroutineManager::Instance(), bus, user, sdk};
     std::vector<Result> results;
 
 private:
@@ -60,7 +59,7 @@ private:
 
 TEST_F(CrossPromotionAdsTest, FullscreenLoadsAreTriedThreeTimesTwoSecondsApartThenGiveUp) {
     for (const auto& [type, sdkType] : {std::pair{AdType::Interstitial, SdkType::Interstitial},
-                                       std::pair{AdType::Reward, SdkType::Reward}}) {
+                                        std::pair{AdType::Reward, SdkType::Reward}}) {
         SCOPED_TRACE(static_cast<int>(type));
         provider.Register(type, "ignored");
         provider.Show(type, Record(), nullptr, {});  // waits for an ad
@@ -87,7 +86,8 @@ TEST_F(CrossPromotionAdsTest, FullscreenLoadsAreTriedThreeTimesTwoSecondsApartTh
 
 TEST_F(CrossPromotionAdsTest, BannerRetriesAfterTwoFourAndSixSecondsThenStops) {
     provider.Register(AdType::Banner, "");
-    auto& banner = dynamic_cast<Quillo::Ads::CrossPromotionBannerAds&>(*provider.AdOf(AdType::Banner));
+    auto& banner =
+        dynamic_cast<Quillo::Ads::CrossPromotionBannerAds&>(*provider.AdOf(AdType::Banner));
     for (int retry = 1; retry <= 3; ++retry) {
         FailLoad(SdkType::Banner);
         EXPECT_EQ(banner.LoadRetries(), retry);

@@ -56,8 +56,8 @@ TEST_F(CrossPromoCommandTest, PrintsEachParsedReply) {
     ASSERT_EQ(Run({"download", "--url", url + "/resources/r.png", "--out", saved}), 0);
     EXPECT_EQ(out.str(), "saved " + saved + "\n");
 
-    ASSERT_EQ(Run({"event", "--url", url, "--key", "k", "--user", "u", "--ad-id", "rw-9",
-                   "--param", "placement=menu"}),
+    ASSERT_EQ(Run({"event", "--url", url, "--key", "k", "--user", "u", "--ad-id", "rw-9", "--param",
+                   "placement=menu"}),
               0)
         << err.str();
     EXPECT_EQ(out.str(), "sent impression\n");

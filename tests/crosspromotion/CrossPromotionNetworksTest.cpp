@@ -330,7 +330,8 @@ TEST(BaseRequestDataTimezone, OffsetIsLocalMinusUtcInMinutesRoundedHalfToEven) {
         ::unsetenv("TZ");
     ::tzset();
     BaseRequestData::ForgetDeviceFacts();
-    EXPECT_EQ(parameters[6], (std::pair<std::string, std::string>{"timezone_offset_minutes", "330"}));
+    EXPECT_EQ(parameters[6],
+              (std::pair<std::string, std::string>{"timezone_offset_minutes", "330"}));
 }
 
 }  // namespace

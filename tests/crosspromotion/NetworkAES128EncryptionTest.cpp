@@ -27,8 +27,8 @@ TEST(NetworkAES128Encryption, MatchesKnownVectorsAndRoundTrips) {
 TEST(NetworkAES128Encryption, RefusesWhatThisKeyDidNotWrite) {
     const NetworkAES128Encryption cipher(kPassPhrase);
     const NetworkAES128Encryption other("another-phrase16");
-    for (const std::string& bad : std::vector<std::string>{"", "not base64!", "SI1xjxisDAZr5Zy3", "====",
-                                  other.Encrypt("secret words")}) {
+    for (const std::string& bad : std::vector<std::string>{"", "not base64!", "SI1xjxisDAZr5Zy3",
+                                                           "====", other.Encrypt("secret words")}) {
         EXPECT_THROW(cipher.Decrypt(bad), EncryptionError) << bad;
     }
 }

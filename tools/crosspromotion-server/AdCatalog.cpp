@@ -63,8 +63,7 @@ std::optional<AdCatalog> AdCatalog::Load(const std::filesystem::path& file, std:
 }
 
 std::optional<AdCatalog> AdCatalog::Parse(const std::string& text,
-                                          const std::filesystem::path& folder,
-                                          std::string* error) {
+                                          const std::filesystem::path& folder, std::string* error) {
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         Fail(error, "the catalog is not a JSON object");

@@ -17,7 +17,7 @@ namespace CrossPromotionServer {
 // plain file name in the catalog's folder; the server serves it under /resources/.
 struct AdCatalog {
     nlohmann::ordered_json placementRatio = nlohmann::ordered_json::object();
-    std::map<std::string, nlohmann::ordered_json> ads;  // kind -> ad object, without its URL
+    std::map<std::string, nlohmann::ordered_json> ads;       // kind -> ad object, without its URL
     std::map<std::string, std::filesystem::path> resources;  // file name -> path
 
     // "banner", "interstitial" or "reward".

@@ -81,16 +81,15 @@ Json AdReply(const Json& ad, const std::string& baseUrl) {
         if (name != "resource_file")
             reply[name] = value;
     }
-    reply["resource_url"] =
-        ad.contains("resource_file")
-            ? baseUrl + "/resources/" + ad["resource_file"].get<std::string>()
-            : ad.value("resource_url", std::string());
+    reply["resource_url"] = ad.contains("resource_file")
+                                ? baseUrl + "/resources/" + ad["resource_file"].get<std::string>()
+                                : ad.value("resource_url", std::string());
     return reply;
 }
 
 Json EmptyAd(const std::string& kind) {
-    return Json{{"ad_id", ""},           {"placement_type", kind}, {"resource_url", ""},
-                {"landing_destination", ""}};
+    return Json{
+        {"ad_id", ""}, {"placement_type", kind}, {"resource_url", ""}, {"landing_destination", ""}};
 }
 
 bool ReadBytes(const std::filesystem::path& file, std::string& bytes) {
@@ -161,7 +160,8 @@ Server::Server(AdCatalog catalog, ServerOptions options)
                 const auto ad = catalog_.ads.find(kind);
                 if (!catalog_.IsKind(kind))
                     return false;
-                data[kind] = ad == catalog_.ads.end() ? EmptyAd(kind) : AdReply(ad->second, BaseUrl());
+                data[kind] =
+                    ad == catalog_.ads.end() ? EmptyAd(kind) : AdReply(ad->second, BaseUrl());
             }
             return true;
         });

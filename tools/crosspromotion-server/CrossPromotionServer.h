@@ -19,7 +19,7 @@ namespace CrossPromotionServer {
 
 struct ServerOptions {
     std::string host = "127.0.0.1";
-    int port = 0;  // 0: any free port
+    int port = 0;     // 0: any free port
     std::string key;  // the SDK key every session, ad request and analytics event must carry
     // Answers every session and ad request with this text as it stands (an empty or broken reply),
     // to see how a client copes with a bad server.
@@ -30,7 +30,7 @@ struct ServerOptions {
 struct RecordedRequest {
     std::string method;
     std::string path;
-    std::string query;  // as sent, still encoded
+    std::string query;                                            // as sent, still encoded
     std::vector<std::pair<std::string, std::string>> parameters;  // decoded, in the sent order
     std::string contentType;
     std::string body;
@@ -67,8 +67,9 @@ private:
     void Record(RecordedRequest request);
     // A session or ad request: the key checked, then the fixed reply or {"data": ...} as `fill`
     // makes it (false: a bad request).
-    void AnswerGet(const httplib::Request& request, httplib::Response& response,
-                   const std::function<bool(const RecordedRequest&, nlohmann::ordered_json&)>& fill);
+    void AnswerGet(
+        const httplib::Request& request, httplib::Response& response,
+        const std::function<bool(const RecordedRequest&, nlohmann::ordered_json&)>& fill);
 
     AdCatalog catalog_;
     ServerOptions options_;

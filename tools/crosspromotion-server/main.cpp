@@ -1,7 +1,7 @@
 // The reference house-ad server.  crosspromotion-server --catalog FILE --key K [--port N]
 // Try it by hand beside it with
 //   viredodeza crosspromo session --url http://127.0.0.1:N --key K --user me
-// Every analytics event it accepts is printed as one JSON line.
+// Every analytics event it accepts is printed as one JSON line, without the key.
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
@@ -23,9 +23,12 @@ int Serve(CrossPromotionServer::AdCatalog catalog, CrossPromotionServer::ServerO
     CrossPromotionServer::Server server(std::move(catalog), std::move(options));
     std::mutex output;
     server.SetOnEvent([&output](const std::string& logType, const std::string& body) {
+        // The SDK key stays out of the log.
+        nlohmann::ordered_json event = nlohmann::ordered_json::parse(body);
+        event.erase("key");
         std::lock_guard lock(output);
-        std::cout << "{\"log_type\":" << nlohmann::json(logType).dump() << ",\"event\":" << body
-                  << "}" << std::endl;
+        std::cout << nlohmann::ordered_json{{"log_type", logType}, {"event", event}}.dump()
+                  << std::endl;
     });
     if (server.Start() == 0) {
         std::cerr << "crosspromotion-server: cannot listen on the requested port\n";

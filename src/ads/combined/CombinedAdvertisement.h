@@ -15,7 +15,8 @@ namespace Quillo::Ads {
 class CombinedAdvertisement : public ICombinedAdvertisement {
 public:
     // `services` is the combined service's list, which outlives this ad.
-    explicit CombinedAdvertisement(const ServiceList& services) : _advertisementsServices(services) {}
+    explicit CombinedAdvertisement(const ServiceList& services)
+        : _advertisementsServices(services) {}
 
     AdType GetAdType() const override { return _adType; }
     void Initialize(AdType adType) override;

@@ -27,15 +27,13 @@ bool CombinedAdvertisementsService::IsAvailable() const {
 }
 
 bool CombinedAdvertisementsService::IsAdReady(AdType adType) const {
-    return Any([adType](const IAdvertisementsService& service) {
-        return service.IsAdReady(adType);
-    });
+    return Any(
+        [adType](const IAdvertisementsService& service) { return service.IsAdReady(adType); });
 }
 
 bool CombinedAdvertisementsService::IsAdsShowing(AdType adType) const {
-    return Any([adType](const IAdvertisementsService& service) {
-        return service.IsAdsShowing(adType);
-    });
+    return Any(
+        [adType](const IAdvertisementsService& service) { return service.IsAdsShowing(adType); });
 }
 
 void CombinedAdvertisementsService::Register(AdType adType, const std::string& adUnit) {
