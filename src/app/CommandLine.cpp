@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CrossPromoCommand.h"
 #include "app/DatafileCommand.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
@@ -41,6 +42,10 @@ std::vector<Subcommand> Subcommands() {
         {"datafile", "encrypt, decrypt and validate adventure data files",
          [](const std::vector<std::string>& arguments, const ProgramOptions&) {
              return RunDatafileCommand(arguments);
+         }},
+        {"crosspromo", "send one request of the house-ad protocol and print the reply",
+         [](const std::vector<std::string>& arguments, const ProgramOptions& options) {
+             return RunCrossPromoCommand(arguments, options);
          }},
     };
 }

@@ -1,0 +1,145 @@
+#include "app/CrossPromoCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <thread>
+
+#include "crosspromotion/CrossPromotionNetworks.h"
+#include "crosspromotion/ServerNetwork.h"
+#include "platform/Json.h"
+#include "platform/World.h"
+
+namespace App {
+namespace {
+
+using namespace Quillo::CrossPromotion;
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+
+const std::vector<std::string> kTypes = {"banner", "interstitial", "reward"};
+
+// What the request reported: a text to print on success, or the failure.
+struct Answer {
+    std::optional<std::string> printed;
+    std::optional<std::string> failure;
+    bool Done() const { return printed || failure; }
+};
+
+ErrorCallback Fail(Answer& answer) {
+    return [&answer](AdErrorType error, const std::string& message) {
+        answer.failure = std::string(ToString(error)) + ": " + message;
+    };
+}
+
+// Runs the frame loop, which hands the reply back, until the request is over or its time is up.
+bool Wait(Engine::World& world, const std::function<bool()>& done, int timeOut) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeOut + 5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        world.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+std::string Pretty(const Engine::Json& json) {
+    return Engine::ToJsonText(json, Engine::JsonStyle::Pretty);
+}
+
+}  // namespace
+
+int RunCrossPromoCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                         std::ostream& err) {
+    CLI::App cli{"Send one request of the house-ad protocol and print the reply",
+                 "viredodeza crosspromo"};
+    cli.require_subcommand(1);
+    cli.fallthrough();
+    std::string url, key, user, type = "interstitial", file, logType = "impression", adId;
+    std::vector<std::string> params;
+    int timeOut = 10;
+    bool debug = false;
+    cli.add_option("--url", url, "the server's base URL (download: the resource's URL)")
+        ->required();
+    cli.add_option("--key", key, "the SDK key");
+    cli.add_option("--user", user, "the user id");
+    cli.add_option("--timeout", timeOut, "seconds to wait for the reply")
+        ->check(CLI::Range(1, 600));
+    cli.add_flag("--debug", debug, "log every request and reply (the key stays hidden)");
+    cli.add_subcommand("session", "the placement ratios");
+    CLI::App* request = cli.add_subcommand("request", "the ads of one type");
+    request->add_option("--type", type, "banner, interstitial or reward")
+        ->check(CLI::IsMember(kTypes));
+    CLI::App* download = cli.add_subcommand("download", "save a resource to a file");
+    download->add_option("--out", file, "the file to write")->required();
+    CLI::App* event = cli.add_subcommand("event", "send an analytics event");
+    event->add_option("--log-type", logType, "the event's path, \"impression\" by default");
+    event->add_option("--ad-id", adId, "the ad the event is about");
+    event->add_option("--param", params, "an event parameter NAME=VALUE (repeatable)");
+
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
+        return *exit;
+    std::map<std::string, std::string> eventParams;
+    for (const std::string& param : params) {
+        const std::size_t equals = param.find('=');
+        if (equals == std::string::npos) {
+            err << "viredodeza crosspromo: --param takes NAME=VALUE, not '" << param << "'\n";
+            return 2;
+        }
+        eventParams[param.substr(0, equals)] = param.substr(equals + 1);
+    }
+
+    Engine::World world(Engine::Clock::Source::Wall);
+    ServerNetwork::SetDebugLog(debug);
+    Answer answer;
+    std::shared_ptr<AnalyticsProtocol> analytics;
+    if (cli.got_subcommand("session")) {
+        CrossPromotionNetworks::SendSessionProtocol(
+            url, key, user, timeOut,
+            [&](const AdPlacementRatio& ratio) { answer.printed = Pretty(ToJson(ratio)); },
+            Fail(answer));
+    } else if (request->parsed()) {
+        CrossPromotionNetworks::SendRequestProtocol(
+            url, key, user, *AdTypeFromName(type), timeOut,
+            [&](const AdInfoTable& ads) {
+                Engine::Json json = Engine::Json::object();
+                for (const auto& [placement, info] : ads)
+                    json[std::string(ToLowerName(placement))] = ToJson(info);
+                answer.printed = Pretty(json);
+            },
+            Fail(answer));
+    } else if (download->parsed()) {
+        CrossPromotionNetworks::SendDownloadProtocol(
+            url, file, timeOut, [&] { answer.printed = "saved " + file; }, Fail(answer));
+    } else if (event->parsed()) {
+        analytics = CrossPromotionNetworks::SendAnalyticsProtocol(
+            url, logType, key, adId, user,
+            eventParams.empty() ? std::nullopt : std::optional(eventParams), timeOut);
+    }
+    const bool finished = Wait(
+        world, [&] { return analytics ? !analytics->IsSending() : answer.Done(); }, timeOut);
+    ServerNetwork::SetDebugLog(false);
+    if (analytics && finished) {
+        if (analytics->Outcome()->empty())
+            answer.printed = "sent " + logType;
+        else
+            answer.failure = "NetworkError: " + *analytics->Outcome();
+    }
+    if (!finished)
+        answer.failure = "no answer within " + std::to_string(timeOut) + " seconds";
+    if (answer.failure) {
+        err << "viredodeza crosspromo: " << *answer.failure << '\n';
+        return kFailed;
+    }
+    out << *answer.printed << '\n';
+    return kDone;
+}
+
+int RunCrossPromoCommand(const std::vector<std::string>& arguments, ProgramOptions) {
+    return RunCrossPromoCommand(arguments, std::cout, std::cerr);
+}
+
+}  // namespace App
