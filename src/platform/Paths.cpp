@@ -72,6 +72,19 @@ fs::path Paths::DefaultAssetData() {
 }
 
 std::optional<std::string> ReadFileText(const fs::path& path, std::string* error) {
+    std::error_code code;
+    const fs::file_status status = fs::status(path, code);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        if (error)
+            *error = "cannot read " + path.string() + ": it is not a regular file";
+        return std::nullopt;
+    }
+    if (fs::exists(status) && fs::file_size(path, code) > kMostFileTextBytes) {
+        if (error)
+            *error = "cannot read " + path.string() + ": it is larger than " +
+                     std::to_string(kMostFileTextBytes >> 20) + " MiB";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error)

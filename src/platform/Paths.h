@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ public:
 // over the target, and the folder is flushed, so a crash or a power cut leaves either the old
 // file or the new one. A symlinked target is followed (the real file is replaced, the link
 // stays); a target that is not a regular file (a device, a folder) is refused.
+// Reads refuse what is not a regular file (a folder, a device) and files over kMostFileTextBytes.
+inline constexpr std::uintmax_t kMostFileTextBytes = std::uintmax_t{64} << 20;
 std::optional<std::string> ReadFileText(const std::filesystem::path& path,
                                         std::string* error = nullptr);
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents,

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "platform/Json.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
@@ -38,6 +40,25 @@ TEST(Files, AtomicWriteRefusesToReplaceWhatIsNotARegularFile) {
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 3);
+}
+
+// A folder or a device given where a file is expected is named as such, never read as empty or
+// read until memory runs out.
+TEST(Files, ReadingRefusesWhatIsNotARegularFileOrTooLarge) {
+    TestSupport::TempDir dir;
+    for (const std::filesystem::path& path : {dir.Path(), std::filesystem::path("/dev/zero")}) {
+        std::string error;
+        EXPECT_FALSE(Engine::ReadFileText(path, &error).has_value()) << path;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
+    {
+        std::ofstream big(dir / "big.bin", std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(Engine::kMostFileTextBytes));
+        big.put('x');
+    }
+    std::string error;
+    EXPECT_FALSE(Engine::ReadFileText(dir / "big.bin", &error).has_value());
+    EXPECT_NE(error.find("larger than 64 MiB"), std::string::npos) << error;
 }
 
 TEST(Files, AtomicWriteReplacesWholeFilesAndReportsFailures) {
