@@ -4,6 +4,7 @@
 #include "analytics/GameEvents.h"
 #include "analytics/LogEventController.h"
 #include "app/Scenes.h"
+#include "app/StoreRecoveryNotice.h"
 #include "app/boot/PersistentControllerComponent.h"
 #include "core/BaseGameController.h"
 #include "screens/ingame/InGameController.h"
@@ -125,6 +126,7 @@ bool GameProgram::StartScene(const std::string& scene, GameMode mode, std::strin
     WaitForAdNetwork();
     GameConfig::SetCurrentGameMode(mode);
     world_->LoadSceneImmediate(scene);
+    if (const auto& recovery = Engine::PlayerPrefs::LastRecovery()) ShowStoreRecoveryNotice(*recovery);
     started_ = true;
     return true;
 }

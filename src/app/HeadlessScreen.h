@@ -11,7 +11,10 @@ namespace App {
 // Runs without a window (the automation driver, `play --headless`) step the virtual clock by
 // one frame of a 60 Hz display at a time.
 inline constexpr int kHeadlessFramesPerSecond = 60;
-// The frames that make up `seconds` on that clock, to the nearest frame.
+// The longest run asked for in one go: a day of game time (5,184,000 frames).
+inline constexpr int kMostHeadlessSeconds = 24 * 60 * 60;
+// The frames that make up `seconds` (0 .. kMostHeadlessSeconds) on that clock, to the nearest
+// frame.
 int HeadlessFrames(double seconds);
 
 // What a run without a window presents on: an image in memory of the given size in points

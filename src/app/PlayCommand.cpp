@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <cstdlib>
 #include <optional>
 
 #include "app/CanvasScale.h"
@@ -90,7 +91,17 @@ int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions opt
     cli.add_option("--seconds", run.seconds,
                    "headless: seconds of game time to run, 60 frames each")
         ->type_name("T")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                char* end = nullptr;
+                const double seconds = std::strtod(text.c_str(), &end);
+                // NaN fails both comparisons, and so is refused with the rest.
+                return end != text.c_str() && *end == '\0' && seconds >= 0 && seconds <= kMostHeadlessSeconds
+                           ? std::string()
+                           : "--seconds must be a number from 0 to " +
+                                 std::to_string(kMostHeadlessSeconds) + ", not " + text;
+            },
+            "0 .. 86400", "game seconds"));
     cli.add_option("--screenshot", run.screenshot, "headless: write the last frame as PNG here")
         ->type_name("PNG");
     if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;

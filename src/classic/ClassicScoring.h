@@ -4,8 +4,12 @@
 // The classic scoring rules, apart from the board they are applied to.
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicScoring {
 
+// a + b held within the int range: scores, counts and combos read from a stored game may sit at
+// the limit, and one more clear must not wrap them round.
+int Add(int a, int b);
+
 // Points for clearing `lineCount` lines with `comboBefore` the combo before this clear: ten per
-// line, doubled from two lines on, times the combo plus one.
+// line, doubled from two lines on, times the combo plus one; at most the largest int.
 int LineClearPoints(int lineCount, int comboBefore);
 
 // The sound of a clear that leaves the combo at `combo`: "Crush Line" up to 1, then "Combo1"

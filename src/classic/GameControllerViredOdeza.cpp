@@ -12,9 +12,11 @@
 #include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
+#include "persistence/StoredRecord.h"
 #include "persistence/UserProgress.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/RectGeometry.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Screen.h"
@@ -122,7 +124,7 @@ void GameControllerViredOdeza::StartGame() {
 
     GameStateViredOdeza& state = *gameState;
     state.SetWaveCount(0);
-    state.SetGameTryCount(state.GameTryCount() + 1);
+    state.SetGameTryCount(ClassicScoring::Add(state.GameTryCount(), 1));
     state.SetCombo(0);
     state.SetBestCombo(0);
     state.SetScore(0);
@@ -166,20 +168,30 @@ void GameControllerViredOdeza::ResumeWithEmptyTray() {
     CheckGameOver();
 }
 
+// The new game about to start overwrites the stored one: keep that first, as a record that
+// cannot be parsed is kept.
+bool GameControllerViredOdeza::KeepRefusedGame(const std::string& reason) const {
+    if (persistState && Engine::PlayerPrefs::HasKey(GameId()))
+        StoredRecord::KeepRefused(GameId(), Engine::PlayerPrefs::GetString(GameId()), reason);
+    return false;
+}
+
 bool GameControllerViredOdeza::LoadGame() {
     const GameStateViredOdeza& state = *gameState;
     if (state.IsGameOver()) return false;
     const std::optional<std::vector<int>> board = state.GetField();
-    if (!board || board->size() != static_cast<std::size_t>(bricksCount.x * bricksCount.y)) return false;
+    if (!board) return false;
+    const std::size_t cells = static_cast<std::size_t>(bricksCount.x) * bricksCount.y;
+    if (board->size() != cells)
+        return KeepRefusedGame("its board has " + std::to_string(board->size()) + " cells, not " +
+                               std::to_string(cells));
 
     const std::vector<int> shapes = state.GetFigures();
     const std::vector<float> rotations = state.GetFigureRotations();
     const std::vector<int> colors = state.GetFigureIndexes();
-    if (!IsSavedTrayUsable(shapes, rotations, colors)) {
-        Engine::Debug::LogWarning("System: The tray stored in '" + GameId() + "' does not fit the " +
-                                  std::to_string(figureControllers.size()) + " slots; a new game starts.");
-        return false;
-    }
+    if (!IsSavedTrayUsable(shapes, rotations, colors))
+        return KeepRefusedGame("its tray does not fit the " + std::to_string(figureControllers.size()) +
+                               " slots or names a shape that does not exist");
 
     for (int x = 0; x < bricksCount.x; ++x) {
         for (int y = 0; y < bricksCount.y; ++y) {
@@ -236,7 +248,7 @@ void GameControllerViredOdeza::StartPlayTimer() {
     Timer::CreateNewTimer(
         CommonText::NAME_TIMER_PLAYTIME, 1,
         [state] {
-            if (const auto live = state.lock()) live->SetPlayTime(live->PlayTime() + 1);
+            if (const auto live = state.lock()) live->SetPlayTime(ClassicScoring::Add(live->PlayTime(), 1));
         },
         -1);
 }

@@ -120,6 +120,7 @@ public:
     void StartGame() override;
     // Resumes the stored game; false (with nothing placed) when there is none to resume.
     bool LoadGame();
+    bool KeepRefusedGame(const std::string& reason) const;
     void SaveGame() override;
     void SpawnBrick(Vector2Int cell, int number);
     virtual void SpawnEmptyBrick(Vector2Int cell);

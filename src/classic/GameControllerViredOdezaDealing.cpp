@@ -1,6 +1,7 @@
 // Dealing waves (the rules are the spawner's) and raising the logic level.
 #include "classic/ClassicTuning.h"
 #include "classic/GameControllerViredOdeza.h"
+#include "classic/ClassicScoring.h"
 #include "spawning/LogicLevel.h"
 #include "core/figures/SpawnFigure.h"
 #include "persistence/GameConfig.h"
@@ -14,7 +15,7 @@ void GameControllerViredOdeza::SpawnNewFigures() {
     SpawnNewFiguresWithRule(-1);
     Trigger(configContainerAnimationController, kSpawnTrigger);
     GameStateViredOdeza& state = *gameState;
-    state.SetWaveCount(state.WaveCount() + 1);
+    state.SetWaveCount(ClassicScoring::Add(state.WaveCount(), 1));
     if (state.WaveCount() > state.BestWaveCount()) state.SetBestWaveCount(state.WaveCount());
 }
 

@@ -132,7 +132,7 @@ void GameControllerViredOdeza::EarnCoinMaybe(const FigureController& figure) {
     if (Engine::Random::Range(0.0f, 1.0f) >= coinProbability) return;
     if (persistState) {
         UserProgress& progress = UserProgress::Current();
-        progress.SetCoins(progress.Coins() + 1);
+        progress.SetCoins(ClassicScoring::Add(progress.Coins(), 1));
     }
     if (!coinEffectTemplate.build) return;
     Engine::World& world = GetWorld();
@@ -182,7 +182,7 @@ void GameControllerViredOdeza::CheckLines() {
                 HideComboDisplay();
             }
         }
-        state.SetScore(state.Score() + calculatedScore);
+        state.SetScore(ClassicScoring::Add(state.Score(), calculatedScore));
         return;
     }
 
@@ -206,10 +206,10 @@ void GameControllerViredOdeza::ScoreLines(int lineCount) {
     GameStateViredOdeza& state = *gameState;
     const bool tutorial = IsTutorialRunning();
     if (!tutorial) {
-        calculatedScore += ClassicScoring::LineClearPoints(lineCount, state.Combo());
-        state.SetCombo(state.Combo() + 1);
+        calculatedScore = ClassicScoring::Add(calculatedScore, ClassicScoring::LineClearPoints(lineCount, state.Combo()));
+        state.SetCombo(ClassicScoring::Add(state.Combo(), 1));
     }
-    state.SetScore(state.Score() + calculatedScore);
+    state.SetScore(ClassicScoring::Add(state.Score(), calculatedScore));
     SoundController::PlaySFXSound(ClassicScoring::LineClearSoundName(state.Combo()));
     if (state.Combo() > state.BestCombo()) state.SetBestCombo(state.Combo());
     state.SetComboLife(CommonValue::LIFE_COMBO);
@@ -217,14 +217,14 @@ void GameControllerViredOdeza::ScoreLines(int lineCount) {
     if (state.Combo() == 2) ShowComboDisplay();
 
     if (ClassicScoring::EarnsAllClearBonus(state.RemovedLine(), GetBlockCount())) {
-        state.SetScore(state.Score() + CommonValue::SCORE_SWIPE);
+        state.SetScore(ClassicScoring::Add(state.Score(), CommonValue::SCORE_SWIPE));
         Trigger(blockSequenceAnimator, kClearTrigger);
         SoundController::PlaySFXSound(CommonText::NAME_SFX_CLEAR_BOARD);
         GameEvents::LogAllClear(state.Score(), state.WaveCount());
     }
     if (!tutorial) {
         if (state.IsFirstStage() && state.RemovedLine() <= 0) GameEvents::LogFirstBreak(state.WaveCount());
-        state.SetRemovedLine(state.RemovedLine() + lineCount);
+        state.SetRemovedLine(ClassicScoring::Add(state.RemovedLine(), lineCount));
     }
 }
 

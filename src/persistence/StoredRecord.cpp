@@ -12,10 +12,13 @@ std::string ReadOrExplain(
     const std::function<bool(const Engine::Json&, std::string& error)>& read) {
     std::string parseError;
     const std::optional<Engine::Json> json = Engine::ParseJson(text, &parseError);
-    if (!json) return "not valid JSON: " + parseError;
-    if (!json->is_object()) return "not a JSON object";
+    if (!json)
+        return "not valid JSON: " + parseError;
+    if (!json->is_object())
+        return "not a JSON object";
     std::string fieldError;
-    if (!read(*json, fieldError)) return fieldError.empty() ? "a field has the wrong type" : fieldError;
+    if (!read(*json, fieldError))
+        return fieldError.empty() ? "a field has the wrong type" : fieldError;
     return {};
 }
 
@@ -34,10 +37,7 @@ std::string BackupKeyFor(const std::string& key, const std::string& text) {
 
 }  // namespace
 
-bool Read(const std::string& key, const std::string& text,
-          const std::function<bool(const Engine::Json&, std::string& error)>& read) {
-    const std::string reason = ReadOrExplain(text, read);
-    if (reason.empty()) return true;
+bool KeepRefused(const std::string& key, const std::string& text, const std::string& reason) {
     const std::string backup = BackupKeyFor(key, text);
     if (!Engine::PlayerPrefs::SetString(backup, text)) {
         Engine::Debug::LogError("System: The stored '" + key + "' cannot be read (" + reason +
@@ -45,9 +45,18 @@ bool Read(const std::string& key, const std::string& text,
                                 "'; it is left in place and a fresh one is used for now.");
         return false;
     }
-    Engine::PlayerPrefs::DeleteKey(key);
     Engine::Debug::LogError("System: The stored '" + key + "' cannot be read (" + reason +
                             "); it is kept as '" + backup + "' and a fresh one is used.");
+    return true;
+}
+
+bool Read(const std::string& key, const std::string& text,
+          const std::function<bool(const Engine::Json&, std::string& error)>& read) {
+    const std::string reason = ReadOrExplain(text, read);
+    if (reason.empty())
+        return true;
+    if (KeepRefused(key, text, reason))
+        Engine::PlayerPrefs::DeleteKey(key);
     return false;
 }
 

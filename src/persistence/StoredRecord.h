@@ -18,4 +18,9 @@ constexpr const char* kCorruptSuffix = ".corrupt";
 bool Read(const std::string& key, const std::string& text,
           const std::function<bool(const Engine::Json&, std::string& error)>& read);
 
+// For a record that parsed but that the game cannot use (a board of the wrong size, a tray that
+// does not fit): keeps `text`, the record stored under `key`, as Read does, and logs `reason`.
+// The key itself is left for the caller's fresh record to replace. False when it cannot be kept.
+bool KeepRefused(const std::string& key, const std::string& text, const std::string& reason);
+
 }  // namespace PuzzleGame::StoredRecord

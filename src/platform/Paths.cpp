@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -70,6 +72,19 @@ fs::path Paths::DefaultAssetData() {
 }
 
 std::optional<std::string> ReadFileText(const fs::path& path, std::string* error) {
+    std::error_code code;
+    const fs::file_status status = fs::status(path, code);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        if (error)
+            *error = "cannot read " + path.string() + ": it is not a regular file";
+        return std::nullopt;
+    }
+    if (fs::exists(status) && fs::file_size(path, code) > kMostFileTextBytes) {
+        if (error)
+            *error = "cannot read " + path.string() + ": it is larger than " +
+                     std::to_string(kMostFileTextBytes >> 20) + " MiB";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error)
@@ -86,21 +101,53 @@ std::optional<std::string> ReadFileText(const fs::path& path, std::string* error
     return contents.str();
 }
 
+namespace {
+
+// The file a write to `path` must replace: a symlink is followed, so the link stays a link.
+std::optional<fs::path> ReplaceableTarget(const fs::path& path, std::string* error) {
+    constexpr int kMostLinks = 40;  // as the kernel allows before ELOOP
+    std::error_code code;
+    fs::path target = path;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(target, code)); ++links) {
+        const fs::path next = fs::read_symlink(target, code);
+        if (code || links == kMostLinks) {
+            if (error)
+                *error = "cannot follow the link " + path.string() + ": " +
+                         (code ? code.message() : "too many levels of links");
+            return std::nullopt;
+        }
+        // A dangling link names the file to create, relative to the link's own folder.
+        target = (next.is_absolute() ? next : target.parent_path() / next).lexically_normal();
+    }
+    const fs::file_status status = fs::status(target, code);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        if (error)
+            *error = "will not replace " + target.string() + ": it is not a regular file";
+        return std::nullopt;
+    }
+    return target;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const fs::path& path, std::string_view contents, std::string* error) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::optional<fs::path> target = ReplaceableTarget(path, error);
+    if (!target)
+        return false;
+    const fs::path folder = target->has_parent_path() ? target->parent_path() : fs::path(".");
     // ".name.tmp-pid-random", appended piece by piece (GCC 12 at -O3 warns, wrongly, of an
     // overlap in the insert that "." + name makes).
     std::string hidden = ".";
-    hidden += path.filename().string();
+    hidden += target->filename().string();
     hidden += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}());
     const std::string temporary = (folder / hidden).string();
     auto fail = [&](const std::string& what) {
         if (error)
-            *error = what + " " + path.string() + ": " + std::strerror(errno);
+            *error = what + " " + target->string() + ": " + std::strerror(errno);
         ::unlink(temporary.c_str());
         return false;
     };
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail("cannot create a temporary file for");
     std::size_t written = 0;
@@ -120,9 +167,35 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents, std::strin
     }
     if (::close(fd) != 0)
         return fail("cannot close");
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
+    if (::rename(temporary.c_str(), target->c_str()) != 0)
         return fail("cannot replace");
-    return true;
+    // The new name is only durable once the folder that holds it is.
+    return SyncFolder(folder, error);
+}
+
+bool SyncFolder(const fs::path& folder, std::string* error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (!synced && error)
+        *error = "cannot flush the folder " + folder.string() + ": " + std::strerror(errno);
+    if (fd >= 0)
+        ::close(fd);
+    return synced;
+}
+
+fs::path SetAsideName(const fs::path& file, const std::string& tag) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string stem = file.stem().string() + "." + tag + "-" + stamp;
+    fs::path candidate = file.parent_path() / (stem + file.extension().string());
+    std::error_code ignored;
+    for (int n = 2; fs::exists(fs::symlink_status(candidate, ignored)); ++n)
+        candidate =
+            file.parent_path() / (stem + "-" + std::to_string(n) + file.extension().string());
+    return candidate;
 }
 
 std::filesystem::path Resources::PathOf(const std::string& name) {

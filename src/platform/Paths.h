@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,12 +22,23 @@ public:
     static std::filesystem::path DefaultAssetData();
 };
 
-// Whole-file helpers. Writes go to a temporary file in the same folder that is then renamed over
-// the target, so a crash leaves either the old file or the new one.
+// Whole-file helpers. Writes go to a temporary file in the same folder that is flushed and renamed
+// over the target, and the folder is flushed, so a crash or a power cut leaves either the old
+// file or the new one. A symlinked target is followed (the real file is replaced, the link
+// stays); a target that is not a regular file (a device, a folder) is refused.
+// Reads refuse what is not a regular file (a folder, a device) and files over kMostFileTextBytes.
+inline constexpr std::uintmax_t kMostFileTextBytes = std::uintmax_t{64} << 20;
 std::optional<std::string> ReadFileText(const std::filesystem::path& path,
                                         std::string* error = nullptr);
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents,
                      std::string* error = nullptr);
+
+// fsync of a folder, so names created or renamed in it survive a power cut.
+bool SyncFolder(const std::filesystem::path& folder, std::string* error = nullptr);
+
+// A free name beside `file` for keeping a damaged copy of it: "stem.<tag>-yyyyMMdd-HHmmss.ext",
+// numbered ("-2", ...) when that name is taken.
+std::filesystem::path SetAsideName(const std::filesystem::path& file, const std::string& tag);
 
 // Resources by name: text assets in the asset folder's "Resources" subfolder, "<name>.json".
 class Resources {

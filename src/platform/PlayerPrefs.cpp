@@ -1,45 +1,23 @@
 #include "platform/PlayerPrefs.h"
 
-#include <sqlite3.h>
-
 #include <charconv>
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/PrefsRecovery.h"
+#include "platform/SqliteStatement.h"
 
 namespace Engine {
 namespace {
 
-// A prepared statement that finalises itself.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* get() const { return statement_; }
-    explicit operator bool() const { return statement_ != nullptr; }
-    void Bind(int index, const std::string& text) {
-        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT);
-    }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-};
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text,
-                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-                : std::string();
-}
-
 std::unique_ptr<PrefsStore>& OpenStore() {
     static std::unique_ptr<PrefsStore> store;
     return store;
+}
+
+std::optional<PrefsRecoveryReport>& LastRecoveryReport() {
+    static std::optional<PrefsRecoveryReport> report;
+    return report;
 }
 
 }  // namespace
@@ -48,19 +26,57 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
     if (sqlite3_open_v2(file.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
-        error_ = "cannot open the preference store " + file.string() + ": " +
-                 (db_ ? sqlite3_errmsg(db_) : "out of memory");
-        sqlite3_close(db_);
-        db_ = nullptr;
+        error_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        Fail("cannot open the preference store ", false);
         return;
     }
     sqlite3_busy_timeout(db_, 5000);
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
         !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)")) {
-        error_ = "cannot prepare the preference store " + file.string() + ": " + error_;
-        sqlite3_close(db_);
-        db_ = nullptr;
+        const int code = sqlite3_errcode(db_);
+        Fail("cannot prepare the preference store ",
+             code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
+        return;
     }
+    if (std::string unsound = Unsoundness(); !unsound.empty()) {
+        error_ = std::move(unsound);
+        Fail("the preference store is damaged: ", true);
+    }
+}
+
+void PrefsStore::Fail(const std::string& what, bool damaged) {
+    error_ = what + file_.string() + ": " + error_;
+    damaged_ = damaged;
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+// The full check reads every page; a store of a few dozen keys takes well under a millisecond.
+std::string PrefsStore::Unsoundness() {
+    std::string problems;
+    {
+        SqliteStatement check(db_, "PRAGMA integrity_check(5)");
+        if (!check)
+            return sqlite3_errmsg(db_);
+        int step;
+        while ((step = sqlite3_step(check.get())) == SQLITE_ROW) {
+            const std::string line = check.Text(0);
+            if (line != "ok")
+                problems += (problems.empty() ? "" : "; ") + line;
+        }
+        if (step != SQLITE_DONE)
+            return sqlite3_errmsg(db_);
+    }
+    if (!problems.empty())
+        return problems;
+    // Lookups and the upsert rely on the key being unique, not merely on the table existing.
+    SqliteStatement unique(
+        db_,
+        "SELECT 1 FROM pragma_index_list('prefs') AS l WHERE l.\"unique\" = 1 AND "
+        "(SELECT group_concat(name) FROM pragma_index_info(l.name)) = 'key'");
+    if (!unique || sqlite3_step(unique.get()) != SQLITE_ROW)
+        return "the table of preferences does not keep its keys unique";
+    return {};
 }
 
 PrefsStore::~PrefsStore() {
@@ -85,21 +101,22 @@ bool PrefsStore::Report(const char* what) const {
 std::optional<std::string> PrefsStore::Get(const std::string& key) const {
     if (!db_)
         return std::nullopt;
-    Statement statement(db_, "SELECT value FROM prefs WHERE key = ?1");
+    SqliteStatement statement(db_, "SELECT value FROM prefs WHERE key = ?1");
     if (!statement)
         return std::nullopt;
     statement.Bind(1, key);
     if (sqlite3_step(statement.get()) != SQLITE_ROW)
         return std::nullopt;
-    return ColumnText(statement.get(), 0);
+    return statement.Text(0);
 }
 
 bool PrefsStore::Set(const std::string& key, const std::string& value) {
     if (!db_)
         return Report("cannot write");
-    Statement statement(db_,
-                        "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE "
-                        "SET value = excluded.value");
+    SqliteStatement statement(
+        db_,
+        "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE "
+        "SET value = excluded.value");
     if (!statement)
         return Report("cannot write");
     statement.Bind(1, key);
@@ -112,7 +129,7 @@ bool PrefsStore::Set(const std::string& key, const std::string& value) {
 bool PrefsStore::Delete(const std::string& key) {
     if (!db_)
         return Report("cannot delete");
-    Statement statement(db_, "DELETE FROM prefs WHERE key = ?1");
+    SqliteStatement statement(db_, "DELETE FROM prefs WHERE key = ?1");
     if (!statement)
         return Report("cannot delete");
     statement.Bind(1, key);
@@ -129,11 +146,27 @@ std::vector<std::pair<std::string, std::string>> PrefsStore::All() const {
     std::vector<std::pair<std::string, std::string>> entries;
     if (!db_)
         return entries;
-    Statement statement(db_, "SELECT key, value FROM prefs ORDER BY key");
+    SqliteStatement statement(db_, "SELECT key, value FROM prefs ORDER BY key");
     while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
-        entries.emplace_back(ColumnText(statement.get(), 0), ColumnText(statement.get(), 1));
+        entries.emplace_back(statement.Text(0), statement.Text(1));
     }
     return entries;
+}
+
+bool PrefsStore::SetAll(const std::vector<std::pair<std::string, std::string>>& entries) {
+    if (!db_)
+        return Report("cannot write");
+    if (!Exec("BEGIN IMMEDIATE"))
+        return Report("cannot write");
+    for (const auto& [key, value] : entries) {
+        if (!Set(key, value)) {
+            const std::string why = error_;
+            Exec("ROLLBACK");
+            error_ = why;
+            return false;
+        }
+    }
+    return Exec("COMMIT") || Report("cannot write");
 }
 
 bool PrefsStore::Save() {
@@ -147,14 +180,26 @@ bool PrefsStore::Save() {
 bool PlayerPrefs::Open(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
+    LastRecoveryReport().reset();
+    OpenStore().reset();
     auto store = std::make_unique<PrefsStore>(folder / kFileName);
+    if (store->Damaged()) {
+        auto recovered = RecoverDamagedStore(folder / kFileName, store->Error());
+        if (!recovered.store)
+            return false;
+        store = std::move(recovered.store);
+        LastRecoveryReport() = recovered.report;
+    }
     if (!store->Ok()) {
         Debug::LogError(store->Error());
-        OpenStore().reset();
         return false;
     }
     OpenStore() = std::move(store);
     return true;
+}
+
+const std::optional<PrefsRecoveryReport>& PlayerPrefs::LastRecovery() {
+    return LastRecoveryReport();
 }
 
 void PlayerPrefs::Close() {

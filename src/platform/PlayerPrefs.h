@@ -10,6 +10,13 @@ struct sqlite3;
 
 namespace Engine {
 
+// What happened when a damaged store was set aside at open.
+struct PrefsRecoveryReport {
+    std::string reason;            // why the store was refused
+    std::filesystem::path keptAs;  // the damaged file, beside the new one
+    std::size_t carriedOver = 0;   // values read from it into the fresh store
+};
+
 // The key-value preference store: text keys and text values in one SQLite table in the data
 // folder. Every write is its own committed transaction (WAL journal, full sync), so a process
 // killed at any moment leaves each key with either its old or its new value.
@@ -23,6 +30,10 @@ public:
     PrefsStore& operator=(const PrefsStore&) = delete;
 
     bool Ok() const { return db_ != nullptr; }
+    // Not Ok because the file itself is unsound: not a store at all, a failed integrity check, or
+    // a table whose keys are not unique. Such a file can be set aside and its rows salvaged;
+    // other failures (a folder in its place, no permission, a full disk) cannot be mended so.
+    bool Damaged() const { return damaged_; }
     const std::string& Error() const { return error_; }
     const std::filesystem::path& File() const { return file_; }
 
@@ -31,13 +42,19 @@ public:
     bool Delete(const std::string& key);
     bool Has(const std::string& key) const;
     std::vector<std::pair<std::string, std::string>> All() const;
+    // Writes every entry in one transaction: all of them or none.
+    bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries);
     // Writes are already durable; this checkpoints the journal into the main file.
     bool Save();
 
 private:
     bool Exec(const char* sql);
     bool Report(const char* what) const;
+    // Empty when the open store passes the integrity check and keeps its keys unique.
+    std::string Unsoundness();
+    void Fail(const std::string& what, bool damaged);
     sqlite3* db_ = nullptr;
+    bool damaged_ = false;
     std::filesystem::path file_;
     mutable std::string error_;
 };
@@ -46,8 +63,11 @@ private:
 // missing key return the default; a failed write is logged and reported by the return value.
 class PlayerPrefs {
 public:
-    // Opens the store in `folder` (file "prefs.sqlite"), replacing any open one.
+    // Opens the store in `folder` (file "prefs.sqlite"), replacing any open one. A damaged store
+    // is set aside and what can be read of it carried into a fresh one (PrefsRecovery.h); the
+    // report of that stays readable through LastRecovery() until the next Open.
     static bool Open(const std::filesystem::path& folder);
+    static const std::optional<PrefsRecoveryReport>& LastRecovery();
     static void Close();
     static bool IsOpen();
     static PrefsStore* Store();

@@ -103,6 +103,25 @@ TEST_F(EventLogTest, TheDesktopAnalyticsServiceWritesNothingWhileCollectionIsOff
     EXPECT_EQ(lines[0]["event"], "TUTORIAL_1_END");
 }
 
+// A crash mid-append leaves half a line; the next record starts on its own line and readers
+// skip the torn one.
+TEST_F(EventLogTest, ATornLastLineNeitherSpoilsTheNextRecordNorTheReader) {
+    const auto file = data_ / "analytics_events.jsonl";
+    {
+        std::ofstream torn(file, std::ios::binary);
+        torn << "{\"event\":\"A\"}\n{\"event\":\"B\",\"par";
+    }
+    Engine::DesktopAnalyticsService service(file);
+    service.LogEvent("C", {});
+    const Engine::JsonLinesFile::Contents contents = Engine::JsonLinesFile::Read(file);
+    ASSERT_EQ(contents.records.size(), 2u);
+    EXPECT_EQ(contents.records[0]["event"], "A");
+    EXPECT_EQ(contents.records[1]["event"], "C");
+    EXPECT_EQ(contents.tornLines, 1);
+    service.LogEvent("D", {});
+    EXPECT_EQ(Engine::JsonLinesFile::Read(file).records.size(), 3u);
+}
+
 TEST_F(EventLogTest, TheDesktopAttributionServiceAppendsTrackedTokens) {
     const auto file = data_ / "attribution_events.jsonl";
     Engine::DesktopAttributionService service(file);

@@ -172,6 +172,12 @@ protected:
             .value_or(Engine::Json());
     }
 
+    // The refused game kept beside the store's record, null when none was kept.
+    static Engine::Json KeptRefusedState() {
+        const std::string key = std::string(UserProgress::kClassicGameId) + ".corrupt";
+        return Engine::ParseJson(Engine::PlayerPrefs::GetString(key, "null")).value_or(Engine::Json());
+    }
+
     GameStateViredOdeza& State() { return *game->ParsedGameState(); }
     BoardBits Board() const { return game->GetOccupancy(); }
     int SlotBrickCount(int slot) const {

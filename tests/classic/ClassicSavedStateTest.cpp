@@ -67,6 +67,9 @@ TEST_P(ClassicSavedTrayTest, ATrayThatDoesNotFitTheSlotsStartsANewGame) {
     EXPECT_EQ(Board(), BoardBits{0});
     for (int slot = 0; slot < 3; ++slot) EXPECT_GT(SlotBrickCount(slot), 0) << slot;
     EXPECT_TRUE(log.Contains("does not fit the 3 slots"));
+    const Engine::Json kept = KeptRefusedState();
+    ASSERT_TRUE(kept.is_object()) << "the refused game is kept";
+    EXPECT_EQ(kept.value("score", 0), 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trays, ClassicSavedTrayTest,
@@ -74,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Trays, ClassicSavedTrayTest,
                                          TrayCase{"FourColours", {0, 1, 2}, {0, 0, 0}, {1, 2, 3, 4}},
                                          TrayCase{"TwoRotations", {0, 1, 2}, {0, 0}, {1, 2, 3}},
                                          TrayCase{"AShapeOutsideTheCatalogue", {0, 99, 2}, {0, 0, 0}, {1, 2, 3}},
-                                         TrayCase{"ANegativeShape", {0, -5, 2}, {0, 0, 0}, {1, 2, 3}}),
+                                         TrayCase{"ANegativeShape", {0, -5, 2}, {0, 0, 0}, {1, 2, 3}},
+                                         TrayCase{"AllShapesOutside", {999, 999, 999}, {0, 0, 0}, {1, 2, 3}}),
                          [](const testing::TestParamInfo<TrayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClassicGameTest, AStoredGameThatIsOverStartsANewGame) {
@@ -88,14 +92,24 @@ TEST_F(ClassicGameTest, AStoredGameThatIsOverStartsANewGame) {
     EXPECT_EQ(State().GameTryCount(), 3);
 }
 
-TEST_F(ClassicGameTest, AStoredBoardOfTheWrongSizeStartsANewGame) {
-    SavedGame saved;
-    saved.field = std::vector<int>(63, 1);
-    saved.figures = {0, 0, 0};
-    saved.colors = {1, 2, 3};
-    Resume(saved);
-    EXPECT_EQ(Board(), BoardBits{0});
-    EXPECT_EQ(State().GameTryCount(), 3);
+TEST_F(ClassicGameTest, AStoredBoardOfTheWrongSizeStartsANewGameAndIsKept) {
+    for (const std::size_t cells : {std::size_t{3}, std::size_t{63}, std::size_t{1000}}) {
+        SCOPED_TRACE(cells);
+        Engine::PlayerPrefs::DeleteKey(std::string(kKey) + ".corrupt");
+        SavedGame saved;
+        saved.field = std::vector<int>(cells, 1);
+        saved.score = 407;
+        saved.figures = {0, 0, 0};
+        saved.colors = {1, 2, 3};
+        Resume(saved);
+        EXPECT_EQ(Board(), BoardBits{0});
+        const Engine::Json kept = KeptRefusedState();
+        ASSERT_TRUE(kept.is_object());
+        EXPECT_EQ(kept.value("score", 0), 407);
+        EXPECT_EQ(kept["field"].size(), cells);
+        EXPECT_TRUE(log.Contains("board has " + std::to_string(cells) + " cells, not 64"));
+        RestartProcess();
+    }
 }
 
 TEST_F(ClassicGameTest, AResumedTrayWithoutFiguresGetsAWaveInsteadOfWaitingForever) {

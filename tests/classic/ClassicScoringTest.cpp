@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ClassicGameFixture.h"
 #include "classic/ClassicScoring.h"
 #include "persistence/CommonText.h"
@@ -95,6 +97,35 @@ TEST(ClassicScoringRules, LinePointsGrowWithLinesAndCombo) {
     EXPECT_EQ(ClassicScoring::LineClearPoints(2, 0), 40);
     EXPECT_EQ(ClassicScoring::LineClearPoints(2, 1), 80);
     EXPECT_EQ(ClassicScoring::LineClearPoints(4, 2), 240);
+}
+
+TEST(ClassicScoringRules, PointsAndCountsStopAtTheLimitInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const struct {
+        int a, b, sum;
+    } sums[] = {{1, 2, 3}, {kMax, 1, kMax}, {kMax - 5, 10, kMax}, {kMax, kMax, kMax},
+                {kMin, -1, kMin}, {kMax, -1, kMax - 1}, {-7, 3, -4}};
+    for (const auto& c : sums) EXPECT_EQ(ClassicScoring::Add(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(ClassicScoring::LineClearPoints(2, kMax), kMax);
+    EXPECT_EQ(ClassicScoring::LineClearPoints(6, kMax / 3), kMax);
+}
+
+// A stored game at the very top: the clear counts, the score stays the largest there is.
+TEST_F(ClassicGameTest, AClearOnTopOfTheLargestScoreKeepsIt) {
+    SavedGame saved = OneFigure({"........", "........", "........", "........", "........", "........",
+                                 "........", ".#######"},
+                                0);
+    saved.score = saved.topScore = std::numeric_limits<int>::max();
+    saved.combo = saved.bestCombo = std::numeric_limits<int>::max();
+    saved.comboLife = 2;
+    saved.removedLine = std::numeric_limits<int>::max();
+    Resume(saved);
+    ASSERT_EQ(Drop(0, {0, 0}), Result::Accepted);
+    EXPECT_EQ(State().Score(), std::numeric_limits<int>::max());
+    EXPECT_EQ(State().Combo(), std::numeric_limits<int>::max());
+    EXPECT_EQ(State().RemovedLine(), std::numeric_limits<int>::max());
+    EXPECT_EQ(StoredState()["score"], std::numeric_limits<int>::max());
 }
 
 class ClassicComboTest : public ClassicGameTest {

@@ -2,11 +2,64 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "platform/Json.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
 
 namespace {
+
+// A link keeps pointing where it pointed, and the file it names gets the new contents.
+TEST(Files, AtomicWriteThroughALinkReplacesTheRealFile) {
+    TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir / "real");
+    ASSERT_TRUE(Engine::WriteFileAtomic(dir / "real/device_id", "old"));
+    std::filesystem::create_symlink("real/device_id", dir / "device_id");
+    std::filesystem::create_symlink(dir / "real/absent", dir / "dangling");
+
+    ASSERT_TRUE(Engine::WriteFileAtomic(dir / "device_id", "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "device_id"));
+    EXPECT_EQ(Engine::ReadFileText(dir / "real/device_id").value(), "new");
+    ASSERT_TRUE(Engine::WriteFileAtomic(dir / "dangling", "made"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling"));
+    EXPECT_EQ(Engine::ReadFileText(dir / "real/absent").value(), "made");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "real"), {}), 2);
+}
+
+TEST(Files, AtomicWriteRefusesToReplaceWhatIsNotARegularFile) {
+    TestSupport::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directories(dir / "folder");
+    std::filesystem::create_symlink(dir / "pipe", dir / "link-to-pipe");
+    for (const char* name : {"pipe", "folder", "link-to-pipe"}) {
+        std::string error;
+        EXPECT_FALSE(Engine::WriteFileAtomic(dir / name, "x", &error)) << name;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 3);
+}
+
+// A folder or a device given where a file is expected is named as such, never read as empty or
+// read until memory runs out.
+TEST(Files, ReadingRefusesWhatIsNotARegularFileOrTooLarge) {
+    TestSupport::TempDir dir;
+    for (const std::filesystem::path& path : {dir.Path(), std::filesystem::path("/dev/zero")}) {
+        std::string error;
+        EXPECT_FALSE(Engine::ReadFileText(path, &error).has_value()) << path;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
+    {
+        std::ofstream big(dir / "big.bin", std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(Engine::kMostFileTextBytes));
+        big.put('x');
+    }
+    std::string error;
+    EXPECT_FALSE(Engine::ReadFileText(dir / "big.bin", &error).has_value());
+    EXPECT_NE(error.find("larger than 64 MiB"), std::string::npos) << error;
+}
 
 TEST(Files, AtomicWriteReplacesWholeFilesAndReportsFailures) {
     TestSupport::TempDir dir;

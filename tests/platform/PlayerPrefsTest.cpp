@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/PlayerPrefs.h"
@@ -21,17 +22,32 @@ TEST(PlayerPrefs, StoresTextAndNumbersAndSurvivesReopening) {
     PlayerPrefs::SetString("UserProgress", "{\n    \"a\": 1\n}");
     PlayerPrefs::SetInt("Sfx", 0);
     PlayerPrefs::SetString("quote's \"key\"", "x");
-    PlayerPrefs::SetString("Sfx-text", "not a number");
     PlayerPrefs::Close();
 
     ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
     EXPECT_EQ(PlayerPrefs::GetString("UserProgress"), "{\n    \"a\": 1\n}");
     EXPECT_EQ(PlayerPrefs::GetInt("Sfx", 1), 0);
     EXPECT_EQ(PlayerPrefs::GetString("quote's \"key\""), "x");
-    EXPECT_EQ(PlayerPrefs::GetInt("Sfx-text", 7),
-              7);  // unreadable numbers fall back to the default
     PlayerPrefs::DeleteKey("Sfx");
     EXPECT_FALSE(PlayerPrefs::HasKey("Sfx"));
+    PlayerPrefs::Close();
+}
+
+// A stored number is read whole or not at all: anything else falls back to the default.
+TEST(PlayerPrefs, BadlyStoredNumbersReadAsTheDefault) {
+    TestSupport::TempDir dir;
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    for (const char* text : {"not a number", "12abc", "", " 12", "12 ", "0x10", "2147483648",
+                             "-2147483649", "1e3", "12.5"}) {
+        PlayerPrefs::SetString("n", text);
+        EXPECT_EQ(PlayerPrefs::GetInt("n", 7), 7) << '"' << text << '"';
+    }
+    for (const char* text : {"1.5x", "", "nanx", "1e99999"}) {
+        PlayerPrefs::SetString("f", text);
+        EXPECT_EQ(PlayerPrefs::GetFloat("f", 7), 7) << '"' << text << '"';
+    }
+    PlayerPrefs::SetString("n", "-2147483648");
+    EXPECT_EQ(PlayerPrefs::GetInt("n", 7), std::numeric_limits<int>::min());
     PlayerPrefs::Close();
 }
 

@@ -49,6 +49,19 @@ void RunUntilDone(Engine::World& world, const Engine::WebRequest& request) {
     }
 }
 
+// A "file://" address would read or write local files and answer with no status at all.
+TEST(WebRequest, RefusesSchemesOtherThanHttpAndHttps) {
+    Engine::World world;
+    for (const char* url : {"file:///dev/null", "ftp://127.0.0.1:9/x", "dict://127.0.0.1:9/"}) {
+        auto request = Engine::WebRequest::Put(url, "{}");
+        request->Send();
+        RunUntilDone(world, *request);
+        ASSERT_TRUE(request->IsDone()) << url;
+        EXPECT_FALSE(request->Succeeded()) << url;
+        EXPECT_EQ(request->GetResult(), Engine::WebRequest::Result::ConnectionError) << url;
+    }
+}
+
 TEST(WebRequest, CompletesOnTheMainThreadWithTheServersAnswer) {
     LoopbackServer server;
     Engine::World world;

@@ -36,6 +36,36 @@ TEST(DriverBasics, AnswersEveryLineAndGoesOnAfterBadOnes) {
     EXPECT_EQ(driver.Finish(), 0);
 }
 
+// Numbers from outside are checked against their range before they can wrap into another one.
+TEST(DriverBasics, NumbersOutOfRangeAreRefusedNamingTheField) {
+    TestSupport::TempDir data;
+    DriverProcess driver(data.Path());
+    driver.Send({{"cmd", "start"}});
+    const auto now = [&driver] { return driver.Send({{"cmd", "advance"}, {"seconds", 0}})["time"]; };
+    const Json timeBefore = now();
+    ASSERT_TRUE(timeBefore.is_number());
+    const struct {
+        const char* line;
+        const char* errorFragment;
+    } cases[] = {
+        {R"({"cmd":"advance","seconds":36000000})", "\"seconds\" must be a number from 0 to 86400"},
+        {R"({"cmd":"advance","seconds":-1})", "\"seconds\" must be a number from 0 to 86400"},
+        {R"({"cmd":"drag","slot":4294967297,"x":0,"y":0})", "\"slot\" must be an integer from"},
+        {R"({"cmd":"drag","slot":1e300,"x":0,"y":0})", "\"slot\" must be an integer from"},
+        {R"({"cmd":"drag","slot":0,"x":-1e300,"y":0})", "\"x\" must be an integer from"},
+        {R"({"cmd":"drag","slot":0.5,"x":0,"y":0})", "\"slot\" must be an integer from"},
+    };
+    for (const auto& c : cases) {
+        const Json reply = driver.SendLine(c.line);
+        EXPECT_EQ(reply.value("ok", true), false) << c.line;
+        EXPECT_NE(reply.value("error", std::string()).find(c.errorFragment), std::string::npos)
+            << c.line << " -> " << reply.dump();
+    }
+    EXPECT_EQ(now(), timeBefore) << "a refused advance leaves the clock alone";
+    EXPECT_EQ(driver.Send({{"cmd", "quit"}}), (Json{{"ok", true}}));
+    EXPECT_EQ(driver.Finish(), 0);
+}
+
 TEST(DriverBasics, PreferencesWrittenBeforeTheStartReachTheNextProcess) {
     TestSupport::TempDir data;
     {

@@ -89,7 +89,10 @@ TEST(PlayHeadless, OptionsForTheOtherKindOfRunAreRefusedBeforeAnythingStarts) {
         {{"--seconds", "1"}, "add --headless"},
         {{"--screenshot", "x.png"}, "add --headless"},
         {{"--headless", "--seconds", "1", "--fullscreen"}, "--fullscreen needs a window"},
-        {{"--headless", "--seconds", "-2"}, "--seconds"},
+        {{"--headless", "--seconds", "-2"}, "--seconds must be a number from 0 to 86400"},
+        {{"--headless", "--seconds", "nan"}, "--seconds must be a number from 0 to 86400"},
+        {{"--headless", "--seconds", "40000000"}, "--seconds must be a number from 0 to 86400"},
+        {{"--headless", "--seconds", "inf"}, "--seconds must be a number from 0 to 86400"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -99,6 +102,19 @@ TEST(PlayHeadless, OptionsForTheOtherKindOfRunAreRefusedBeforeAnythingStarts) {
         EXPECT_EQ(RunPlay(arguments, dir / "play.log"), 2);
         EXPECT_NE(Text(dir / "play.log").find(c.says), std::string::npos) << Text(dir / "play.log");
         EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was written";
+    }
+}
+
+// A picture of 100000 x 100000 points would be 37 GiB: a clear error, not an abort.
+TEST(PlayHeadless, APictureLargerThanTheLimitIsAClearError) {
+    for (const char* side : {"100000", "2147483647"}) {
+        TestSupport::TempDir dir;
+        EXPECT_EQ(RunPlay({"--headless", "--seconds", "0.1", "--width", side, "--height", side,
+                           "--data-dir", (dir / "data").string()},
+                          dir / "play.log"),
+                  1);
+        EXPECT_NE(Text(dir / "play.log").find("at most 8192 x 8192 points"), std::string::npos)
+            << Text(dir / "play.log");
     }
 }
 

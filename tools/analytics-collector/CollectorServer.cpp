@@ -25,8 +25,33 @@ void Reply(httplib::Response& response, int status, const char* error) {
     reply["status"] = status == 200 ? "ok" : "error";
     reply["error"] = error ? nlohmann::ordered_json(error) : nlohmann::ordered_json(nullptr);
     response.status = status;
-    response.set_content(reply.dump(), "application/json");
+    // An error may quote bytes of a body that is not UTF-8; they are replaced, not thrown over.
+    response.set_content(
+        reply.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+        "application/json");
 }
+
+// Answered before the body is read: the connection closes rather than read what is left.
+void Refuse(httplib::Response& response, int status, const char* error) {
+    Reply(response, status, error);
+    response.set_header("Connection", "close");
+}
+
+// Counts a request while it is handled, however the handler ends.
+class InFlight {
+public:
+    InFlight(std::atomic<int>& concurrent, std::atomic<int>& most) : concurrent_(concurrent) {
+        const int now = ++concurrent_;
+        for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+        }
+    }
+    ~InFlight() { --concurrent_; }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+
+private:
+    std::atomic<int>& concurrent_;
+};
 
 bool IsJsonContent(const std::string& contentType) {
     return contentType.rfind("application/json", 0) == 0;
@@ -40,32 +65,53 @@ struct CollectorServer::Impl {
 
 CollectorServer::CollectorServer(CollectorStore& store, CollectorOptions options)
     : store_(store), options_(std::move(options)), impl_(std::make_unique<Impl>()) {
-    impl_->server.Put(R"(/.*)",
-                      [this](const httplib::Request& request, httplib::Response& response) {
-                          const int now = ++concurrent_;
-                          for (int most = mostConcurrent_;
-                               now > most && !mostConcurrent_.compare_exchange_weak(most, now);) {
-                          }
-                          if (options_.replyDelay.count() > 0)
-                              std::this_thread::sleep_for(options_.replyDelay);
-                          std::optional<std::string> problem;
-                          if (!SameKey(request.get_header_value("x-api-key"), options_.apiKey)) {
-                              ++rejected_;
-                              Reply(response, 401, "wrong API key");
-                          } else if (!IsJsonContent(request.get_header_value("Content-Type"))) {
-                              ++rejected_;
-                              Reply(response, 400, "the body must be application/json");
-                          } else if ((problem = FindEventBodyProblem(request.body))) {
-                              ++rejected_;
-                              Reply(response, 400, problem->c_str());
-                          } else if (!store_.Add({NowAsIsoText(), request.body})) {
-                              Reply(response, 500, "cannot store the event");
-                          } else {
-                              ++accepted_;
-                              Reply(response, 200, nullptr);
-                          }
-                          --concurrent_;
-                      });
+    httplib::Server& server = impl_->server;
+    // A connection that sends nothing holds a worker only this long, and there are enough
+    // workers that a handful of idle connections cannot make a valid request wait.
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    server.set_read_timeout(kReadTimeoutSeconds, 0);
+    server.set_write_timeout(kReadTimeoutSeconds, 0);
+    server.set_keep_alive_timeout(kReadTimeoutSeconds);
+    server.Put(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& content) {
+        const InFlight inFlight(concurrent_, mostConcurrent_);
+        if (options_.replyDelay.count() > 0)
+            std::this_thread::sleep_for(options_.replyDelay);
+        Handle(request, response, content);
+    });
+}
+
+// Headers first: a request without the key, or not JSON, is answered before its body is read.
+void CollectorServer::Handle(const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& content) {
+    if (!SameKey(request.get_header_value("x-api-key"), options_.apiKey)) {
+        ++rejected_;
+        return Refuse(response, 401, "wrong API key");
+    }
+    if (!IsJsonContent(request.get_header_value("Content-Type"))) {
+        ++rejected_;
+        return Refuse(response, 400, "the body must be application/json");
+    }
+    std::string body;
+    bool tooLarge = false;
+    content([&](const char* data, std::size_t length) {
+        tooLarge = body.size() + length > kMaxBodyBytes;
+        if (!tooLarge)
+            body.append(data, length);
+        return !tooLarge;
+    });
+    if (tooLarge) {
+        ++rejected_;
+        return Refuse(response, 413, "the body is larger than 64 KiB");
+    }
+    if (const auto problem = FindEventBodyProblem(body)) {
+        ++rejected_;
+        return Reply(response, 400, problem->c_str());
+    }
+    if (!store_.Add({NowAsIsoText(), body}))
+        return Reply(response, 500, "cannot store the event");
+    ++accepted_;
+    Reply(response, 200, nullptr);
 }
 
 CollectorServer::~CollectorServer() {

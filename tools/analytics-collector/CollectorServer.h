@@ -7,6 +7,12 @@
 
 #include "CollectorStore.h"
 
+namespace httplib {
+struct Request;
+struct Response;
+class ContentReader;
+}  // namespace httplib
+
 namespace AnalyticsCollector {
 
 struct CollectorOptions {
@@ -17,11 +23,18 @@ struct CollectorOptions {
     std::chrono::milliseconds replyDelay{0};
 };
 
-// Accepts the game's event PUTs (any path): 401 when "x-api-key" is not the configured key, 400
-// when the body is not one event as the game sends it, otherwise stores it with its arrival time
-// and answers 200. Serves on its own threads between Start() and Stop().
+// Accepts the game's event PUTs (any path): 401 when "x-api-key" is not the configured key and
+// 400 when the body is not JSON, both before the body is read; 413 when the body is larger than
+// kMaxBodyBytes; 400 (with a JSON error) when it is not one event as the game sends it, invalid
+// UTF-8 included; otherwise stores it with its arrival time and answers 200. Serves on
+// kWorkerThreads threads between Start() and Stop(); a connection idle for kReadTimeoutSeconds
+// is closed.
 class CollectorServer {
 public:
+    static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+    static constexpr int kWorkerThreads = 64;
+    static constexpr int kReadTimeoutSeconds = 2;
+
     CollectorServer(CollectorStore& store, CollectorOptions options);
     ~CollectorServer();
     CollectorServer(const CollectorServer&) = delete;
@@ -34,11 +47,14 @@ public:
 
     int AcceptedCount() const { return accepted_; }
     int RejectedCount() const { return rejected_; }
-    // The most requests that were being handled at the same moment.
+    // The most requests that were being handled at the same moment, and those being handled now.
     int MostConcurrentRequests() const { return mostConcurrent_; }
+    int RequestsInFlight() const { return concurrent_; }
 
 private:
     struct Impl;
+    void Handle(const httplib::Request& request, httplib::Response& response,
+                const httplib::ContentReader& content);
     CollectorStore& store_;
     CollectorOptions options_;
     std::unique_ptr<Impl> impl_;

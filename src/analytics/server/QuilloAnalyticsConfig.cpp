@@ -1,6 +1,8 @@
 #include "analytics/server/QuilloAnalyticsConfig.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/Log.h"
 
@@ -17,7 +19,33 @@ std::shared_ptr<QuilloAnalyticsConfig> QuilloAnalyticsConfig::FromResourceText(
         return nullptr;
     }
     config->ApplyEnvironment();
+    if (const std::string problem = config->Unusability(); !problem.empty()) {
+        Engine::Debug::LogError(std::string("System: the analytics configuration \"") +
+                                kResourceName + "\" cannot be used: " + problem);
+        return nullptr;
+    }
     return config;
+}
+
+std::string QuilloAnalyticsConfig::Unusability() const {
+    const auto startsWith = [this](std::string_view scheme) {
+        if (_liveURL.size() < scheme.size())
+            return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(_liveURL[i])) != scheme[i])
+                return false;
+        }
+        return true;
+    };
+    if (!_liveURL.empty() && !startsWith("http://") && !startsWith("https://"))
+        return "the endpoint is not an http:// or https:// address";
+    // The key goes into a request header: a line break there would start a header of its own.
+    for (const unsigned char c : _liveAndroidAPIKey) {
+        if (c < 0x20 || c == 0x7F)
+            return std::string("the key (") + kKeyVariable +
+                   " or \"_liveAndroidAPIKey\") holds a line break or another control character";
+    }
+    return {};
 }
 
 std::shared_ptr<QuilloAnalyticsConfig> QuilloAnalyticsConfig::FromJson(const Engine::Json& json,

@@ -16,7 +16,8 @@ public:
     static constexpr const char* kKeyVariable = "VIREDODEZA_ANALYTICS_KEY";
 
     // The resource's settings with the environment's overrides; null (and the reason in the log)
-    // when the text is not such an object.
+    // when the text is not such an object, the endpoint is not http or https, or the key holds
+    // a control character such as a line break.
     static std::shared_ptr<QuilloAnalyticsConfig> FromResourceText(const std::string& text);
     // Settings of an object; absent keys keep their defaults. Null when a key has the wrong type.
     static std::shared_ptr<QuilloAnalyticsConfig> FromJson(const Engine::Json& json,
@@ -37,6 +38,8 @@ public:
 private:
     // Non-empty environment values replace the endpoint and the key.
     void ApplyEnvironment();
+    // Why the settings cannot be used safely; empty when they can.
+    std::string Unusability() const;
 
     std::string _liveURL;
     std::string _liveAndroidAPIKey;  // the key of the store build, which the desktop shares

@@ -1,8 +1,5 @@
 #include "analytics/server/QuilloAnalyticsLocalBackUp.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -13,23 +10,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-// "AppEventRestore.corrupt-20250101-120000.json", numbered when that name is taken.
-std::filesystem::path SetAsideName(const std::filesystem::path& file) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string stem = file.stem().string() + ".corrupt-" + stamp;
-    std::filesystem::path candidate = file.parent_path() / (stem + file.extension().string());
-    std::error_code ignored;
-    for (int n = 2; std::filesystem::exists(candidate, ignored); ++n) {
-        candidate =
-            file.parent_path() / (stem + "-" + std::to_string(n) + file.extension().string());
-    }
-    return candidate;
 }
 
 }  // namespace
@@ -76,7 +56,7 @@ bool QuilloAnalyticsLocalBackUp::SaveRestoreFile(const AppEventQueue& target) {
 }
 
 void QuilloAnalyticsLocalBackUp::SetAside(const std::string& reason) {
-    const std::filesystem::path aside = SetAsideName(_restoreFilePath);
+    const std::filesystem::path aside = Engine::SetAsideName(_restoreFilePath, "corrupt");
     std::error_code error;
     std::filesystem::rename(_restoreFilePath, aside, error);
     if (error) {

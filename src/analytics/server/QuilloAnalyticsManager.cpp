@@ -54,6 +54,9 @@ void QuilloAnalyticsManager::LoadConfig(const std::string& configFileName,
 
 void QuilloAnalyticsManager::SetUpConfig(std::shared_ptr<const QuilloAnalyticsConfig> config) {
     _config = std::move(config);
+    _configSettled = true;
+    std::vector<EarlyEvent> early = std::move(_earlyEvents);
+    _earlyEvents.clear();
     // _isSending is left alone: it is only ever set while a request is in flight, and clearing it
     // then would let a second request start beside the first.
     if (!IsConfigured()) {
@@ -64,16 +67,24 @@ void QuilloAnalyticsManager::SetUpConfig(std::shared_ptr<const QuilloAnalyticsCo
     Engine::Debug::Log("System: analytics events go to " + _config->URL());
     RestoreSendEvent();
     LogRegisteredEvent();
+    for (EarlyEvent& event : early)
+        SendEvent(event.name, std::move(event.userId), std::move(event.pUserId),
+                  event.params ? &*event.params : nullptr);
 }
 
 void QuilloAnalyticsManager::LogEvent(const std::string& eventName,
                                       const EventParams* eventParams) {
+    auto userId = _userInformation->IsUserIdValid() ? std::optional(_userInformation->UserId())
+                                                    : std::nullopt;
+    if (!_configSettled) {
+        if (!eventName.empty())
+            _earlyEvents.push_back({eventName, std::move(userId), _userInformation->PUserId(),
+                                    eventParams ? std::optional(*eventParams) : std::nullopt});
+        return;
+    }
     if (!IsConfigured())
         return;
-    SendEvent(eventName,
-              _userInformation->IsUserIdValid() ? std::optional(_userInformation->UserId())
-                                                : std::nullopt,
-              _userInformation->PUserId(), eventParams);
+    SendEvent(eventName, std::move(userId), _userInformation->PUserId(), eventParams);
 }
 
 void QuilloAnalyticsManager::SendEvent(const std::string& eventName,
@@ -114,7 +125,8 @@ Engine::Routine QuilloAnalyticsManager::SendRoutine(std::weak_ptr<const int> ali
         co_return;
 
     _isSending = false;
-    if (request->Succeeded()) {
+    // A redirect or any other answer outside 2xx did not store the event.
+    if (request->Succeeded() && request->ResponseCode() / 100 == 2) {
         _retryCount = 0;
         if (!_sendDataList.empty())
             _sendDataList.erase(_sendDataList.begin());
@@ -125,7 +137,10 @@ Engine::Routine QuilloAnalyticsManager::SendRoutine(std::weak_ptr<const int> ali
     ++_retryCount;
     const double pause = retryDuration * _retryCount;
     Engine::Debug::LogWarning("System: analytics event \"" + eventName + "\" #" +
-                              std::to_string(index) + " was not delivered (" + request->Error() +
+                              std::to_string(index) + " was not delivered (" +
+                              (request->Succeeded()
+                                   ? "HTTP/1.1 " + std::to_string(request->ResponseCode())
+                                   : request->Error()) +
                               "); trying again in " + std::to_string(pause) + " s");
     SaveQueue();
     co_await Engine::WaitSeconds(pause);

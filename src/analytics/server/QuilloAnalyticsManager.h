@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "analytics/IQuilloAnalyticsManager.h"
 #include "analytics/server/IQuilloAnalyticsLocalBackUp.h"
@@ -16,8 +18,10 @@ namespace Quillo::Analytics {
 // Delivers events to the maker's analytics server: each event is one record in a queue that is
 // written to the local backup after every change and sent strictly one at a time, in order, as
 // one PUT. A failed send is retried after RetryDuration x the number of consecutive failures, in
-// game time; records left over at exit are read back and sent at the next start. Without an
-// endpoint and a key ("not configured") every event is dropped without a word.
+// game time; records left over at exit are read back and sent at the next start. Only a 2xx
+// answer delivers. Events logged while the configuration is still loading wait for it; once it
+// turns out "not configured" (no endpoint or key) they, and every later event, are dropped
+// without a word.
 class QuilloAnalyticsManager : public IQuilloAnalyticsManager {
 public:
     static constexpr const char* RegisteredEventRecordDataKey = "quillo_app_event_registered_event";
@@ -59,7 +63,16 @@ private:
     std::shared_ptr<Util::IAssetManager> _assetManager;
     Util::ICoroutineManager* _coroutineManager;
     std::shared_ptr<UserId::IUserInformation> _userInformation;
+    // An event logged before the configuration was in, as it was logged.
+    struct EarlyEvent {
+        std::string name;
+        std::optional<std::string> userId;
+        std::string pUserId;
+        std::optional<EventParams> params;
+    };
     AppEventQueue _sendDataList;
+    std::vector<EarlyEvent> _earlyEvents;
+    bool _configSettled = false;
     bool _isSending = false;
     int _retryCount = 0;
     int _eventIndex = 0;

@@ -159,7 +159,8 @@ Engine::Json DriverSession::Release() { return {{"accepted", finger_->Release()}
 
 Engine::Json DriverSession::Advance(const Engine::Json& command) {
     const double seconds = RequireNumber(command, "seconds");
-    if (seconds < 0 || !std::isfinite(seconds)) throw CommandError{"field \"seconds\" must be a finite number >= 0"};
+    if (!(seconds >= 0 && seconds <= kMostHeadlessSeconds))
+        throw CommandError{"field \"seconds\" must be a number from 0 to " + std::to_string(kMostHeadlessSeconds)};
     program_.World().RunFrames(HeadlessFrames(seconds));
     return {{"time", program_.World().GetClock().Time()}};
 }

@@ -13,6 +13,12 @@ std::unique_ptr<OffscreenScreen> OffscreenScreen::Create(int width, int height,
                 std::to_string(height);
         return nullptr;
     }
+    if (width > kMostPoints || height > kMostPoints) {
+        error = "an off-screen image is at most " + std::to_string(kMostPoints) + " x " +
+                std::to_string(kMostPoints) + " points, not " + std::to_string(width) + " x " +
+                std::to_string(height);
+        return nullptr;
+    }
     return std::unique_ptr<OffscreenScreen>(
         new OffscreenScreen(width, height, std::move(scaler), sprites));
 }

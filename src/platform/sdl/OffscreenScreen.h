@@ -17,7 +17,9 @@ namespace Engine::Sdl {
 // needs no video device or driver. One point is one pixel.
 class OffscreenScreen {
 public:
-    // Nullptr, with `error` set, for a size that is not positive.
+    // The largest side: 8192 points is 256 MiB of pixels at most.
+    static constexpr int kMostPoints = 8192;
+    // Nullptr, with `error` set, for a size that is not 1 .. kMostPoints a side.
     static std::unique_ptr<OffscreenScreen> Create(
         int width, int height, UI::CanvasScaler scaler, std::string& error,
         Art::SpriteLibrary& sprites = Art::SpriteLibrary::Shared());

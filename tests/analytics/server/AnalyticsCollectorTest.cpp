@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
 #include <regex>
+#include <vector>
 
 #include "CollectorServer.h"
 #include "CollectorStore.h"
@@ -105,6 +112,98 @@ TEST_F(CollectorTest, RefusesBodiesThatAreNotOneEvent) {
     ASSERT_TRUE(wrongType);
     EXPECT_EQ(wrongType->status, 400);
     EXPECT_TRUE(store_.All().empty());
+}
+
+// A raw connection to the collector, for requests no well-behaved client would send.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const timeval wait{30, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    }
+    ~RawConnection() { ::close(fd_); }
+    bool Connected() const { return connected_; }
+    void Send(const std::string& bytes) { (void)::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // What the server sends until it closes the connection (or 30 s pass).
+    std::string ReceiveAll() {
+        std::string received;
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(fd_, buffer, sizeof buffer, 0)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(n));
+        return received;
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+// A gigabyte announced without the key is answered at once; the body is never read.
+TEST_F(CollectorTest, AnswersAnUnauthenticatedHugeBodyBeforeReadingIt) {
+    for (const char* key : {"", "x-api-key: wrong\r\n"}) {
+        RawConnection raw(port_);
+        ASSERT_TRUE(raw.Connected());
+        raw.Send(std::string("PUT /events HTTP/1.1\r\nHost: 127.0.0.1\r\n") + key +
+                 "Content-Type: application/json\r\nContent-Length: 1073741824\r\n\r\n" +
+                 std::string(1024, '{'));
+        const std::string reply = raw.ReceiveAll();
+        EXPECT_EQ(reply.rfind("HTTP/1.1 401", 0), 0u) << reply;
+        EXPECT_NE(reply.find(R"("error":"wrong API key")"), std::string::npos) << reply;
+    }
+    EXPECT_EQ(server_.RequestsInFlight(), 0);
+}
+
+TEST_F(CollectorTest, RefusesABodyOverTheLimitAndTakesOneAtIt) {
+    const std::string start = R"({"ev_name":")";
+    const std::string rest = std::string(kValidBody).substr(std::string(R"({"ev_name":"START)").size());
+    const std::size_t limit = CollectorServer::kMaxBodyBytes;
+    const std::string atLimit = start + std::string(limit - start.size() - rest.size(), 'E') + rest;
+    ASSERT_EQ(atLimit.size(), limit);
+    auto accepted = Put(atLimit);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->status, 200);
+
+    auto refused = Put(start + std::string(limit - start.size() - rest.size() + 1, 'E') + rest);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 413);
+    EXPECT_EQ(refused->body, R"({"status":"error","error":"the body is larger than 64 KiB"})");
+    EXPECT_EQ(store_.All().size(), 1u);
+}
+
+TEST_F(CollectorTest, AnswersInvalidUtf8WithAJsonErrorAndForgetsTheRequest) {
+    std::string badByteInName = kValidBody;
+    badByteInName[13] = '\xff';
+    for (const std::string& bad : {badByteInName, std::string("{\"ev_name\":\"\xc3\x28\"}"),
+                                   std::string("\xfe\xff")}) {
+        auto reply = Put(bad);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 400);
+        const auto json = Engine::ParseJson(reply->body);
+        ASSERT_TRUE(json.has_value()) << reply->body;
+        EXPECT_EQ((*json)["status"], "error");
+    }
+    EXPECT_EQ(server_.RequestsInFlight(), 0);
+    EXPECT_TRUE(store_.All().empty());
+}
+
+// Connections that open and say nothing cannot hold every worker: a valid event gets through
+// well within the client's own five-second wait.
+TEST_F(CollectorTest, IdleConnectionsDoNotStarveAValidRequest) {
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 40; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(port_));
+        ASSERT_TRUE(idle.back()->Connected());
+    }
+    auto reply = Put(kValidBody);
+    ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+    EXPECT_EQ(reply->status, 200);
+    // And the idle ones are let go: the server closes them.
+    EXPECT_EQ(idle.front()->ReceiveAll(), "");
 }
 
 TEST_F(CollectorTest, DumpsEachEventAsOneLineWithTheBodyKeysInArrivalOrder) {

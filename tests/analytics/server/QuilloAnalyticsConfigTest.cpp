@@ -73,6 +73,31 @@ TEST(QuilloAnalyticsConfigTest, RefusesTextThatIsNotTheSettingsObject) {
     Engine::Debug::SetEchoToStderr(echo);
 }
 
+// The key goes into a header and the endpoint to the transfer: neither may be anything else.
+TEST(QuilloAnalyticsConfigTest, RefusesAKeyThatWouldInjectAHeaderAndEndpointsThatAreNotWeb) {
+    Engine::LogCapture log;
+    const bool echo = Engine::Debug::SetEchoToStderr(false);
+    const char* resource = R"({"_liveURL":"https://events.example.org/put","_liveAndroidAPIKey":"k"})";
+    for (const char* key : {"abc\r\nX-Evil: injected", "abc\n", "a\tb", "\x7f"}) {
+        ScopedVariable variable(QuilloAnalyticsConfig::kKeyVariable, key);
+        log.Clear();
+        EXPECT_FALSE(QuilloAnalyticsConfig::FromResourceText(resource));
+        EXPECT_TRUE(log.Contains("VIREDODEZA_ANALYTICS_KEY")) << "the error names the setting";
+        EXPECT_FALSE(log.Contains(key)) << "the key itself is never logged";
+    }
+    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/e", "gopher://x", "127.0.0.1:8080/e"}) {
+        ScopedVariable variable(QuilloAnalyticsConfig::kUrlVariable, url);
+        log.Clear();
+        EXPECT_FALSE(QuilloAnalyticsConfig::FromResourceText(resource)) << url;
+        EXPECT_TRUE(log.Contains("http:// or https://")) << url;
+    }
+    for (const char* url : {"HTTP://127.0.0.1:8080/e", "https://events.example.org/"}) {
+        ScopedVariable variable(QuilloAnalyticsConfig::kUrlVariable, url);
+        EXPECT_TRUE(QuilloAnalyticsConfig::FromResourceText(resource)) << url;
+    }
+    Engine::Debug::SetEchoToStderr(echo);
+}
+
 struct OverrideCase {
     const char* url;
     const char* key;

@@ -1,3 +1,8 @@
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
 #include "AnalyticsClientFixture.h"
 
 namespace AnalyticsClientTesting {
@@ -7,6 +12,62 @@ using Quillo::Analytics::EventParam;
 using Quillo::Analytics::EventParams;
 
 using QuilloAnalyticsDeliveryTest = AnalyticsClientTest;
+
+// A loopback endpoint that answers every PUT with one status (a redirect names a second
+// endpoint, which counts what reaches it).
+class FixedAnswerServer {
+public:
+    explicit FixedAnswerServer(int status) {
+        server_.Put("/events", [this, status](const httplib::Request&, httplib::Response& response) {
+            ++answered_;
+            response.status = status;
+            response.set_header("Location", Url("/moved"));
+        });
+        server_.Put("/moved", [this](const httplib::Request&, httplib::Response&) { ++redirected_; });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~FixedAnswerServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path = "/events") const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    std::atomic<int> answered_{0}, redirected_{0};
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Only a 2xx answer means the server stored the event; anything else keeps it queued.
+TEST_F(QuilloAnalyticsDeliveryTest, OnlyA2xxAnswerDelivers) {
+    struct Case {
+        int status;
+        bool delivered;
+    };
+    for (const Case& test : {Case{200, true}, Case{201, true}, Case{204, true}, Case{301, false},
+                             Case{302, false}, Case{307, false}, Case{304, false},
+                             Case{404, false}, Case{500, false}}) {
+        SCOPED_TRACE(test.status);
+        MakeClient();
+        FixedAnswerServer server(test.status);
+        Configure(server.Url(), kApiKey, 100);
+        Log("LEVEL_START");
+        ASSERT_TRUE(RunUntil([&] { return server.answered_ >= 1 && !client_->IsSending(); }));
+        EXPECT_EQ(client_->SendDataList().empty(), test.delivered);
+        EXPECT_EQ(QueueFile().value_or(Quillo::Analytics::AppEventQueue{}).empty(), test.delivered);
+        EXPECT_EQ(server.redirected_, 0) << "a PUT is never redirected";
+        if (!test.delivered) {
+            EXPECT_TRUE(log_.Contains("HTTP/1.1 " + std::to_string(test.status)));
+        }
+        std::filesystem::remove(data_ / "AppEventRestore.json");
+    }
+}
 
 TEST_F(QuilloAnalyticsDeliveryTest, SendsOnePutPerEventWithTheBodyKeysInOrder) {
     LoopbackCollector collector;

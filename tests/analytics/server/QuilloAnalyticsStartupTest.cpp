@@ -52,29 +52,35 @@ protected:
     ScopedOverrides noOverrides_;
 };
 
-TEST_F(QuilloAnalyticsStartupTest, AFreshInstallSendsRegisteredBeforeSessionStartAndRegistersOnce) {
+// Events logged while the configuration loads wait for it instead of being dropped.
+TEST_F(QuilloAnalyticsStartupTest, AFreshInstallSendsRegisteredFirstAndKeepsWhatWasLoggedEarly) {
     LoopbackCollector collector;
     WriteConfigResource(Settings(collector.Url(), kApiKey, 2, true));
-    Log("LOGGED_BEFORE_CONFIGURATION");
+    Log("LOGGED_BEFORE_CONFIGURATION", {EventParam("level", 3)});
     Boot();
-    ASSERT_TRUE(RunUntilDelivered(2, collector));
+    ASSERT_TRUE(RunUntilDelivered(4, collector));
     auto bodies = collector.Bodies();
-    ASSERT_EQ(bodies.size(), 2u);
+    ASSERT_EQ(bodies.size(), 4u);
     EXPECT_EQ(bodies[0]["ev_name"], AppEventConst::Register);
     EXPECT_EQ(bodies[0]["user_id"], nullptr);
     EXPECT_EQ(bodies[0]["p_user_id"], device_->deviceUniqueIdentifier);
     EXPECT_EQ(bodies[0]["params"], Engine::Json::array());
-    EXPECT_EQ(bodies[1]["ev_name"], AppEventConst::SessionStart);
+    EXPECT_EQ(bodies[1]["ev_name"], "LOGGED_BEFORE_CONFIGURATION");
     EXPECT_EQ(bodies[1]["user_id"], "TestUser");
-    EXPECT_EQ(bodies[1]["params"], nullptr);
+    EXPECT_EQ(bodies[1]["params"].size(), 1u);
+    EXPECT_EQ(bodies[2]["ev_name"], "LOGGED_WHILE_LOADING");
+    EXPECT_EQ(bodies[3]["ev_name"], AppEventConst::SessionStart);
+    EXPECT_EQ(bodies[3]["user_id"], "TestUser");
+    EXPECT_EQ(bodies[3]["params"], nullptr);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(QuilloAnalyticsManager::RegisteredEventRecordDataKey), 1);
 
     MakeClient();  // the next start of the program
     Boot();
-    ASSERT_TRUE(RunUntilDelivered(3, collector));
+    ASSERT_TRUE(RunUntilDelivered(6, collector));
     EXPECT_EQ(collector.EventNames(),
-              (std::vector<std::string>{AppEventConst::Register, AppEventConst::SessionStart,
-                                        AppEventConst::SessionStart}));
+              (std::vector<std::string>{AppEventConst::Register, "LOGGED_BEFORE_CONFIGURATION",
+                                        "LOGGED_WHILE_LOADING", AppEventConst::SessionStart,
+                                        "LOGGED_WHILE_LOADING", AppEventConst::SessionStart}));
 }
 
 TEST_F(QuilloAnalyticsStartupTest, ARegistrationQueuedButUndeliveredStillArrivesAfterARestart) {
@@ -83,14 +89,15 @@ TEST_F(QuilloAnalyticsStartupTest, ARegistrationQueuedButUndeliveredStillArrives
     WriteConfigResource(Settings(collector.Url(), kApiKey, 2, true));
     Boot();
     ASSERT_TRUE(RunUntil([&] { return !client_->IsSending(); }));
-    ASSERT_EQ(QueueFile()->size(), 2u);
+    ASSERT_EQ(QueueFile()->size(), 3u);
 
     collector.Start();
     MakeClient();
     Boot();
-    ASSERT_TRUE(RunUntilDelivered(3, collector));
+    ASSERT_TRUE(RunUntilDelivered(5, collector));
     EXPECT_EQ(collector.EventNames(),
-              (std::vector<std::string>{AppEventConst::Register, AppEventConst::SessionStart,
+              (std::vector<std::string>{AppEventConst::Register, "LOGGED_WHILE_LOADING",
+                                        AppEventConst::SessionStart, "LOGGED_WHILE_LOADING",
                                         AppEventConst::SessionStart}));
 }
 

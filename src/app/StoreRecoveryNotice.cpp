@@ -1,0 +1,48 @@
+#include "app/StoreRecoveryNotice.h"
+
+#include "playkit/look/UiParts.h"
+#include "platform/Object.h"
+#include "platform/Tweens.h"
+#include "platform/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace App {
+namespace {
+
+constexpr double kShownSeconds = 10;
+constexpr int kAboveEverything = 1000;
+
+}  // namespace
+
+std::string StoreRecoveryText(const Engine::PrefsRecoveryReport& report) {
+    const std::string keptAs = report.keptAs.filename().string();
+    if (report.carriedOver == 0)
+        return "Your saved data was damaged and could not be read; it was set aside as " + keptAs +
+               " and the game starts afresh.";
+    return "Your saved data was damaged. " + std::to_string(report.carriedOver) +
+           " saved values could still be read and were kept; the damaged file was set aside as " +
+           keptAs + ".";
+}
+
+void ShowStoreRecoveryNotice(const Engine::PrefsRecoveryReport& report) {
+    Engine::World& world = Engine::World::Current();
+    Engine::Object* canvas = world.CreateObject("Store Recovery Notice");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    canvas->Rect().overrideSorting = true;
+    canvas->Rect().sortingOrder = kAboveEverything;
+    Engine::UI::Image& band =
+        UiParts::AddImage(*canvas, "Band", "", {1000, 170}, {0, 780}, {0.1f, 0.1f, 0.15f, 0.92f});
+    band.SetRaycastTarget(false);
+    Engine::UI::Text& message =
+        UiParts::AddText(*band.GetObject(), "Message", StoreRecoveryText(report), 30, {940, 150},
+                         {}, {1, 0.9f, 0.6f, 1}, false);
+    message.SetWrap(true);
+    message.SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    Engine::Tweens::DelayedCall(kShownSeconds, [&world, canvas] {
+        world.Destroy(canvas);
+    })->SetLink(canvas->Token());
+}
+
+}  // namespace App
