@@ -24,8 +24,8 @@ constexpr float kBoardSide = ClassicLayout::kBoardSide;
 constexpr float kFigureBox = ClassicLayout::kFigureBox;
 static_assert(ClassicLayout::kCellSize == ClassicPrefabs::kCellSize);
 // How far the board's glow reaches past its edge, and its light.
-constexpr float kBoardGlow = 70;
-constexpr Engine::Color kBoardGlowColor{0.5f, 0.62f, 1.0f, 0.55f};
+constexpr float kBoardGlow = 60;
+constexpr Engine::Color kBoardGlowColor{0.5f, 0.62f, 1.0f, 0.32f};
 
 Engine::Object* Child(Engine::Object& parent, const std::string& name, Engine::Vec2 size,
                       Engine::Vec2 position = {}) {
@@ -83,6 +83,8 @@ FigureController* AddFigure(Engine::Object& tray, int index) {
 void AddDemonstration(Engine::Object& tray, int index, FigureController& figure) {
     Engine::Object* holder = SlotChild(tray, "Demonstration " + std::to_string(index + 1), index);
     Engine::Object* ghost = Child(*holder, "Ghost", {kFigureBox, kFigureBox});
+    // The ghost shows the figure at the board's size, as it will lie there.
+    ghost->Rect().scale = {1 / ClassicLayout::kTrayScale, 1 / ClassicLayout::kTrayScale};
     ghost->SetActive(false);
     Engine::Object* hand = Child(*ghost, "Hand", {140, 140}, {60, -90});
     auto* handImage = hand->AddComponent<Engine::UI::Image>();

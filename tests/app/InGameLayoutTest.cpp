@@ -190,10 +190,11 @@ protected:
     App::GameView::ClassicGame* game = nullptr;
     Engine::Object* hud = nullptr;
 
+    std::unique_ptr<Engine::Sdl::OffscreenScreen> screen_;
+
 private:
     TestSupport::TempDir data_;
     std::unique_ptr<App::GameProgram> program_;
-    std::unique_ptr<Engine::Sdl::OffscreenScreen> screen_;
     bool echo_ = true;
 };
 
@@ -232,6 +233,28 @@ TEST_P(InGameLayoutTest, TheComboPlateCoversNoCellAndNoPartOfTheTopBar) {
             EXPECT_FALSE(Overlap(part.bounds, cell))
                 << part.name << " covers the cell at " << Describe(cell);
     }
+}
+
+TEST_P(InGameLayoutTest, TheKeyboardHintCoversNoCellAndItsCloseButtonPutsItAwayForGood) {
+    Engine::Object* hint = FindInScene("Keyboard Hint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->ActiveInHierarchy()) << "a player at a desk is told the keys";
+    for (const Drawn& part : DrawnUnder(*hint)) {
+        EXPECT_TRUE(Inside(part.bounds, ScreenRect())) << part.name << " " << Describe(part.bounds);
+        for (const Rect& cell : Cells())
+            EXPECT_FALSE(Overlap(part.bounds, cell))
+                << part.name << " covers the cell at " << Describe(cell);
+    }
+    Engine::Object* close = FindBelow(*hint, "hintCloseButton");
+    ASSERT_NE(close, nullptr);
+    const Engine::Vec2 at = Engine::UI::ScreenCenterOf(*close);
+    screen_->Events().QueuePointerDown(0, at);
+    RunFrames(1);
+    screen_->Events().QueuePointerUp(0, at);
+    RunFrames(2);
+    EXPECT_FALSE(hint->ActiveInHierarchy());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("KeyboardHintClosed", 0), 1)
+        << "and it stays closed at the next start";
 }
 
 TEST_P(InGameLayoutTest, ToastsStayOnTheScreenAndOffTheTopBarWhereverPointsAreWon) {

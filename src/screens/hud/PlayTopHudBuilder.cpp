@@ -10,6 +10,7 @@
 #include "playkit/look/UiParts.h"
 #include "screens/hud/CoinCounter.h"
 #include "screens/hud/ComboCounter.h"
+#include "screens/hud/PlayHints.h"
 #include "screens/hud/PlayTopHUD.h"
 #include "screens/hud/ScoreDisplay.h"
 
@@ -100,6 +101,26 @@ ComboCounter* BuildCombo(Engine::Object& panel) {
     return counter;
 }
 
+// In the same band: the tutorial's line over the keyboard hint with its close button.
+void BuildHints(Engine::Object& panel) {
+    Engine::Object& band =
+        UiParts::AddChild(panel, "Hints", {1000, kComboPlateSize.y + 40}, {0, kComboPlateY});
+    auto* hints = band.AddComponent<PlayHints>();
+    hints->lessonText =
+        &AddShadowedText(band, "Lesson", 44, {1000, 60}, {0, 35}, UiPalette::kLightLabel);
+    hints->lessonText->SetText("");
+    Engine::Object& keys = UiParts::AddChild(band, "Keyboard Hint", {1000, 56}, {0, -45});
+    UiParts::AddImage(keys, "Plate", "UI_Rounded", {940, 56}, {}, UiPalette::kBar, true)
+        .SetRaycastTarget(false);
+    UiParts::AddText(keys, "Text", PlayHints::kKeyboardHint, 26, {840, 50}, {-30, 0},
+                     UiPalette::kCaption)
+        .SetShrinkToFit(true);
+    hints->keyboardHint = &keys;
+    hints->closeHintButton =
+        &UiParts::AddButton(keys, "hintCloseButton", "UI_RoundButton", "Icon_Close", {48, 48},
+                            {440, 0}, UiPalette::kSecondaryButton);
+}
+
 }  // namespace
 
 PlayTopHudParts BuildPlayTopHud(Engine::Object& parent) {
@@ -118,6 +139,7 @@ PlayTopHudParts BuildPlayTopHud(Engine::Object& parent) {
     parts.hud->settingButton =
         &UiParts::AddButton(settings, "settingButton", "UI_RoundButton", "Icon_Settings",
                             {124, 124}, {}, UiPalette::kSecondaryButton);
+    BuildHints(parent);
     parts.combo = BuildCombo(parent);
     return parts;
 }
