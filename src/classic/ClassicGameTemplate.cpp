@@ -6,24 +6,29 @@
 #include "classic/GameControllerViredOdeza.h"
 #include "core/bricks/BrickTemplate.h"
 #include "core/figures/FigurePointerInput.h"
-#include "playkit/effects/LineClearEffectTemplate.h"
-#include "playkit/effects/ScoreToastTemplate.h"
 #include "persistence/UserProgress.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
+#include "playkit/effects/LineClearEffectTemplate.h"
+#include "playkit/effects/ScoreToastTemplate.h"
+#include "playkit/look/ScreenLayout.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
 
-using ClassicPrefabs::kCellSize;
 constexpr int kBoardCells = 8;
-constexpr float kBoardSide = kBoardCells * kCellSize;
-constexpr float kFigureBox = 4 * kCellSize;  // figure bricks lie a quarter of the box apart
+constexpr float kBoardSide = ClassicLayout::kBoardSide;
+constexpr float kFigureBox = ClassicLayout::kFigureBox;
+static_assert(ClassicLayout::kCellSize == ClassicPrefabs::kCellSize);
+// How far the board's glow reaches past its edge, and its light.
+constexpr float kBoardGlow = 60;
+constexpr Engine::Color kBoardGlowColor{0.5f, 0.62f, 1.0f, 0.32f};
 
-Engine::Object* Child(Engine::Object& parent, const std::string& name, Engine::Vec2 size, Engine::Vec2 position = {}) {
+Engine::Object* Child(Engine::Object& parent, const std::string& name, Engine::Vec2 size,
+                      Engine::Vec2 position = {}) {
     Engine::Object* child = Engine::World::Current().CreateObject(name, &parent);
     child->Rect().sizeDelta = size;
     child->Rect().anchoredPosition = position;
@@ -38,8 +43,8 @@ void Stretch(Engine::Object& object) {
 }
 
 // An animator that goes back to "Idle" once the clip a trigger started has played.
-Engine::UI::Animator* AddTriggeredAnimator(Engine::Object& object,
-                                          std::initializer_list<std::pair<const char*, float>> triggers) {
+Engine::UI::Animator* AddTriggeredAnimator(
+    Engine::Object& object, std::initializer_list<std::pair<const char*, float>> triggers) {
     auto* animator = object.AddComponent<Engine::UI::Animator>();
     animator->AddState("Idle", Engine::UI::AnimationClip("Idle", 0));
     for (const auto& [trigger, length] : triggers) {
@@ -51,7 +56,9 @@ Engine::UI::Animator* AddTriggeredAnimator(Engine::Object& object,
     return animator;
 }
 
-float SlotX(int index) { return (index - (ClassicLayout::kSlotCount - 1) / 2.0f) * ClassicLayout::kSlotSpacing; }
+float SlotX(int index) {
+    return (index - (ClassicLayout::kSlotCount - 1) / 2.0f) * ClassicLayout::kSlotSpacing;
+}
 
 // One tray slot at tray scale, holding a figure box or a figure's demonstration.
 Engine::Object* SlotChild(Engine::Object& tray, const std::string& name, int index) {
@@ -76,6 +83,8 @@ FigureController* AddFigure(Engine::Object& tray, int index) {
 void AddDemonstration(Engine::Object& tray, int index, FigureController& figure) {
     Engine::Object* holder = SlotChild(tray, "Demonstration " + std::to_string(index + 1), index);
     Engine::Object* ghost = Child(*holder, "Ghost", {kFigureBox, kFigureBox});
+    // The ghost shows the figure at the board's size, as it will lie there.
+    ghost->Rect().scale = {1 / ClassicLayout::kTrayScale, 1 / ClassicLayout::kTrayScale};
     ghost->SetActive(false);
     Engine::Object* hand = Child(*ghost, "Hand", {140, 140}, {60, -90});
     auto* handImage = hand->AddComponent<Engine::UI::Image>();
@@ -112,8 +121,21 @@ void Build(Engine::Object& root, ClassicEffects effects) {
         controller->coinEffectTemplate = ClassicPrefabs::CoinEffect();
     }
 
-    Engine::Object* board = Child(root, "Board", {kBoardSide, kBoardSide}, ClassicLayout::kBoardPosition);
-    board->AddComponent<Engine::UI::Image>()->SetSprite("UI_Field");
+    // A soft light around the board lifts it off the background.
+    Engine::Object* glow =
+        Child(root, "Board Glow", {kBoardSide + 2 * kBoardGlow, kBoardSide + 2 * kBoardGlow},
+              ClassicLayout::kBoardPosition);
+    auto* glowImage = glow->AddComponent<Engine::UI::Image>();
+    glowImage->SetSprite("UI_Glow");
+    glowImage->SetType(Engine::UI::ImageType::Sliced);
+    glowImage->SetColor(kBoardGlowColor);
+    glowImage->SetRaycastTarget(false);
+
+    Engine::Object* board =
+        Child(root, "Board", {kBoardSide, kBoardSide}, ClassicLayout::kBoardPosition);
+    auto* boardImage = board->AddComponent<Engine::UI::Image>();
+    boardImage->SetSprite("UI_Board");
+    boardImage->SetType(Engine::UI::ImageType::Sliced);
     controller->fieldTransform = board;
     Engine::Object* sequence = Child(*board, "Block Sequence", {});
     Stretch(*sequence);
@@ -124,21 +146,28 @@ void Build(Engine::Object& root, ClassicEffects effects) {
     controller->effectParentTransform =
         Child(root, "Line Clear Effects", {kBoardSide, kBoardSide}, ClassicLayout::kBoardPosition);
 
-    Engine::Object* tray = Child(root, "Tray", {3 * ClassicLayout::kSlotSpacing, kFigureBox}, ClassicLayout::kTrayPosition);
+    Engine::Object* tray = Child(root, "Tray", {3 * ClassicLayout::kSlotSpacing, kFigureBox},
+                                 ClassicLayout::kTrayPosition);
     controller->configContainerAnimationController =
         AddTriggeredAnimator(*tray, {{GameControllerViredOdeza::kSpawnTrigger, 0.3f}});
-    for (int i = 0; i < ClassicLayout::kSlotCount; ++i) controller->figureControllers.push_back(AddFigure(*tray, i));
-    for (int i = 0; i < ClassicLayout::kSlotCount; ++i) AddDemonstration(*tray, i, *controller->figureControllers[i]);
+    for (int i = 0; i < ClassicLayout::kSlotCount; ++i)
+        controller->figureControllers.push_back(AddFigure(*tray, i));
+    for (int i = 0; i < ClassicLayout::kSlotCount; ++i)
+        AddDemonstration(*tray, i, *controller->figureControllers[i]);
 
+    // Toasts are kept inside this area: the screen below the top bar.
     Engine::Object* toasts = Child(root, "Score Toasts", {});
     Stretch(*toasts);
+    toasts->Rect().sizeDelta = {0, -ScreenLayout::kTopBarHeight};
+    toasts->Rect().anchoredPosition = {0, -ScreenLayout::kTopBarHeight / 2};
     controller->scoreToastParentTransform = toasts;
 }
 
 }  // namespace
 
 Engine::Template ClassicGameTemplate(ClassicEffects effects) {
-    return {UserProgress::kClassicGameId, [effects](Engine::Object& root) { Build(root, effects); }};
+    return {UserProgress::kClassicGameId,
+            [effects](Engine::Object& root) { Build(root, effects); }};
 }
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -8,12 +8,22 @@ namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 // on the screen's middle.
 struct ClassicLayout {
     static constexpr int kSlotCount = 3;
+    static constexpr float kCellSize = 116;
+    static constexpr float kBoardSide = 8 * kCellSize;
+    static constexpr float kFigureBox =
+        4 * kCellSize;  // figure bricks lie a quarter of the box apart
     static constexpr Engine::Vec2 kBoardPosition{0, 180};
-    static constexpr Engine::Vec2 kTrayPosition{0, -560};
+    static constexpr Engine::Vec2 kTrayPosition{0, -600};
     static constexpr float kSlotSpacing = 330;
-    static constexpr float kTrayScale = 0.5f;       // figures wait in the tray at half size
-    static constexpr float kVerticalOffset = 220;   // a held figure floats this far above the finger
+    // Figures wait in the tray at 0.65 of the board's size, so that a brick there is still about
+    // 37 points on a phone-sized window (easy to read and to grab), and the widest figure (four
+    // bricks) stays inside its slot; a held figure grows to the board's size.
+    static constexpr float kTrayScale = 0.65f;
+    static constexpr float kVerticalOffset = 220;  // a held figure floats this far above the finger
     static constexpr float kCoinProbability = 0.05f;
+
+    static constexpr float BoardBottom() { return kBoardPosition.y - kBoardSide / 2; }
+    static constexpr float TrayTop() { return kTrayPosition.y + kFigureBox * kTrayScale / 2; }
 };
 
 // Whether the game shows its visual effects (line-clear flashes, score toasts, coin effects).

@@ -5,6 +5,7 @@
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/ui/Image.h"
+#include "playkit/effects/CoinFlight.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicPrefabs {
 namespace {
@@ -42,7 +43,10 @@ Engine::Template EmptyCell() {
 Engine::Template CoinEffect() {
     return {"CoinVFX", [](Engine::Object& root) {
                 root.Rect().sizeDelta = {96, 96};
-                root.AddComponent<Engine::UI::Image>()->SetSprite("Coin");
+                auto* image = root.AddComponent<Engine::UI::Image>();
+                image->SetSprite("Coin");
+                image->SetRaycastTarget(false);
+                root.AddComponent<CoinFlight>();
             }};
 }
 

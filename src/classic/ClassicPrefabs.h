@@ -12,7 +12,7 @@ inline constexpr float kCellSize = 116;
 Engine::Template Brick();
 // An empty background cell with its highlight child.
 Engine::Template EmptyCell();
-// The coin that pops up where a figure earned one.
+// The coin that pops up where a figure earned one and flies to the coin count.
 Engine::Template CoinEffect();
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicPrefabs

@@ -4,6 +4,7 @@
 #include "core/FiguresViredOdeza.h"
 #include "core/figures/SpawnFigure.h"
 #include "platform/Random.h"
+#include "platform/RectGeometry.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 
@@ -11,7 +12,8 @@ void GameControllerViredOdeza::SpawnTutorialBricks(int step) {
     const TutorialBoard& board = FiguresViredOdeza::TutorialBoards().at(step);
     for (int i = 0; i < bricksCount.y; ++i) {
         for (int j = 0; j < bricksCount.x; ++j) {
-            if (const int number = board.at(i).at(j); number != 0) SpawnBrick({j, bricksCount.x - 1 - i}, number);
+            if (const int number = board.at(i).at(j); number != 0)
+                SpawnBrick({j, bricksCount.x - 1 - i}, number);
         }
     }
 }
@@ -26,25 +28,34 @@ void GameControllerViredOdeza::SpawnTutorialFigures(int step) {
     for (std::size_t i = 0; i < slots; ++i) {
         const int raw = preset.RawFigureIndices[i];
         figures[i] = raw;
-        if (raw == -1) continue;
+        if (raw == -1)
+            continue;
         figureRotations[i] = preset.Rotations.at(i);
         FigureController& figure = *figureControllers.at(i);
-        SpawnFigure(figure, brickTemplate, raw, figureRotations[i], Engine::Random::Range(1, MaxBrickNumber));
+        SpawnFigure(figure, brickTemplate, raw, figureRotations[i],
+                    Engine::Random::Range(1, MaxBrickNumber));
         figure.RegisterDemonstration(target, delay);
     }
     GameEvents::LogTutorialStart(step + 1);
 }
 
-Engine::Vec2 GameControllerViredOdeza::GetWorldPositionFromBoardIndices(Engine::Vec2 boardPosition) const {
+Engine::Vec2 GameControllerViredOdeza::GetWorldPositionFromBoardIndices(
+    Engine::Vec2 boardPosition) const {
     const Engine::Vec2 size = GetWorldBrickSize();
-    const Engine::Vec2 cell{boardPosition.x, static_cast<float>(bricksCount.y) - 1 - boardPosition.y};
+    const Engine::Vec2 cell{boardPosition.x,
+                            static_cast<float>(bricksCount.y) - 1 - boardPosition.y};
     const Engine::Vec2 fromMiddle = cell - Engine::Vec2{bricksCount.x / 2.0f, bricksCount.y / 2.0f};
-    return boardCenter + size * 0.5f + Engine::Vec2{size.x * fromMiddle.x, size.y * fromMiddle.y};
+    // Where the board is now: the window may have changed size since the game started.
+    const Engine::Vec2 centre =
+        fieldTransform ? Engine::RectGeometry::WorldPosition(*fieldTransform) : boardCenter;
+    return centre + size * 0.5f + Engine::Vec2{size.x * fromMiddle.x, size.y * fromMiddle.y};
 }
 
 void GameControllerViredOdeza::RestartDemonstration(FigureController& figure) {
-    const TutorialFigureData& preset = FiguresViredOdeza::TutorialPresets().at(gameState->TutorialLevel());
-    figure.RegisterDemonstration(GetWorldPositionFromBoardIndices(preset.TargetIndices), kDemonstrationDelay);
+    const TutorialFigureData& preset =
+        FiguresViredOdeza::TutorialPresets().at(gameState->TutorialLevel());
+    figure.RegisterDemonstration(GetWorldPositionFromBoardIndices(preset.TargetIndices),
+                                 kDemonstrationDelay);
 }
 
 void GameControllerViredOdeza::FinishTutorialStep() {

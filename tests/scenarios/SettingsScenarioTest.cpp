@@ -48,7 +48,8 @@ TEST(SettingsScenario, TogglesMuteAndUnmuteAndTheChoiceOutlivesTheProcess) {
         driver.Send({{"cmd", "advance"}, {"seconds", 1}});
         const Json closed = driver.Send({{"cmd", "state"}});
         EXPECT_EQ(closed["popups"], Json::array());
-        EXPECT_EQ(closed["buttons"], Json::parse(R"(["settingButton"])"));
+        // The top bar and the keyboard hint (a desktop player has not closed it) take clicks again.
+        EXPECT_EQ(closed["buttons"], Json::parse(R"(["settingButton","hintCloseButton"])"));
     }
 
     DriverProcess again(data.Path());

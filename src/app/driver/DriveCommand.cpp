@@ -5,20 +5,28 @@
 
 #include "app/driver/DriverProtocol.h"
 #include "app/driver/DriverSession.h"
+#include "platform/sdl/GameWindow.h"
 
 namespace App {
 
 int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
-    CLI::App cli{"The automation driver: one JSON command per line on stdin, one JSON reply per line on stdout",
-                 "viredodeza drive"};
+    CLI::App cli{
+        "The automation driver: one JSON command per line on stdin, one JSON reply per line on "
+        "stdout",
+        "viredodeza drive"};
     options.AddTo(cli);
-    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
+    Engine::Sdl::WindowOptions picture;  // the screen the game is laid out on, in points
+    cli.add_option("--width", picture.width, "picture width in points")->check(CLI::PositiveNumber);
+    cli.add_option("--height", picture.height, "picture height in points")
+        ->check(CLI::PositiveNumber);
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
+        return *exit;
     options.headless = true;
     options.Apply();
 
     // Replies own standard output; the game's log goes to standard error.
     DriverProtocol protocol;
-    DriverSession session;
+    DriverSession session(picture.width, picture.height);
     session.Register(protocol);
     protocol.Run(std::cin, std::cout);
     session.Quit();

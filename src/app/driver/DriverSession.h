@@ -16,7 +16,8 @@ class SoundJournal;
 // command acts through the game's real paths: scenes, the frame loop, the pointer, the store.
 class DriverSession {
 public:
-    DriverSession();
+    // The game laid out on a screen of that many points.
+    DriverSession(int width, int height);
     ~DriverSession();
     // Registers every command with the protocol.
     void Register(DriverProtocol& protocol);

@@ -27,7 +27,9 @@ public:
         cosine_ = std::cos(radians);
         sine_ = std::sin(radians);
     }
-    Engine::Vec2 operator()(Engine::Vec2 p) const { return {p.x * cosine_ - p.y * sine_, p.x * sine_ + p.y * cosine_}; }
+    Engine::Vec2 operator()(Engine::Vec2 p) const {
+        return {p.x * cosine_ - p.y * sine_, p.x * sine_ + p.y * cosine_};
+    }
 
 private:
     float cosine_;
@@ -134,7 +136,8 @@ std::vector<Vector2Int> FigureController::ShapeCells() const {
 }
 
 Engine::Vec2 FigureController::ScreenPointToAnchoredPosition(Engine::Vec2 screenPoint) const {
-    const Engine::Vec2 anchored = Engine::RectGeometry::AnchoredPositionFor(*GetObject(), screenPoint);
+    const Engine::Vec2 anchored =
+        Engine::RectGeometry::AnchoredPositionFor(*GetObject(), screenPoint);
     return {anchored.x, anchored.y - LowestBrickHeight()};
 }
 
@@ -149,7 +152,8 @@ Engine::Vec2 FigureController::ScreenPointPlacing(const Brick& brick, Engine::Ve
     // ScreenPointToAnchoredPosition); undone in turn, they give the finger's anchored point.
     const Engine::Vec2 boxAt = target - fromBox;
     const Engine::Vec2 fingerAnchored =
-        Engine::RectGeometry::AnchoredPositionFor(box, Engine::UI::Screen::Viewport().CanvasToScreen(boxAt)) -
+        Engine::RectGeometry::AnchoredPositionFor(
+            box, Engine::UI::Screen::Viewport().CanvasToScreen(boxAt)) -
         Engine::Vec2{0, verticalOffset - LowestBrickHeight()};
     return Engine::RectGeometry::ScreenPointFor(box, fingerAnchored);
 }
@@ -194,16 +198,22 @@ void FigureController::RegisterDemonstration(Engine::Vec2 targetWorldPosition, d
     ghost->SetAsLastSibling();
     CreateGhostBricks();
     oldPosition_ = Engine::RectGeometry::WorldPosition(*ghost);
-    const Engine::Vec2 start = oldPosition_;
+    // The ghost moves in its slot's own units, not the world's: the tray and the board keep
+    // their distance in those units when the window changes size, so the ghost still lands on
+    // its target after a resize.
+    const Engine::Vec2 start = ghost->Rect().anchoredPosition;
+    Engine::RectGeometry::SetWorldPosition(*ghost, targetWorldPosition);
+    const Engine::Vec2 target = ghost->Rect().anchoredPosition;
+    ghost->Rect().anchoredPosition = start;
     demonstrationSequence_ = Engine::Tweens::NewSequence();
     demonstrationSequence_->AppendInterval(delay)
         .AppendCallback([ghost] { ghost->SetActive(true); })
         .Append(Engine::Tweens::FromTo<Engine::Vec2>(
-            start, [ghost](Engine::Vec2 p) { Engine::RectGeometry::SetWorldPosition(*ghost, p); },
-            targetWorldPosition, kDemonstrationMove))
+            start, [ghost](Engine::Vec2 p) { ghost->Rect().anchoredPosition = p; }, target,
+            kDemonstrationMove))
         .AppendInterval(kDemonstrationPause)
         .AppendCallback([ghost, start] {
-            Engine::RectGeometry::SetWorldPosition(*ghost, start);
+            ghost->Rect().anchoredPosition = start;
             ghost->SetActive(false);
         })
         .AppendInterval(demonstrationInterval - delay);

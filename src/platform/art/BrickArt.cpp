@@ -111,19 +111,21 @@ Sprite MakeEmptyCell(int size) {
     Picture picture(size, size);
     const BrickShape shape{static_cast<float>(size)};
     const float s = static_cast<float>(size);
-    const float depth = s * 0.1f;
+    const float depth = s * 0.09f;
+    const Color floor = Color::FromRgba(0x252A5CFF);
     picture.Fill(shape, [&](Vec2 p) {
-        // Recessed: the upper edge lies in shadow, the lower one catches the light, and the
-        // floor of the cell is a little darker towards its top.
+        // Sunk into the board: the upper wall lies in shadow, the lower lip catches a little
+        // light, and the floor darkens towards the top. Kept dark so that every brick colour,
+        // the deep ones too, stands out from an empty cell.
         const float inside = -shape(p);
-        const float floor = 0.78f + 0.08f * (p.y / s);
+        const Color base = Darken(floor, 0.12f * (1 - p.y / s));
         if (inside >= depth)
-            return Color{floor, floor, floor, 1};
+            return base;
         const Vec2 n = EdgeNormal(shape, p);
         const float weight = 1.0f - inside / depth;
-        const float value = floor - 0.3f * std::max(0.0f, -n.y) * weight +
-                            0.22f * std::max(0.0f, n.y) * weight - 0.08f * std::abs(n.x) * weight;
-        return Color{value, value, value, 1};
+        Color c = Darken(base, 0.55f * std::max(0.0f, -n.y) * weight);
+        c = Lighten(c, 0.14f * std::max(0.0f, n.y) * weight);
+        return c;
     });
     return {picture.ToBitmap(), {}};
 }

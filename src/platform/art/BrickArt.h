@@ -11,7 +11,7 @@ const std::array<Color, 13>& BrickPalette();
 
 // A glossy, bevelled, rounded brick of the given colour; `size` pixels square.
 Sprite MakeBrick(Color color, int size = 128);
-// A recessed empty board cell, light grey so that a field colour can tint it.
+// A dark, recessed empty board cell; a field colour tints it.
 Sprite MakeEmptyCell(int size = 128);
 // The glowing square laid over cells of the drop preview; white, for the highlight tint.
 Sprite MakeCellHighlight(int size = 128);

@@ -40,7 +40,9 @@ void RegisterDefaultArt(SpriteLibrary& library) {
     library.Register("UI_Button", [] { return MakeButton(); });
     library.Register("UI_RoundButton", [] { return MakeRoundButton(); });
     library.Register("UI_Field", [] { return MakeField(); });
+    library.Register("UI_Board", [] { return MakeBoard(); });
     library.Register("UI_Shadow", [] { return MakeSoftShadow(); });
+    library.Register("UI_Glow", [] { return MakeSoftGlow(); });
     library.Register("UI_Ring", [] { return MakeRing(); });
     library.Register("UI_Knob", [] { return MakeKnob(); });
     library.Register("Background_Default", [] {

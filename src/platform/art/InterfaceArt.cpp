@@ -99,7 +99,27 @@ Sprite MakeField(int size) {
     return {picture.ToBitmap(), {border, border, border, border}};
 }
 
-Sprite MakeSoftShadow(int size) {
+Sprite MakeBoard(int size) {
+    const float s = static_cast<float>(size);
+    const float radius = s * 0.2f;
+    Picture picture(size, size);
+    const auto shape = [&](Vec2 p) {
+        return Sdf::RoundedBox(p, {s * 0.5f, s * 0.5f}, {s * 0.5f - 1, s * 0.5f - 1}, radius);
+    };
+    // A light rim around a deep tray: the cells sink into it and the bricks stand out.
+    picture.Fill(shape, Color::FromRgba(0x6F7FD6FF));
+    picture.Fill([&](Vec2 p) { return shape(p) + s * 0.03f; },
+                 [&](Vec2 p) {
+                     return Mix(Color::FromRgba(0x141838FF), Color::FromRgba(0x1C2150FF), p.y / s);
+                 });
+    const int border = static_cast<int>(radius) + 6;
+    return {picture.ToBitmap(), {border, border, border, border}};
+}
+
+namespace {
+
+// A blurred rounded square of one colour, sliceable.
+Sprite MakeSoftSquare(int size, Color color) {
     const float s = static_cast<float>(size);
     const float blur = s * 0.16f;
     Picture picture(size, size);
@@ -108,9 +128,19 @@ Sprite MakeSoftShadow(int size) {
             return Sdf::RoundedBox(p, {s * 0.5f, s * 0.5f},
                                    {s * 0.5f - blur * 1.2f, s * 0.5f - blur * 1.2f}, s * 0.18f);
         },
-        Color{0, 0, 0, 1}, blur * 1.6f);
+        color, blur * 1.6f);
     const int border = static_cast<int>(s * 0.46f);
     return {picture.ToBitmap(), {border, border, border, border}};
+}
+
+}  // namespace
+
+Sprite MakeSoftShadow(int size) {
+    return MakeSoftSquare(size, Color{0, 0, 0, 1});
+}
+
+Sprite MakeSoftGlow(int size) {
+    return MakeSoftSquare(size, Color{1, 1, 1, 1});
 }
 
 Sprite MakeRing(int size) {

@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/audio/MixLevels.h"
 #include "platform/audio/Wav.h"
 
 namespace Engine::Audio {
@@ -33,6 +34,7 @@ std::unique_ptr<MixerAudioPlayer> MixerAudioPlayer::Open(std::string& error,
     }
     player->opened_ = true;
     Mix_AllocateChannels(kChannels);
+    Mix_Volume(-1, MixerVolume(kEffectGain));  // under the master volume, for headroom
     player->SetEffectsVolume(1);
     player->SetMusicVolume(1);
     return player;
@@ -142,7 +144,7 @@ void MixerAudioPlayer::StartMusic(const SoundClip& clip) {
         musicWav_.clear();
         return;
     }
-    Mix_VolumeMusic(MixerVolume(musicVolume_));
+    Mix_VolumeMusic(MixerVolume(musicVolume_ * kMusicGain));
 }
 
 void MixerAudioPlayer::StopMusic() {
@@ -166,7 +168,7 @@ void MixerAudioPlayer::SetEffectsVolume(float volume) {
 
 void MixerAudioPlayer::SetMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    Mix_VolumeMusic(MixerVolume(musicVolume_));
+    Mix_VolumeMusic(MixerVolume(musicVolume_ * kMusicGain));
 }
 
 int MixerAudioPlayer::PlayingEffects() const {

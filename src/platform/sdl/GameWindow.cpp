@@ -97,8 +97,10 @@ void GameWindow::RunFrame(World& world) {
 }
 
 void GameWindow::Pace(Uint64 frameStart) {
-    if (vsync_)
-        return;
+    // Whatever the renderer says about syncing, a frame that came back early waits out the rest
+    // of its time: some displays (a virtual X server) report vsync and return from presents at
+    // once, and an idle game would then spin a core. With a real vsync a frame already took its
+    // full time here and nothing waits.
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
     const double remaining = 1.0 / framesPerSecond_ - elapsed;

@@ -19,7 +19,7 @@ struct WindowOptions {
     int height = 960;
     bool fullscreen = false;
     bool vsync = true;
-    int framesPerSecond = 60;  // the pace kept when the display does not sync
+    int framesPerSecond = 60;  // the most frames a second, whether or not the display syncs
 };
 
 // The game's window: resizable, F11 toggles full screen, sharp on high-density displays. It

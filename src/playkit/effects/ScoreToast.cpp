@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "playkit/effects/ComboPraise.h"
 #include "platform/Object.h"
+#include "platform/RectGeometry.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
+#include "playkit/effects/ComboPraise.h"
 
 namespace {
 
@@ -17,7 +18,33 @@ std::string ScoreText(int score) {
     return text;
 }
 
+// The shift along one axis that brings [low, high] inside [min, max]; centred when it is longer.
+float ShiftInside(float low, float high, float min, float max) {
+    if (high - low > max - min)
+        return (min + max) / 2 - (low + high) / 2;
+    if (low < min)
+        return min - low;
+    if (high > max)
+        return max - high;
+    return 0;
+}
+
 }  // namespace
+
+void ScoreToast::KeepInsideParent() {
+    Engine::Object* self = GetObject();
+    const Engine::Object* area = self->Parent();
+    if (!area)
+        return;
+    const Engine::Vec2 min = Engine::RectGeometry::WorldBottomLeft(*area);
+    const Engine::Vec2 max = Engine::RectGeometry::WorldTopRight(*area);
+    const Engine::Vec2 at = Engine::RectGeometry::WorldPosition(*self);
+    const Engine::Vec2 low{at.x + footprint.x, at.y + footprint.y};
+    const Engine::Vec2 high{low.x + footprint.width, low.y + footprint.height};
+    const Engine::Vec2 shift{ShiftInside(low.x, high.x, min.x, max.x),
+                             ShiftInside(low.y, high.y, min.y, max.y)};
+    Engine::RectGeometry::SetWorldPosition(*self, at + shift);
+}
 
 void ScoreToast::ShowScore(int score) {
     if (scoreText)
@@ -47,6 +74,7 @@ void ScoreToast::ShowCombo(int comboCount, int score, Engine::Color color) {
 }
 
 void ScoreToast::Fire(const char* trigger) {
+    KeepInsideParent();
     if (scoreToastAnimationController)
         scoreToastAnimationController->SetTrigger(trigger);
 }

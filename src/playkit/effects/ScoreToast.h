@@ -1,6 +1,6 @@
 #pragma once
-#include "playkit/effects/PooledEffect.h"
 #include "platform/Math.h"
+#include "playkit/effects/PooledEffect.h"
 
 namespace Engine::UI {
 class Text;
@@ -18,7 +18,13 @@ public:
     // From combo 2 on: the combo digits, the praise in `color` and "+score"; below, ShowScore.
     void ShowCombo(int comboCount, int score, Engine::Color color);
 
-    // Wired by the template.
+    // Moves the toast the least needed for its footprint to lie inside its parent's rectangle
+    // (the part of the screen toasts may use). Showing does it.
+    void KeepInsideParent();
+
+    // Wired by the template. The footprint is where the toast reaches over its whole animation,
+    // around its pivot, in its own units.
+    Engine::Rect footprint;
     Engine::UI::Text* scoreText = nullptr;
     Engine::UI::Text* comboNameText = nullptr;
     Engine::UI::Text* comboText = nullptr;

@@ -1,10 +1,12 @@
 #include "playkit/effects/ScoreToastTemplate.h"
 
+#include <algorithm>
+
+#include "platform/ui/Animator.h"
+#include "platform/ui/Text.h"
 #include "playkit/effects/ScoreToast.h"
 #include "playkit/look/UiPalette.h"
 #include "playkit/look/UiParts.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Text.h"
 
 namespace {
 
@@ -17,14 +19,41 @@ constexpr const char* kBody = "Body";
 constexpr const char* kComboGroup = "Body/Combo";
 constexpr const char* kPraise = "Body/Praise";
 
+// The body pops up to this scale, then drifts up this far.
+constexpr float kPopPeak = 1.18f;
+constexpr float kRise = 150;
+
+// The labels: sizes, boxes and places in the body.
+constexpr float kPraiseSize = 112;
+constexpr Engine::Vec2 kPraiseBox{760, kPraiseSize * 1.4f};
+constexpr Engine::Vec2 kPraiseAt{0, 30};
+constexpr float kScoreSize = 84;
+constexpr Engine::Vec2 kScoreBox{520, kScoreSize * 1.4f};
+constexpr Engine::Vec2 kScoreAt{0, -95};
+constexpr float kDigitsSize = 96;
+constexpr Engine::Vec2 kComboBox{440, kDigitsSize * 1.4f};
+constexpr Engine::Vec2 kComboAt{0, 150};
+
+// Where the body's labels reach over the animation: at rest, grown by the pop about the body's
+// middle, and risen.
+Engine::Rect Footprint() {
+    const float halfWidth = std::max({kPraiseBox.x, kScoreBox.x, kComboBox.x}) / 2;
+    const float bottom = kScoreAt.y - kScoreBox.y / 2;
+    const float top = kComboAt.y + kComboBox.y / 2;
+    const float popTop = top * kPopPeak;
+    const float reach = std::max(popTop, top + kRise);
+    return {-halfWidth * kPopPeak, bottom * kPopPeak, 2 * halfWidth * kPopPeak,
+            reach - bottom * kPopPeak};
+}
+
 // Pops in, holds, then drifts up while fading; ends with the mark that frees the toast.
 AnimationClip ToastClip(const char* name, float length, bool withCombo) {
     AnimationClip clip(name, length);
     clip.Add(AnimationTrack{
         kBody, AnimatedProperty::Alpha, {{0, 0}, {0.06f, 1}, {length * 0.7f, 1}, {length, 0}}});
-    clip.Add(Clips::ScalePop(0.32f, 0.35f, 1.18f, 1.0f, kBody));
+    clip.Add(Clips::ScalePop(0.32f, 0.35f, kPopPeak, 1.0f, kBody));
     clip.Add(AnimationTrack{
-        kBody, AnimatedProperty::PositionY, {{0, 0, Engine::Ease::OutQuad}, {length, 150}}});
+        kBody, AnimatedProperty::PositionY, {{0, 0, Engine::Ease::OutQuad}, {length, kRise}}});
     clip.Add(Clips::Hold(AnimatedProperty::Active, withCombo ? 1.0f : 0.0f, kComboGroup));
     if (withCombo)
         clip.Add(AnimationTrack{kPraise,
@@ -34,27 +63,32 @@ AnimationClip ToastClip(const char* name, float length, bool withCombo) {
     return clip;
 }
 
-Engine::UI::Text& AddLabel(Engine::Object& parent, const char* name, float size,
+Engine::UI::Text& AddLabel(Engine::Object& parent, const char* name, float size, Engine::Vec2 box,
                            Engine::Vec2 position, Engine::Color color) {
-    Engine::UI::Text& text =
-        UiParts::AddText(parent, name, "", size, {900, size * 1.4f}, position, color);
+    Engine::UI::Text& text = UiParts::AddText(parent, name, "", size, box, position, color);
+    text.SetShrinkToFit(true);
     text.SetOutline(6, UiPalette::kLabelShadow);
     text.SetShadow({0, -6}, UiPalette::kLabelShadow);
     return text;
 }
 
 void Build(Engine::Object& root) {
-    root.Rect().sizeDelta = {900, 420};
+    root.Rect().sizeDelta = {kPraiseBox.x, 420};
     auto* toast = root.AddComponent<ScoreToast>();
-    Engine::Object& body = UiParts::AddChild(root, kBody, {900, 420});
+    toast->footprint = Footprint();
+    Engine::Object& body = UiParts::AddChild(root, kBody, {kPraiseBox.x, 420});
 
-    Engine::Object& combo = UiParts::AddChild(body, "Combo", {600, 120}, {0, 150});
-    UiParts::AddText(combo, "Combo Word", "COMBO", 56, {300, 90}, {-90, 0}, UiPalette::kGoldLabel)
+    // "COMBO 3": the combo, one less than the clears in a row that the top bar's streak counts.
+    Engine::Object& combo = UiParts::AddChild(body, "Combo", kComboBox, kComboAt);
+    UiParts::AddText(combo, "Combo Word", "COMBO", 56, {240, 90}, {-90, 0}, UiPalette::kGoldLabel)
         .SetOutline(5, UiPalette::kLabelShadow);
-    toast->comboText = &AddLabel(combo, "Combo Digits", 96, {130, 0}, UiPalette::kGoldLabel);
+    toast->comboText = &AddLabel(combo, "Combo Digits", kDigitsSize, {180, kComboBox.y}, {130, 0},
+                                 UiPalette::kGoldLabel);
 
-    toast->comboNameText = &AddLabel(body, "Praise", 112, {0, 30}, UiPalette::kLightLabel);
-    toast->scoreText = &AddLabel(body, "Score", 84, {0, -95}, UiPalette::kLightLabel);
+    toast->comboNameText =
+        &AddLabel(body, "Praise", kPraiseSize, kPraiseBox, kPraiseAt, UiPalette::kLightLabel);
+    toast->scoreText =
+        &AddLabel(body, "Score", kScoreSize, kScoreBox, kScoreAt, UiPalette::kLightLabel);
 
     auto* animator = root.AddComponent<Engine::UI::Animator>();
     AnimationClip idle("Idle", 0);

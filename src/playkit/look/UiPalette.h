@@ -8,6 +8,7 @@ inline constexpr Engine::Color kPanel = Engine::Color::FromRgba(0xF7F5FFFF);
 inline constexpr Engine::Color kTitle = Engine::Color::FromRgba(0x3B3F8CFF);
 inline constexpr Engine::Color kLabel = Engine::Color::FromRgba(0x565B9EFF);
 inline constexpr Engine::Color kLightLabel = Engine::Color::FromRgba(0xFFFFFFFF);
+inline constexpr Engine::Color kCaption = Engine::Color::FromRgba(0xC9D2FFFF);
 inline constexpr Engine::Color kGoldLabel = Engine::Color::FromRgba(0xFFD54AFF);
 inline constexpr Engine::Color kLabelShadow = Engine::Color::FromRgba(0x1A1C4A99);
 inline constexpr Engine::Color kPrimaryButton = Engine::Color::FromRgba(0x4CC26AFF);

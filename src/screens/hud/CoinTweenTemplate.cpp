@@ -1,8 +1,8 @@
 #include "screens/hud/CoinTweenTemplate.h"
 
-#include "screens/hud/SlingTweenObject.h"
-#include "playkit/look/UiParts.h"
 #include "platform/ui/Image.h"
+#include "playkit/look/UiParts.h"
+#include "screens/hud/SlingTweenObject.h"
 
 namespace {
 

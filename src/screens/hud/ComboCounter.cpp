@@ -22,6 +22,9 @@ void ComboCounter::Refresh(const PuzzleGame::Gameplay::GameState& state) {
         return;
     if (label)
         label->SetText(std::to_string(value));
+    const int movesLeft = SubValue(state);
     if (subLabel)
-        subLabel->SetText(std::to_string(SubValue(state)));
+        subLabel->SetText(std::to_string(movesLeft));
+    if (subCaption)
+        subCaption->SetText(movesLeft == 1 ? "move left" : "moves left");
 }

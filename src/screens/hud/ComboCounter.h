@@ -8,7 +8,8 @@ class Text;
 }
 }  // namespace Engine
 
-// The combo of the current game: shown only from a combo of 2 on, with the moves it has left.
+// The combo of the current game: shown only from a combo of 2 on, with the moves it has left
+// (its life) and a caption that says so.
 class ComboCounter : public GameStateFollower {
 public:
     virtual int Value(const PuzzleGame::Gameplay::GameState& state) const;
@@ -18,6 +19,7 @@ public:
     Engine::Object* groupObject = nullptr;
     Engine::UI::Text* label = nullptr;
     Engine::UI::Text* subLabel = nullptr;
+    Engine::UI::Text* subCaption = nullptr;
 
 protected:
     void Refresh(const PuzzleGame::Gameplay::GameState& state) override;

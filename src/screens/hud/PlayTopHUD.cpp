@@ -1,11 +1,11 @@
 #include "screens/hud/PlayTopHUD.h"
 
-#include "playkit/popup/PopupController.h"
-#include "screens/settings/SettingPopup.h"
-#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "playkit/popup/PopupController.h"
+#include "playkit/sound/SoundController.h"
+#include "screens/settings/SettingPopup.h"
 
 void PlayTopHUD::OnEnable() {
     if (settingButton)

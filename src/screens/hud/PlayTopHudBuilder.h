@@ -5,6 +5,7 @@ class PlayTopHUD;
 class ScoreDisplay;
 class BestScoreDisplay;
 class ComboCounter;
+class CoinCounter;
 
 // What the in-game top bar is made of, for the scene set-up to reach.
 struct PlayTopHudParts {
@@ -12,8 +13,10 @@ struct PlayTopHudParts {
     ScoreDisplay* score = nullptr;
     BestScoreDisplay* bestScore = nullptr;
     ComboCounter* combo = nullptr;
+    CoinCounter* coins = nullptr;
 };
 
-// Builds the top bar along the top edge of `parent`: the best score with its crown, the score,
-// the settings button and, under the score, the combo counter.
+// Builds the top bar along the top edge of `parent`: the best score with its crown, the coins,
+// the settings button and the score under its caption; and, in the band between the board and
+// the tray, the combo counter.
 PlayTopHudParts BuildPlayTopHud(Engine::Object& parent);

@@ -1,6 +1,6 @@
 #pragma once
-#include "screens/hud/TweenObject.h"
 #include "platform/Tween.h"
+#include "screens/hud/TweenObject.h"
 
 // A flying icon that first swings back, away from its target, then flies to it.
 class SlingTweenObject : public TweenObject {

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "screens/hud/TweenObject.h"
 #include "framework/MonoSingleton.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "screens/hud/TweenObject.h"
 
 // The pool of flying icons of a scene.
 class TweenObjectController : public Quillo::MonoSingleton<TweenObjectController> {

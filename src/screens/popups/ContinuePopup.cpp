@@ -6,11 +6,6 @@
 #include "ads/AdvertisementController.h"
 #include "analytics/GameEvents.h"
 #include "classic/GameControllerViredOdeza.h"
-#include "screens/ingame/AdventureGame.h"
-#include "screens/ingame/InGameController.h"
-#include "screens/popups/PopupButtons.h"
-#include "playkit/popup/PopupController.h"
-#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
@@ -19,6 +14,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "playkit/popup/PopupController.h"
+#include "playkit/sound/SoundController.h"
+#include "screens/ingame/AdventureGame.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/FailPopup.h"
+#include "screens/popups/PopupButtons.h"
 
 namespace {
 
@@ -27,6 +28,12 @@ using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredO
 PuzzleGame::Gameplay::BaseGameController* CurrentGame() {
     return InGameController::IsLive() ? InGameController::Instance()->CurrentGameController()
                                       : nullptr;
+}
+
+// The ad notice is a FailPopup; one of another class keeps its own words.
+void Reword(BasePopup& notice, const char* title, const char* message) {
+    if (auto* wordable = dynamic_cast<FailPopup*>(&notice))
+        wordable->SetWording(title, message);
 }
 
 bool IsAdventure() {
@@ -123,8 +130,10 @@ void ContinuePopup::OnReviveButton() {
     }
     // Nothing to show yet: say so, ask for an ad, and let the player try again in time.
     ShowLoading(false);
-    if (BasePopup* notice = PopupController::GetPopup(PopupType::Popup_AdFail))
+    if (BasePopup* notice = PopupController::GetPopup(PopupType::Popup_AdFail)) {
+        Reword(*notice, FailPopup::kAdNotReadyTitle, FailPopup::kAdNotReadyMessage);
         notice->Open();
+    }
     AdvertisementController::Instance()->LoadRewardedAd();
 }
 
@@ -175,6 +184,7 @@ void ContinuePopup::OnRewardedAdDisplayFailed() {
         finish();
         return;
     }
+    Reword(*notice, FailPopup::kAdFailedTitle, FailPopup::kAdFailedMessage);
     notice->AfterCloseAction = [notice, finish] {
         notice->AfterCloseAction = nullptr;
         finish();

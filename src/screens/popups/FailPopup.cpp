@@ -1,7 +1,15 @@
 #include "screens/popups/FailPopup.h"
 
-#include "screens/popups/PopupButtons.h"
 #include "platform/Object.h"
+#include "platform/ui/Text.h"
+#include "screens/popups/PopupButtons.h"
+
+void FailPopup::SetWording(const std::string& title, const std::string& message) {
+    if (titleText)
+        titleText->SetText(title);
+    if (messageText)
+        messageText->SetText(message);
+}
 
 void FailPopup::OnAfterOpen() {
     BasePopup::OnAfterOpen();

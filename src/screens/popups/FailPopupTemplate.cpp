@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "screens/popups/FailPopup.h"
-#include "screens/popups/PopupLook.h"
-#include "playkit/look/UiParts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "playkit/look/UiParts.h"
+#include "screens/popups/FailPopup.h"
+#include "screens/popups/PopupLook.h"
 
 namespace {
 
@@ -17,12 +17,13 @@ void BuildNotice(Engine::Object& root, const std::string& title, const std::stri
                  const char* icon, Engine::Color color) {
     auto* popup = root.AddComponent<FailPopup>();
     Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
-    PopupLook::Ribbon(panel, title, kPanelSize.y, color);
+    popup->titleText = &PopupLook::Ribbon(panel, title, kPanelSize.y, color);
     UiParts::AddImage(panel, "Badge", "UI_RoundButton", {170, 170}, {0, 20}, color, true)
         .SetRaycastTarget(false);
     UiParts::AddImage(panel, "Badge Icon", icon, {100, 100}, {0, 26}).SetRaycastTarget(false);
-    PopupLook::Label(panel, "Message", line, 50, {740, 90}, {0, -140}, PopupLook::kDarkText)
-        .SetShrinkToFit(true);
+    popup->messageText =
+        &PopupLook::Label(panel, "Message", line, 50, {740, 90}, {0, -140}, PopupLook::kDarkText);
+    popup->messageText->SetShrinkToFit(true);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ Engine::Template MakeFailPopupTemplate() {
 
 Engine::Template MakeAdFailPopupTemplate() {
     return {"Popup_AdFail", [](Engine::Object& root) {
-                BuildNotice(root, "VIDEO NOT READY", "Please try again in a moment.",
+                BuildNotice(root, FailPopup::kAdNotReadyTitle, FailPopup::kAdNotReadyMessage,
                             "Icon_Pause", PopupLook::kRibbon);
             }};
 }

@@ -2,14 +2,14 @@
 
 #include <tuple>
 
-#include "screens/popups/GameOverPopup.h"
-#include "screens/popups/PopupLook.h"
-#include "playkit/look/UiPalette.h"
-#include "playkit/look/UiParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "playkit/look/UiPalette.h"
+#include "playkit/look/UiParts.h"
+#include "screens/popups/GameOverPopup.h"
+#include "screens/popups/PopupLook.h"
 
 namespace {
 
@@ -17,11 +17,12 @@ constexpr Engine::Vec2 kPanelSize{860, 1020};
 constexpr Engine::Vec2 kReplaySize{560, 170};
 
 void AddReplay(Engine::Object& panel, GameOverPopup& popup) {
-    Engine::Object& content = UiParts::AddChild(panel, "replayContentObject", kReplaySize, {0, -360});
+    Engine::Object& content =
+        UiParts::AddChild(panel, "replayContentObject", kReplaySize, {0, -360});
     popup.replayContentObject = &content;
-    popup.replayButton = &PopupLook::CaptionButton(content, "replayButton", "Icon_Replay",
-                                                   "PLAY AGAIN", kReplaySize, {},
-                                                   UiPalette::kPrimaryButton);
+    popup.replayButton =
+        &PopupLook::CaptionButton(content, "replayButton", "Icon_Replay", "PLAY AGAIN", kReplaySize,
+                                  {}, UiPalette::kPrimaryButton);
 }
 
 void BuildResult(Engine::Object& root) {
@@ -34,15 +35,16 @@ void BuildResult(Engine::Object& root) {
                                                 {0, 170}, UiPalette::kTitle);
     popup->currentScoreText->SetShrinkToFit(true);
 
+    // The crown on the left; the caption over the number on its right, so that a number of any
+    // length (up to ten digits) shrinks inside its own box instead of running into the caption.
     Engine::Object& best = UiParts::AddChild(panel, "Best Score", {600, 170}, {0, -90});
     UiParts::AddImage(best, "Plate", "UI_Rounded", {600, 170}, {}, PopupLook::kSoftPanel, true)
         .SetRaycastTarget(false);
-    UiParts::AddImage(best, "Crown", "Icon_Crown", {96, 96}, {-210, 0}, UiPalette::kGoldLabel)
+    UiParts::AddImage(best, "Crown", "Icon_Crown", {96, 96}, {-225, 0}, UiPalette::kGoldLabel)
         .SetRaycastTarget(false);
-    // Crown, caption and number read as one line: "BEST 100".
-    PopupLook::Label(best, "Best Caption", "BEST", 48, {180, 70}, {-80, 0}, UiPalette::kLabel);
+    PopupLook::Label(best, "Best Caption", "BEST", 38, {420, 48}, {50, 45}, UiPalette::kLabel);
     popup->bestScoreText =
-        &PopupLook::Label(best, "bestScoreText", "0", 80, {300, 100}, {130, 0}, UiPalette::kTitle);
+        &PopupLook::Label(best, "bestScoreText", "0", 76, {420, 92}, {50, -22}, UiPalette::kTitle);
     popup->bestScoreText->SetShrinkToFit(true);
 
     AddReplay(panel, *popup);
@@ -64,7 +66,8 @@ void BuildBestResult(Engine::Object& root) {
         UiParts::AddImage(panel, name, "Icon_Star", {side, side}, position, UiPalette::kGoldLabel)
             .SetRaycastTarget(false);
     }
-    PopupLook::Label(panel, "Score Caption", "BEST SCORE", 52, {600, 70}, {0, 70}, UiPalette::kLabel);
+    PopupLook::Label(panel, "Score Caption", "BEST SCORE", 52, {600, 70}, {0, 70},
+                     UiPalette::kLabel);
     popup->currentScoreText = &PopupLook::Label(panel, "currentScoreText", "0", 180, {720, 210},
                                                 {0, -80}, PopupLook::kBestRibbon);
     popup->currentScoreText->SetOutline(6, {1, 1, 1, 1});

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -8,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/MixLevels.h"
 #include "platform/audio/MixerAudioPlayer.h"
 #include "platform/audio/SilentAudioPlayer.h"
 
@@ -100,7 +103,9 @@ TEST_F(MixerAudioPlayerTest, PlaysEffectsAndSetsTheMasterVolumes) {
     EXPECT_FLOAT_EQ(player->EffectsVolume(), 0);
     EXPECT_FLOAT_EQ(player->MusicVolume(), 0.5f);
     EXPECT_EQ(Mix_MasterVolume(-1), 0);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    // Music and effects keep their headroom under the master volumes.
+    EXPECT_EQ(Mix_VolumeMusic(-1), static_cast<int>(std::lround(0.5f * kMusicGain * MIX_MAX_VOLUME)));
+    EXPECT_EQ(Mix_Volume(0, -1), static_cast<int>(std::lround(kEffectGain * MIX_MAX_VOLUME)));
 }
 
 TEST_F(MixerAudioPlayerTest, MusicNotYetMadeIsMadeAsideAndStartsOnTheMainThread) {

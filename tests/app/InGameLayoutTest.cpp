@@ -1,0 +1,288 @@
+// The in-game screen's layout through the real program at a phone's size, a tall screen's and a
+// landscape window's: worked out from the laid-out rectangles of what is drawn, frame by frame
+// where things move. Nothing of the combo plate may cover a board cell or the top bar, toasts
+// may not reach the top bar, and nothing may leave the screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameProgram.h"
+#include "app/HeadlessScreen.h"
+#include "app/driver/GameView.h"
+#include "classic/GameControllerViredOdeza.h"
+#include "classic/state/GameStateViredOdeza.h"
+#include "persistence/UserProgress.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
+#include "playkit/effects/ScoreToast.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Engine::Rect;
+
+struct ScreenSize {
+    int width;
+    int height;
+    const char* name;
+};
+
+constexpr ScreenSize kSizes[] = {
+    {540, 960, "Phone"},
+    {1080, 1920, "TallPhone"},
+    {1600, 900, "Landscape"},
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    // Touching edges do not cover anything.
+    constexpr float kSlack = 0.5f;
+    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
+           a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+std::string Describe(const Rect& r) {
+    std::ostringstream text;
+    text << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
+    return text.str();
+}
+
+// Where everything drawn under `root` lies, in canvas units: one rectangle per active graphic.
+struct Drawn {
+    std::string name;
+    Rect bounds;
+};
+std::vector<Drawn> DrawnUnder(const Engine::Object& root) {
+    std::vector<Engine::UI::Graphic*> graphics;
+    root.GetComponentsInChildren(graphics);
+    std::vector<Drawn> drawn;
+    for (const Engine::UI::Graphic* graphic : graphics) {
+        if (graphic->IsActiveAndEnabled())
+            drawn.push_back({graphic->GetObject()->Name(),
+                             Engine::UI::LayoutOf(*graphic->GetObject()).CanvasBounds()});
+    }
+    return drawn;
+}
+
+class InGameLayoutTest : public ::testing::TestWithParam<ScreenSize> {
+protected:
+    void SetUp() override {
+        echo_ = Engine::Debug::SetEchoToStderr(false);
+        Engine::Paths::SetAssetData(VIREDODEZA_ASSETS_DIR);
+        Engine::Paths::SetPersistentData(data_.Path());
+        Engine::Random::SeedProcess(1);
+        StoreGameAfterTheTutorial();
+        program_ = std::make_unique<App::GameProgram>(Engine::Clock::Source::Virtual);
+        std::string error;
+        screen_ = App::AttachHeadlessScreen(program_->World(), GetParam().width, GetParam().height,
+                                            error);
+        ASSERT_NE(screen_, nullptr) << error;
+        ASSERT_TRUE(program_->Start(error)) << error;
+        program_->World().RunFor(1.0);  // the board has sprung up to its size
+        game = App::GameView::CurrentClassicGame();
+        ASSERT_NE(game, nullptr);
+        hud = FindInScene("Play Top HUD");
+        ASSERT_NE(hud, nullptr);
+    }
+
+    void TearDown() override {
+        if (program_) {
+            program_->Quit();
+            screen_->Detach();
+            screen_.reset();
+            program_.reset();
+        }
+        Engine::Debug::SetEchoToStderr(echo_);
+    }
+
+    void StoreGameAfterTheTutorial() {
+        Engine::Json state = PuzzleGame::Gameplay::PuzzleViredOdeza::GameStateViredOdeza().ToJson();
+        state["field"] = std::vector<int>(64, 0);
+        state["figures"] = {6, 1, 0};
+        state["figureRotations"] = {0, 0, 0};
+        state["figureIndexes"] = {2, 3, 4};
+        state["tutorialLevel"] = -1;
+        state["isGameOver"] = false;
+        ASSERT_TRUE(Engine::PlayerPrefs::Open(data_.Path()));
+        Engine::PlayerPrefs::SetString(PuzzleGame::UserProgress::kClassicGameId,
+                                       Engine::ToJsonText(state));
+        Engine::PlayerPrefs::Close();
+    }
+
+    Engine::Object* FindInScene(const std::string& name) const {
+        for (const Engine::Scene* scene : program_->World().LoadedScenes()) {
+            for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+                if (Engine::Object* found = FindBelow(*scene->Root(i), name))
+                    return found;
+            }
+        }
+        return nullptr;
+    }
+    static Engine::Object* FindBelow(Engine::Object& object, const std::string& name) {
+        if (object.Name() == name)
+            return &object;
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            if (Engine::Object* found = FindBelow(*object.Child(i), name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static Rect ScreenRect() {
+        const Engine::UI::CanvasViewport& viewport = Engine::UI::Screen::Viewport();
+        return {0, 0, viewport.CanvasWidth(), viewport.CanvasHeight()};
+    }
+    Rect TopBar() const { return Engine::UI::LayoutOf(*hud).CanvasBounds(); }
+    std::vector<Rect> Cells() const {
+        std::vector<Rect> cells;
+        for (const auto& column : game->backgroundBricks) {
+            for (const auto* cell : column)
+                cells.push_back(Engine::UI::LayoutOf(*cell->GetObject()).CanvasBounds());
+        }
+        return cells;
+    }
+
+    // Every drawn part of every toast playing now: on the screen, off the top bar.
+    void ExpectToastsPlaced(const std::string& when) const {
+        const Engine::Object& toasts = *game->scoreToastParentTransform;
+        for (std::size_t i = 0; i < toasts.ChildCount(); ++i) {
+            const Engine::Object* toast = toasts.Child(i);
+            if (!toast->ActiveInHierarchy())
+                continue;
+            for (const Drawn& part : DrawnUnder(*toast)) {
+                EXPECT_TRUE(Inside(part.bounds, ScreenRect()))
+                    << when << ": " << part.name << " at " << Describe(part.bounds)
+                    << " leaves the screen";
+                EXPECT_FALSE(Overlap(part.bounds, TopBar()))
+                    << when << ": " << part.name << " at " << Describe(part.bounds)
+                    << " covers the top bar";
+            }
+        }
+    }
+
+    // Shows a combo toast for a drop at `where` (canvas units) and checks it over its animation.
+    void PlayToastAt(Engine::Vec2 where, int combo, int score, const std::string& name) {
+        game->dropPosition = where;
+        game->ShowScoreToastAt(combo, score);
+        for (int frame = 0; frame < 90; ++frame) {
+            ExpectToastsPlaced(name + ", frame " + std::to_string(frame));
+            program_->World().RunFrames(1);
+        }
+    }
+
+    void RunFrames(int count) { program_->World().RunFrames(count); }
+
+    App::GameView::ClassicGame* game = nullptr;
+    Engine::Object* hud = nullptr;
+
+    std::unique_ptr<Engine::Sdl::OffscreenScreen> screen_;
+
+private:
+    TestSupport::TempDir data_;
+    std::unique_ptr<App::GameProgram> program_;
+    bool echo_ = true;
+};
+
+TEST_P(InGameLayoutTest, TheTopBarFitsTheScreenAndItsPartsStayApart) {
+    ASSERT_TRUE(Inside(TopBar(), ScreenRect())) << Describe(TopBar());
+    std::vector<Drawn> parts;
+    for (const char* name : {"Best Score", "Coins", "Settings", "Score Caption", "Score"}) {
+        const Engine::Object* part = FindBelow(*hud, name);
+        ASSERT_NE(part, nullptr) << name;
+        parts.push_back({name, Engine::UI::LayoutOf(*part).CanvasBounds()});
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(Inside(parts[i].bounds, TopBar()))
+            << parts[i].name << " " << Describe(parts[i].bounds);
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(Overlap(parts[i].bounds, parts[j].bounds))
+                << parts[i].name << " and " << parts[j].name;
+    }
+    for (const Rect& cell : Cells())
+        EXPECT_FALSE(Overlap(cell, TopBar()))
+            << "the top bar covers the cell at " << Describe(cell);
+}
+
+TEST_P(InGameLayoutTest, TheComboPlateCoversNoCellAndNoPartOfTheTopBar) {
+    game->SetCombo(4);
+    RunFrames(2);
+    const Engine::Object* plate = FindInScene("Combo Counter");
+    ASSERT_NE(plate, nullptr);
+    const std::vector<Drawn> drawn = DrawnUnder(*plate);
+    ASSERT_GE(drawn.size(), 4u)
+        << "the plate shows with a combo of 4: word, number, moves left, caption";
+    for (const Drawn& part : drawn) {
+        EXPECT_TRUE(Inside(part.bounds, ScreenRect())) << part.name << " " << Describe(part.bounds);
+        EXPECT_FALSE(Overlap(part.bounds, TopBar())) << part.name << " " << Describe(part.bounds);
+        for (const Rect& cell : Cells())
+            EXPECT_FALSE(Overlap(part.bounds, cell))
+                << part.name << " covers the cell at " << Describe(cell);
+    }
+}
+
+TEST_P(InGameLayoutTest, TheKeyboardHintCoversNoCellAndItsCloseButtonPutsItAwayForGood) {
+    Engine::Object* hint = FindInScene("Keyboard Hint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->ActiveInHierarchy()) << "a player at a desk is told the keys";
+    for (const Drawn& part : DrawnUnder(*hint)) {
+        EXPECT_TRUE(Inside(part.bounds, ScreenRect())) << part.name << " " << Describe(part.bounds);
+        for (const Rect& cell : Cells())
+            EXPECT_FALSE(Overlap(part.bounds, cell))
+                << part.name << " covers the cell at " << Describe(cell);
+    }
+    Engine::Object* close = FindBelow(*hint, "hintCloseButton");
+    ASSERT_NE(close, nullptr);
+    const Engine::Vec2 at = Engine::UI::ScreenCenterOf(*close);
+    screen_->Events().QueuePointerDown(0, at);
+    RunFrames(1);
+    screen_->Events().QueuePointerUp(0, at);
+    RunFrames(2);
+    EXPECT_FALSE(hint->ActiveInHierarchy());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("KeyboardHintClosed", 0), 1)
+        << "and it stays closed at the next start";
+}
+
+TEST_P(InGameLayoutTest, ToastsStayOnTheScreenAndOffTheTopBarWhereverPointsAreWon) {
+    const Rect board = Engine::UI::LayoutOf(*game->fieldTransform).CanvasBounds();
+    const Rect screen = ScreenRect();
+    const struct {
+        Engine::Vec2 where;
+        const char* name;
+    } drops[] = {
+        {{board.x + board.width, board.y + board.height}, "the board's top-right corner"},
+        {{board.x, board.y + board.height}, "the board's top-left corner"},
+        {{board.x + board.width / 2, board.y + board.height}, "the board's top edge"},
+        {{board.x, board.y}, "the board's bottom-left corner"},
+        {{screen.width, screen.height}, "the screen's top-right corner"},
+        {{0, 0}, "the screen's bottom-left corner"},
+    };
+    for (const auto& drop : drops)
+        PlayToastAt(drop.where, 4, 2147483647, std::string("\"Excellent!\" at ") + drop.name);
+    game->SetCombo(6);  // the cheat panel's combo shows its toast as well
+    for (int frame = 0; frame < 90; ++frame) {
+        ExpectToastsPlaced("the combo button's toast, frame " + std::to_string(frame));
+        RunFrames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, InGameLayoutTest, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
