@@ -67,10 +67,10 @@ int RunCommandLine(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        return UsageExit(cli, error);  // an unknown subcommand too
     }
-    options.Apply();
-
+    // Each subcommand applies the shared options itself, after its own parse: a read-only one
+    // must not create the data folder they name.
     for (std::size_t i = 0; i < subcommands.size(); ++i) {
         if (!parsers[i]->parsed()) continue;
         if (!subcommands[i].run) return NotAvailableYet(subcommands[i].name);

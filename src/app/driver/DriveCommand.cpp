@@ -12,9 +12,13 @@ int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions op
     CLI::App cli{"The automation driver: one JSON command per line on stdin, one JSON reply per line on stdout",
                  "viredodeza drive"};
     options.AddTo(cli);
-    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
-    options.headless = true;
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
+        return *exit;
     options.Apply();
+    if (std::string error; !options.FindAssets(error)) {
+        std::cerr << "viredodeza drive: " << error << '\n';
+        return 1;
+    }
 
     // Replies own standard output; the game's log goes to standard error.
     DriverProtocol protocol;
