@@ -34,8 +34,9 @@ int NotAvailableYet(const std::string& name) {
 std::vector<Subcommand> Subcommands() {
     return {
         {"play", "the game in its window", RunPlayCommand},
-        {"editor", "the level editor", nullptr},
-        {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout", RunDriveCommand},
+        {"editor", "the level editor (not in this build yet)", nullptr},
+        {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout",
+         RunDriveCommand},
         {"simulate", "a bot plays headless games and prints statistics", RunSimulateCommand},
         {"prefs", "inspect and edit the preference store", RunPrefsCommand},
         {"datafile", "encrypt, decrypt and validate adventure data files",
