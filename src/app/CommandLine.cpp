@@ -35,8 +35,9 @@ int NotAvailableYet(const std::string& name) {
 std::vector<Subcommand> Subcommands() {
     return {
         {"play", "the game in its window", RunPlayCommand},
-        {"editor", "the level editor", nullptr},
-        {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout", RunDriveCommand},
+        {"editor", "the level editor (not in this build yet)", nullptr},
+        {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout",
+         RunDriveCommand},
         {"simulate", "a bot plays headless games and prints statistics", RunSimulateCommand},
         {"prefs", "inspect and edit the preference store", RunPrefsCommand},
         {"datafile", "encrypt, decrypt and validate adventure data files",
@@ -72,10 +73,10 @@ int RunCommandLine(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        return UsageExit(cli, error);  // an unknown subcommand too
     }
-    options.Apply();
-
+    // Each subcommand applies the shared options itself, after its own parse: a read-only one
+    // must not create the data folder they name.
     for (std::size_t i = 0; i < subcommands.size(); ++i) {
         if (!parsers[i]->parsed()) continue;
         if (!subcommands[i].run) return NotAvailableYet(subcommands[i].name);

@@ -81,12 +81,14 @@ int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions opt
     CLI::App cli{"The game in its window, or without one for a while on the virtual clock",
                  "viredodeza play"};
     options.AddTo(cli);
+    bool headless = false;
+    cli.add_flag("--headless", headless, "run without a window, on the virtual clock");
     Engine::Sdl::WindowOptions window;
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_option("--width", window.width, "window (or, headless, picture) width in points")
-        ->check(CLI::PositiveNumber);
+        ->check(AtLeast(1));
     cli.add_option("--height", window.height, "window (or, headless, picture) height in points")
-        ->check(CLI::PositiveNumber);
+        ->check(AtLeast(1));
     HeadlessRun run;
     cli.add_option("--seconds", run.seconds,
                    "headless: seconds of game time to run, 60 frames each")
@@ -105,12 +107,16 @@ int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions opt
     cli.add_option("--screenshot", run.screenshot, "headless: write the last frame as PNG here")
         ->type_name("PNG");
     if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
-    if (const std::string mismatch = Mismatch(options.headless, run, window); !mismatch.empty()) {
+    if (const std::string mismatch = Mismatch(headless, run, window); !mismatch.empty()) {
         std::cerr << "viredodeza play: " << mismatch << '\n';
         return 2;
     }
     options.Apply();
-    return options.headless ? RunHeadless(run, window) : RunInWindow(window);
+    if (std::string error; !options.FindAssets(error)) {
+        std::cerr << "viredodeza play: " << error << '\n';
+        return 1;
+    }
+    return headless ? RunHeadless(run, window) : RunInWindow(window);
 }
 
 }  // namespace App

@@ -1,6 +1,7 @@
 #include "app/PrefsCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/Json.h"
@@ -37,10 +38,24 @@ int RunPrefsCommand(const std::vector<std::string>& arguments, ProgramOptions op
     remove->add_option("KEY", key)->required();
     CLI::App* exportAll = cli.add_subcommand("export", "print one JSON object of every key and value");
 
-    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
-    options.Apply();
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
+        return *exit;
 
-    Engine::PrefsStore store(Engine::Paths::PersistentData() / Engine::PlayerPrefs::kFileName);
+    // Only `set` may create the store (and its folder): looking or deleting leaves a missing one
+    // missing.
+    const std::filesystem::path folder = options.dataDir.empty()
+                                             ? Engine::Paths::DefaultPersistentData()
+                                             : std::filesystem::path(options.dataDir);
+    const std::filesystem::path file = folder / Engine::PlayerPrefs::kFileName;
+    std::error_code ignored;
+    if (set->parsed()) {
+        std::filesystem::create_directories(folder, ignored);
+    } else if (!std::filesystem::exists(file, ignored)) {
+        std::cerr << "viredodeza prefs: there is no preference store in " << folder.string()
+                  << '\n';
+        return kProblem;
+    }
+    Engine::PrefsStore store(file);
     if (!store.Ok()) return Report(store);
 
     if (list->parsed()) {

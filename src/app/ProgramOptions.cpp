@@ -1,6 +1,8 @@
 #include "app/ProgramOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <sstream>
 
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -8,11 +10,12 @@
 namespace App {
 
 void ProgramOptions::AddTo(CLI::App& cli) {
-    cli.add_option("--data-dir", dataDir, "folder of the preference store and the files the game writes")
+    cli.add_option("--data-dir", dataDir,
+                   "folder of the preference store and the files the game writes")
         ->type_name("DIR");
-    cli.add_option("--assets", assetsDir, "the read-only asset data folder")->type_name("DIR");
+    cli.add_option("--assets", assetsDir, "the read-only asset data folder (the shipped assets/)")
+        ->type_name("DIR");
     cli.add_option("--seed", seed, "seed of the engine's random generator")->type_name("N");
-    cli.add_flag("--headless", headless, "run without a window");
 }
 
 void ProgramOptions::Apply() const {
@@ -24,14 +27,52 @@ void ProgramOptions::Apply() const {
         Engine::Random::SeedProcess(*seed);
 }
 
-std::optional<int> ParseSubcommandArguments(CLI::App& cli, const std::vector<std::string>& arguments) {
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 parses from the back
+bool ProgramOptions::FindAssets(std::string& error) const {
+    const std::filesystem::path& folder = Engine::Paths::AssetData();
+    std::error_code ignored;
+    if (std::filesystem::is_directory(folder / "Resources", ignored))
+        return true;
+    error = assetsDir.empty()
+                ? "cannot find the game's assets: looked in " + folder.string() +
+                      " (they are searched next to the program, one folder up, in"
+                      " ../share/viredodeza, then in the current folder); give --assets DIR with"
+                      " the assets/ folder of the source tree"
+                : "--assets " + assetsDir +
+                      " holds no game assets (no Resources/ folder in it); give --assets DIR with"
+                      " the assets/ folder of the source tree";
+    return false;
+}
+
+std::optional<int> ParseSubcommandArguments(CLI::App& cli,
+                                            const std::vector<std::string>& arguments) {
+    std::vector<std::string> reversed(arguments.rbegin(),
+                                      arguments.rend());  // CLI11 parses from the back
     try {
         cli.parse(reversed);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error) == 0 ? 0 : 2;
+        return UsageExit(cli, error);
     }
     return std::nullopt;
+}
+
+int UsageExit(CLI::App& cli, const CLI::ParseError& error) {
+    constexpr int kUsage = 2;
+    return cli.exit(error) == 0 ? 0 : kUsage;
+}
+
+CLI::Validator AtLeast(double minimum) {
+    std::ostringstream limit;
+    limit << minimum;
+    return CLI::Validator(
+        [minimum, limit = limit.str()](std::string& text) -> std::string {
+            double value = 0;
+            if (!CLI::detail::lexical_cast(text, value))
+                return "\"" + text + "\" is not a number";
+            if (!(value >= minimum))
+                return "must be at least " + limit + ", not " + text;
+            return {};
+        },
+        ">= " + limit.str());
 }
 
 }  // namespace App

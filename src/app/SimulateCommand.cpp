@@ -1,13 +1,16 @@
 #include "app/SimulateCommand.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <limits>
 #include <random>
 
+#include "app/SimulationProgress.h"
 #include "classic/simulation/BotPolicy.h"
 #include "classic/simulation/ClassicSimulation.h"
 #include "classic/simulation/SimulationReport.h"
@@ -85,7 +88,12 @@ int Problem(const std::string& message) {
 }  // namespace
 
 int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
-    CLI::App cli{"A bot plays headless classic games and prints statistics", "viredodeza simulate"};
+    CLI::App cli{
+        "A bot plays headless classic games and prints statistics. The games are played in a "
+        "scratch folder that is removed afterwards: the player's saved game is never touched "
+        "unless --data-dir names its folder. A run longer than a second shows its progress on "
+        "standard error when that is a terminal.",
+        "viredodeza simulate"};
     options.AddTo(cli);
     Classic::SimulationOptions simulation;
     bool json = false;
@@ -93,12 +101,12 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
     bool log = false;
     cli.add_option("--games", simulation.games, "games to play")
         ->capture_default_str()
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+        ->check(AtLeast(1));
     cli.add_option("--policy", simulation.policy, "how the bot chooses its moves")
         ->capture_default_str()
         ->check(CLI::IsMember(Classic::PolicyNames()));
     cli.add_option("--max-drops", simulation.maxDropsPerGame, "end a game after this many drops")
-        ->check(CLI::Range(1L, std::numeric_limits<long>::max()));
+        ->check(AtLeast(1));
     cli.add_flag("--json", json, "print one JSON object");
     cli.add_flag("--no-save", noSave, "never write the game to the preference store");
     cli.add_flag("--log", log, "show the game's debug log on standard error while it plays");
@@ -112,10 +120,11 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
         if (scratch.Path().empty()) return Problem("cannot make a folder for the games");
         options.dataDir = scratch.Path().string();
     }
-    options.headless = true;
     options.Apply();
 
     std::string error;
+    if (!options.FindAssets(error))
+        return Problem(error);
     if (!GameConfig::LoadShipped(&error)) return Problem(error);
     if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData())) {
         return Problem("cannot open the preference store in " + Engine::Paths::PersistentData().string());
@@ -128,7 +137,15 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
         Engine::World world(Engine::Clock::Source::Virtual, kSimulationFramesPerSecond);
         Classic::ClassicSimulation simulator(world);
         const bool echo = Engine::Debug::SetEchoToStderr(log);
+        // The log's lines would tear the bar apart.
+        SimulationProgress progress(simulation.games, std::cerr, !log && isatty(STDERR_FILENO));
+        const auto begun = std::chrono::steady_clock::now();
+        simulation.gameDone = [&](int gamesDone, const Classic::SimulationResult& sofar) {
+            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begun;
+            progress.GameDone(gamesDone, sofar.drops, elapsed.count());
+        };
         ran = simulator.Run(simulation, result, error);
+        progress.Finish();
         Engine::Debug::SetEchoToStderr(echo);
     }
     Engine::Audio::SetCurrent(nullptr);

@@ -5,11 +5,9 @@
 
 #include "analytics/GameEvents.h"
 #include "classic/ClassicScoring.h"
-#include "spawning/LogicLevel.h"
 #include "core/FiguresViredOdeza.h"
+#include "core/board/TurnedShapes.h"
 #include "core/figures/SpawnFigure.h"
-#include "playkit/Timer.h"
-#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "persistence/StoredRecord.h"
@@ -20,6 +18,9 @@
 #include "platform/RectGeometry.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Screen.h"
+#include "playkit/Timer.h"
+#include "playkit/sound/SoundController.h"
+#include "spawning/LogicLevel.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
@@ -135,6 +136,7 @@ void GameControllerViredOdeza::StartGame() {
     state.SetReviveCount(0);
     state.SetPlayTime(0);
     state.SetOldTopScore(state.TopScore());
+    state.ClearSave();  // the last game's snapshots are no undo of this one
 
     if (blockSequenceAnimator) {
         blockSequenceAnimator->GetObject()->SetActive(true);
@@ -191,7 +193,7 @@ bool GameControllerViredOdeza::LoadGame() {
     const std::vector<int> colors = state.GetFigureIndexes();
     if (!IsSavedTrayUsable(shapes, rotations, colors))
         return KeepRefusedGame("its tray does not fit the " + std::to_string(figureControllers.size()) +
-                               " slots or names a shape that does not exist");
+                               " slots or cannot be built");
 
     for (int x = 0; x < bricksCount.x; ++x) {
         for (int y = 0; y < bricksCount.y; ++y) {
@@ -210,14 +212,19 @@ bool GameControllerViredOdeza::LoadGame() {
 
 bool GameControllerViredOdeza::IsSavedTrayUsable(const std::vector<int>& shapes, const std::vector<float>& rotations,
                                                  const std::vector<int>& colors) const {
-    // A rotation per slot is needed to rebuild a figure, and a shape outside the catalogue
-    // cannot be built at all.
+    // A rotation per slot is needed to rebuild a figure, a shape outside the catalogue cannot be
+    // built at all, and one turned off the quarter turns would not lie on the grid.
     if (shapes.size() != figureControllers.size() || colors.size() != shapes.size() ||
         rotations.size() != shapes.size()) {
         return false;
     }
-    return std::all_of(shapes.begin(), shapes.end(),
-                       [](int shape) { return shape >= -1 && shape < FiguresViredOdeza::RawFigureCount; });
+    for (std::size_t slot = 0; slot < shapes.size(); ++slot) {
+        if (shapes[slot] < -1 || shapes[slot] >= FiguresViredOdeza::RawFigureCount)
+            return false;
+        if (shapes[slot] != -1 && !IsQuarterTurn(rotations[slot]))
+            return false;
+    }
+    return true;
 }
 
 void GameControllerViredOdeza::SaveGame() {

@@ -173,6 +173,39 @@ TEST_F(ClassicGameFlowTest, TheStoredRecordKeepsItsKeysInOrder) {
     EXPECT_EQ(Engine::PlayerPrefs::GetString(UserProgress::kClassicGameId).find('\n'), std::string::npos);
 }
 
+TEST_F(ClassicGameFlowTest, ALongGameStoresOnlyTheNewestSnapshots) {
+    StoreFinishedTutorial();
+    StartGame();
+    GreedyPolicy policy;
+    int drops = 0;
+    for (; drops < 20 && !State().IsGameOver(); ++drops) {
+        const TableView table = ReadTable(*game);
+        const std::optional<Placement> move = policy.Choose(table);
+        ASSERT_TRUE(move);
+        ASSERT_EQ(finger->Drop(*move, table.slots[move->slot]), Result::Accepted);
+    }
+    ASSERT_GT(drops * 2, static_cast<int>(GameState::kMaxSnapshots))
+        << "the game ended too soon to fill the stack";
+    const Engine::Json stored = StoredState();
+    ASSERT_EQ(stored["saves"].size(), GameState::kMaxSnapshots);
+    // The newest snapshot is the one taken after the last drop's clears.
+    EXPECT_EQ(stored["saves"].back()["waveCount"], State().Saves().back().waveCount);
+    EXPECT_EQ(stored["saves"].back()["removedLine"], State().RemovedLine());
+}
+
+TEST_F(ClassicGameFlowTest, ANewGameAfterAGameOverStartsWithoutTheLastGamesSnapshots) {
+    SavedGame saved;
+    saved.isGameOver = true;
+    Engine::Json record = StateJson(saved);
+    record["saves"] = Engine::Json::array();
+    for (int i = 0; i < 8; ++i)
+        record["saves"].push_back({{"waveCount", i}});
+    Engine::PlayerPrefs::SetString(UserProgress::kClassicGameId, Engine::ToJsonText(record));
+    StartGame();
+    EXPECT_TRUE(State().Saves().empty());
+    EXPECT_TRUE(StoredState()["saves"].empty());
+}
+
 TEST_F(ClassicGameFlowTest, ThePlayTimeCountsSecondsOfTheGame) {
     StoreFinishedTutorial();
     StartGame();

@@ -72,14 +72,18 @@ TEST_P(ClassicSavedTrayTest, ATrayThatDoesNotFitTheSlotsStartsANewGame) {
     EXPECT_EQ(kept.value("score", 0), 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(Trays, ClassicSavedTrayTest,
-                         testing::Values(TrayCase{"TwoSlots", {0, 1}, {0, 0}, {1, 2}},
-                                         TrayCase{"FourColours", {0, 1, 2}, {0, 0, 0}, {1, 2, 3, 4}},
-                                         TrayCase{"TwoRotations", {0, 1, 2}, {0, 0}, {1, 2, 3}},
-                                         TrayCase{"AShapeOutsideTheCatalogue", {0, 99, 2}, {0, 0, 0}, {1, 2, 3}},
-                                         TrayCase{"ANegativeShape", {0, -5, 2}, {0, 0, 0}, {1, 2, 3}},
-                                         TrayCase{"AllShapesOutside", {999, 999, 999}, {0, 0, 0}, {1, 2, 3}}),
-                         [](const testing::TestParamInfo<TrayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Trays, ClassicSavedTrayTest,
+    testing::Values(TrayCase{"TwoSlots", {0, 1}, {0, 0}, {1, 2}},
+                    TrayCase{"FourColours", {0, 1, 2}, {0, 0, 0}, {1, 2, 3, 4}},
+                    TrayCase{"TwoRotations", {0, 1, 2}, {0, 0}, {1, 2, 3}},
+                    TrayCase{"AShapeOutsideTheCatalogue", {0, 99, 2}, {0, 0, 0}, {1, 2, 3}},
+                    TrayCase{"ANegativeShape", {0, -5, 2}, {0, 0, 0}, {1, 2, 3}},
+                    TrayCase{"AllShapesOutside", {999, 999, 999}, {0, 0, 0}, {1, 2, 3}},
+                    // Shape 4 turned by 45 degrees would lay two bricks on one cell.
+                    TrayCase{"ARotationOffTheQuarterTurns", {0, 4, 2}, {0, 45, 0}, {1, 2, 3}},
+                    TrayCase{"AnEnormousRotation", {0, 4, 2}, {0, 9e20f, 0}, {1, 2, 3}}),
+    [](const testing::TestParamInfo<TrayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClassicGameTest, AStoredGameThatIsOverStartsANewGame) {
     SavedGame saved;
@@ -120,6 +124,18 @@ TEST_F(ClassicGameTest, AResumedTrayWithoutFiguresGetsAWaveInsteadOfWaitingForev
     EXPECT_EQ(Board(), CellBit(0, 0));
     EXPECT_EQ(State().WaveCount(), 5);
     for (int slot = 0; slot < 3; ++slot) EXPECT_GT(SlotBrickCount(slot), 0) << slot;
+
+    // The wave is stored as soon as it is dealt: a restart before any move brings this very
+    // tray back instead of dealing another.
+    const std::vector<int> dealt = game->figures;
+    const std::vector<float> turned = game->figureRotations;
+    EXPECT_EQ(StoredState()["figures"], Engine::Json(dealt));
+    EXPECT_EQ(StoredState()["waveCount"], 5);
+    RestartProcess();
+    StartGame();
+    EXPECT_EQ(game->figures, dealt);
+    EXPECT_EQ(game->figureRotations, turned);
+    EXPECT_EQ(State().WaveCount(), 5);
 }
 
 TEST_F(ClassicGameTest, AResumedGameInWhichNothingFitsEndsAtOnce) {

@@ -66,6 +66,19 @@ TEST(DriverBasics, NumbersOutOfRangeAreRefusedNamingTheField) {
     EXPECT_EQ(driver.Finish(), 0);
 }
 
+TEST(DriverBasics, AKeyTheGameDoesNotKnowIsRefusedWithTheNamesItKnows) {
+    TestSupport::TempDir data;
+    DriverProcess driver(data.Path());
+    ASSERT_EQ(driver.Send({{"cmd", "start"}})["ok"], true);
+    const Json unknown = driver.Send({{"cmd", "key"}, {"key", "Enter"}});
+    EXPECT_EQ(unknown.value("ok", true), false);
+    const std::string error = unknown.value("error", std::string());
+    EXPECT_NE(error.find("unknown key \"Enter\""), std::string::npos) << error;
+    for (const char* known : {"\"1\"", "\"Left\"", "\"Return\"", "\"Escape\""})
+        EXPECT_NE(error.find(known), std::string::npos) << known << " in " << error;
+    EXPECT_EQ(driver.Send({{"cmd", "key"}, {"key", "Return"}}), (Json{{"ok", true}}));
+}
+
 TEST(DriverBasics, PreferencesWrittenBeforeTheStartReachTheNextProcess) {
     TestSupport::TempDir data;
     {

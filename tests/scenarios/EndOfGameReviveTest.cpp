@@ -60,6 +60,36 @@ TEST(EndOfGameRevive,
     EXPECT_EQ(Scenario::EventsNamed(events, "RESULT").size(), 1u);
 }
 
+TEST(EndOfGameRevive, ARevivedGameResumesInTheNextProcess) {
+    EndOfGameRun run({.gameTryCount = 6, .score = 99, .topScore = 100});
+    ASSERT_TRUE(run.AdvanceUntilButton("reviveButton", 3));
+    run.Press("reviveButton");
+    ASSERT_TRUE(run.AdvanceUntilButton("adCloseButton", 7));
+    run.Press("adCloseButton");
+    run.Advance(0.5);
+    const Scenario::BoardCell hole = Scenario::kHolesForSingleCells[0];
+    ASSERT_EQ(run.Send({{"cmd", "drop"}, {"slot", 0}, {"x", hole.x}, {"y", hole.y}})["accepted"],
+              true);
+    const Json before = run.State();
+    ASSERT_EQ(run.Quit(), 0);
+
+    Scenario::DriverProcess again(run.DataDir());
+    const Json after = again.Send({{"cmd", "start"}});
+    EXPECT_EQ(after["board"], before["board"]);
+    EXPECT_EQ(after["tray"], before["tray"]);
+    for (const char* key :
+         {"score", "combo", "comboLife", "reviveCount", "waveCount", "gameTryCount"}) {
+        EXPECT_EQ(after["gameState"][key], before["gameState"][key]) << key;
+    }
+    EXPECT_EQ(after["gameState"]["reviveCount"], 1);
+    EXPECT_EQ(after["gameState"]["isGameOver"], false);
+    // Still the same game and still playable: the next single cell goes into the next hole.
+    const Scenario::BoardCell next = Scenario::kHolesForSingleCells[1];
+    EXPECT_EQ(again.Send({{"cmd", "drop"}, {"slot", 1}, {"x", next.x}, {"y", next.y}})["accepted"],
+              true);
+    EXPECT_EQ(again.Send({{"cmd", "state"}})["popups"], Json::array());
+}
+
 TEST(EndOfGameRevive, WithNoRewardedAdLoadedTheAdFailureNoticeShowsAndTheCountdownGoesOn) {
     EndOfGameRun run({.gameTryCount = 3}, {{"rewardedFill", false}});
     const std::optional<Json> offered = run.AdvanceUntilPopup(Scenario::kContinuePopup, 3);

@@ -100,6 +100,11 @@ Json EndOfGameRun::StoredGame() {
     return Engine::ParseJson(stored.get<std::string>()).value_or(Json(nullptr));
 }
 
+int EndOfGameRun::Quit() {
+    Send({{"cmd", "quit"}});
+    return driver_.Finish();
+}
+
 std::string EndOfGameRun::AdUnitState(const std::string& format) {
     const Json ads = Ads();
     for (const Json& unit : ads["units"]) {

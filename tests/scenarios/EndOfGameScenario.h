@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,6 +55,10 @@ public:
     void Advance(double seconds) { Send({{"cmd", "advance"}, {"seconds", seconds}}); }
     void Press(const std::string& button) { Send({{"cmd", "press"}, {"button", button}}); }
     Engine::Json StoredGame();
+    // Quits the driver the way the game quits; its exit code. The data folder stays for a new
+    // process to start on.
+    int Quit();
+    const std::filesystem::path& DataDir() const { return data_.Path(); }
     double Time() { return State()["time"].get<double>(); }
     // A full-screen unit's state in the ad network: "idle", "loading" or "ready".
     std::string AdUnitState(const std::string& format);

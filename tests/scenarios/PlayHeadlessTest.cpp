@@ -21,7 +21,9 @@ namespace {
 // `log`, with `environment` (NAME=VALUE) added; returns its process id.
 pid_t SpawnPlay(std::vector<std::string> arguments, const std::filesystem::path& log,
                 const std::vector<std::string>& environment = {}) {
-    arguments.insert(arguments.begin(), {VIREDODEZA_BINARY, "play"});
+    // This tree's assets, wherever the build folder is.
+    arguments.insert(arguments.begin(),
+                     {VIREDODEZA_BINARY, "play", "--assets", VIREDODEZA_ASSETS_DIR});
     return TestSupport::SpawnWithoutDisplay(std::move(arguments), log, environment);
 }
 

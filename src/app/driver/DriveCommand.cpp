@@ -23,6 +23,10 @@ int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions op
         return *exit;
     options.headless = true;
     options.Apply();
+    if (std::string error; !options.FindAssets(error)) {
+        std::cerr << "viredodeza drive: " << error << '\n';
+        return 1;
+    }
 
     // Replies own standard output; the game's log goes to standard error.
     DriverProtocol protocol;

@@ -1,6 +1,9 @@
 #include "app/driver/DriverSession.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/HeadlessScreen.h"
 #include "app/driver/GameView.h"
@@ -35,6 +38,16 @@ const char* ModeName(GameMode mode) {
             break;
     }
     return "None";
+}
+
+// The keys the game answers: the tray's slots on the number row and the keypad, the arrows that
+// move a held figure, the keys that drop it or put it back (and close a house ad). Any other name
+// would be pressed into nothing.
+const std::vector<std::string>& KnownKeys() {
+    static const std::vector<std::string> keys{
+        "1",     "2",  "3",    "Keypad 1", "Keypad 2", "Keypad 3",     "Left",
+        "Right", "Up", "Down", "Return",   "Space",    "Keypad Enter", "Escape"};
+    return keys;
 }
 
 // Texts are read from the store the game uses once it runs, else straight from the data folder's
@@ -195,7 +208,15 @@ Engine::Json DriverSession::Press(const Engine::Json& command) {
 }
 
 Engine::Json DriverSession::Key(const Engine::Json& command) {
-    finger_->Key(RequireString(command, "key"));
+    const std::string key = RequireString(command, "key");
+    const std::vector<std::string>& known = KnownKeys();
+    if (std::find(known.begin(), known.end(), key) == known.end()) {
+        std::string names;
+        for (const std::string& name : known)
+            names += (names.empty() ? "\"" : ", \"") + name + "\"";
+        throw CommandError{"unknown key \"" + key + "\"; the known keys are " + names};
+    }
+    finger_->Key(key);
     return Engine::Json::object();
 }
 

@@ -179,6 +179,8 @@ bool ClassicSimulation::Run(const SimulationOptions& options, SimulationResult& 
         result.drops += drops;
         EndGame(game.Game(), options.persist);
         playing += Clock::now() - start - tutorial;
+        if (options.gameDone)
+            options.gameDone(round + 1, result);
     }
     result.seconds = std::chrono::duration<double>(playing).count();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,16 @@ enum class GameEndCause {
 inline constexpr int kGameEndCauseCount = 3;
 const char* ToString(GameEndCause cause);
 
+struct SimulationResult;
+
 struct SimulationOptions {
     int games = 100;
     std::string policy = "random";
     std::uint64_t botSeed = 1;  // the bot's own generator; the game uses the engine's
     bool persist = true;        // write the game to the preference store after every move
     long maxDropsPerGame = 1'000'000;
+    // Told after every game: the games played so far and the result as it stands.
+    std::function<void(int gamesDone, const SimulationResult& sofar)> gameDone;
 };
 
 struct SimulatedGame {

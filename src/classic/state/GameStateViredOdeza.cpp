@@ -15,6 +15,7 @@ void GameStateViredOdeza::SetFigures(std::vector<int> value, std::vector<int> in
 void GameStateViredOdeza::SaveGameState() {
     saves.push_back({waveCount, bestWaveCount, removedLine, reviveCount, figures, figureRotations,
                      figureIndexes});
+    KeepNewestSnapshots(saves);
 }
 
 bool GameStateViredOdeza::UndoGameState() {
@@ -79,6 +80,7 @@ bool GameStateViredOdeza::ReadJson(const Engine::Json& object, std::string& erro
         }
         saves.push_back(std::move(save));
     }
+    KeepNewestSnapshots(saves);  // a record stored before the bound loads trimmed
     return true;
 }
 

@@ -54,6 +54,12 @@ ShapeTable BuildTable() {
 
 }  // namespace
 
+bool IsQuarterTurn(float degrees) {
+    constexpr float kLargestTurn = 360 * 100;  // far beyond any angle the game writes
+    return std::isfinite(degrees) && std::abs(degrees) <= kLargestTurn &&
+           std::fmod(degrees, 90.0f) == 0;
+}
+
 int QuarterTurnsOf(float degrees) {
     const int quarters = static_cast<int>(std::lround(degrees / 90.0f));
     return ((quarters % 4) + 4) % 4;

@@ -16,6 +16,9 @@ struct TurnedShapeId {
 
 // Quarter turns of a rotation in degrees (multiples of 90; others round to the nearest).
 int QuarterTurnsOf(float degrees);
+// A rotation a figure can be built in: a whole number of quarter turns, of a sane size. Any
+// other angle would turn the shape's cells off the grid (two bricks on one cell).
+bool IsQuarterTurn(float degrees);
 
 // A catalogue shape in one rotation, ready for mask tests: its bricks' cells in brick order,
 // moved so the lowest x and lowest y are 0, and the cells its lowest corner may take.

@@ -55,6 +55,7 @@ void GameState::SaveGameState() {
     save.field = field;
     save.nextBricks = nextBricks;
     fieldSaves.push_back(std::move(save));
+    KeepNewestSnapshots(fieldSaves);
 }
 
 bool GameState::UndoGameState() {
@@ -133,7 +134,8 @@ void GameState::WriteJson(Engine::Json& object) const {
         saves.push_back(save.ToJson());
     object["fieldSaves"] = std::move(saves);
     object["isGameOver"] = isGameOver;
-    object["themeId"] = themeId ? Engine::Json(*themeId) : Engine::Json(nullptr);
+    // A theme never chosen is written as an empty text; records that stored null still load.
+    object["themeId"] = themeId.value_or("");
 }
 
 bool GameState::ReadJson(const Engine::Json& object, std::string& error) {
@@ -156,6 +158,8 @@ bool GameState::ReadJson(const Engine::Json& object, std::string& error) {
           Read(object, "themeId", themeId, error))) {
         return false;
     }
+    if (themeId && themeId->empty())
+        themeId.reset();  // how a theme never chosen is written
     const auto saves = object.find("fieldSaves");
     if (saves == object.end() || saves->is_null())
         return true;
@@ -172,6 +176,7 @@ bool GameState::ReadJson(const Engine::Json& object, std::string& error) {
         }
         fieldSaves.push_back(std::move(save));
     }
+    KeepNewestSnapshots(fieldSaves);  // a record stored before the bound loads trimmed
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -79,7 +80,13 @@ public:
     void SetNextBricks(std::optional<std::vector<int>> value) { nextBricks = std::move(value); }
     const std::vector<GameSave>& FieldSaves() const { return fieldSaves; }
 
-    // Pushes a snapshot (the quest list shared, the arrays copied).
+    // The snapshots a state keeps: the newest ones, the last five drops' worth. The record is
+    // rewritten after every move, so a stack that grew with the game would make every save of
+    // a long game slower than the one before.
+    static constexpr std::size_t kMaxSnapshots = 10;
+
+    // Pushes a snapshot (the quest list shared, the arrays copied), dropping the oldest beyond
+    // kMaxSnapshots.
     virtual void SaveGameState();
     // Pops the newest snapshot back into the state, leaving the best score alone; false when
     // there is none.
@@ -101,6 +108,13 @@ public:
     bool FromJson(const Engine::Json& json, std::string& error);
 
 protected:
+    // Drops the oldest snapshots of a stack (last = newest) beyond kMaxSnapshots.
+    template <class Save>
+    static void KeepNewestSnapshots(std::vector<Save>& stack) {
+        if (stack.size() > kMaxSnapshots)
+            stack.erase(stack.begin(), stack.end() - static_cast<std::ptrdiff_t>(kMaxSnapshots));
+    }
+
     virtual void WriteJson(Engine::Json& object) const;
     virtual bool ReadJson(const Engine::Json& object, std::string& error);
 

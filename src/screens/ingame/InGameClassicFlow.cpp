@@ -38,7 +38,13 @@ void InGameController::OfferClassicRevive(ClassicGame& game) {
             GameEvents::LogRewardComplete(revived->TopScore(), revived->Score(),
                                           revived->PlayTime());
         },
-        [revived] { revived->SetReviveCount(revived->ReviveCount() + 1); },
+        [revived] {
+            revived->SetReviveCount(revived->ReviveCount() + 1);
+            // The player paid for this game with an ad: it is running again, and stored so, so a
+            // restart resumes it (board, forced deal, score, combo, revives) instead of losing it.
+            revived->ParsedGameState()->SetIsGameOver(false);
+            revived->SaveGame();
+        },
         [this] { ShowGameOverPopup(); });
     if (!opened)
         ShowGameOverPopup();

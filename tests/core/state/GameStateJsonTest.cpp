@@ -32,7 +32,33 @@ TEST(GameStateJson, AFreshStateSerialisesItsFieldsInDeclarationOrder) {
         R"({"initDateTicks":-1,"playTime":0,"gameTryCount":0,"score":0,"combo":0,"bestCombo":0,)"
         R"("comboLife":0,"topScore":0,"isHighScored":false,"quests":null,"highScoreTryCount":0,)"
         R"("logicLevel":0,"tutorialLevel":0,"field":[],"nextBricks":[],"fieldSaves":[],)"
-        R"("isGameOver":false,"themeId":null})");
+        R"("isGameOver":false,"themeId":""})");
+}
+
+TEST(GameStateJson, ANeverChosenThemeIsWrittenAsEmptyTextAndReadBackAsNone) {
+    // Records stored before wrote null; they load the same.
+    for (const char* text : {R"({"themeId":null})", R"({"themeId":""})", R"({})"}) {
+        GameState loaded;
+        std::string error;
+        ASSERT_TRUE(loaded.FromJson(Parse(text), error)) << text << ": " << error;
+        EXPECT_FALSE(loaded.ThemeId().has_value()) << text;
+        EXPECT_EQ(loaded.ToJson()["themeId"], "") << text;
+    }
+}
+
+TEST(GameStateJson, AStoredStackLongerThanTheBoundLoadsItsNewestSnapshots) {
+    // A record from before the bound: 770 snapshots, scores 0 to 769 from the oldest.
+    Engine::Json record = Engine::Json::object();
+    Engine::Json saves = Engine::Json::array();
+    for (int i = 0; i < 770; ++i)
+        saves.push_back({{"score", i}});
+    record["fieldSaves"] = saves;
+    GameState loaded;
+    std::string error;
+    ASSERT_TRUE(loaded.FromJson(record, error)) << error;
+    ASSERT_EQ(loaded.FieldSaves().size(), GameState::kMaxSnapshots);
+    EXPECT_EQ(loaded.FieldSaves().front().score, 770 - static_cast<int>(GameState::kMaxSnapshots));
+    EXPECT_EQ(loaded.FieldSaves().back().score, 769);
 }
 
 TEST(GameStateJson, SnapshotsSerialiseTheirFieldsInDeclarationOrder) {

@@ -200,6 +200,19 @@ TEST_F(GameStateFixture, UndoRestoresTheNewestSnapshotWithoutTouchingTheBest) {
     EXPECT_TRUE(state_.FieldSaves().empty());
 }
 
+TEST_F(GameStateFixture, TheStackKeepsTheNewestSnapshotsAndUndoStillFindsThem) {
+    const int pushed = static_cast<int>(GameState::kMaxSnapshots) + 15;
+    for (int score = 1; score <= pushed; ++score) {
+        state_.SetScore(score);
+        state_.SaveGameState();
+    }
+    ASSERT_EQ(state_.FieldSaves().size(), GameState::kMaxSnapshots);
+    EXPECT_EQ(state_.FieldSaves().front().score,
+              pushed - static_cast<int>(GameState::kMaxSnapshots) + 1);
+    ASSERT_TRUE(state_.UndoGameState());
+    EXPECT_EQ(state_.Score(), pushed);
+}
+
 TEST_F(GameStateFixture, UndoOnAnEmptyStackChangesNothing) {
     state_.SetScore(70);
     state_.SetIsGameOver(true);

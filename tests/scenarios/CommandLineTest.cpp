@@ -1,0 +1,121 @@
+// The command line as a new user meets it: exit codes, read-only commands, readable messages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Paths.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  // standard output and standard error together
+};
+
+// Runs `viredodeza` with the arguments to its end.
+Outcome RunProgram(std::vector<std::string> arguments, const TestSupport::TempDir& dir) {
+    arguments.insert(arguments.begin(), VIREDODEZA_BINARY);
+    const std::filesystem::path log = dir / "run.log";
+    std::filesystem::remove(log);
+    const pid_t pid = TestSupport::SpawnWithoutDisplay(std::move(arguments), log);
+    int status = 0;
+    Outcome outcome;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        outcome.exitCode = WEXITSTATUS(status);
+    outcome.output = Engine::ReadFileText(log).value_or("");
+    return outcome;
+}
+
+TEST(CommandLine, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"foo"},
+        {"play", "--bogus"},
+        {"prefs"},
+        // A flag offered only where it acts.
+        {"drive", "--headless"},
+        {"simulate", "--headless"},
+        {"prefs", "list", "--headless"},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
+        TestSupport::TempDir dir;
+        std::vector<std::string> withData = arguments;
+        withData.insert(withData.end(), {"--data-dir", (dir / "data").string()});
+        const Outcome outcome = RunProgram(withData, dir);
+        EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+        EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was created";
+    }
+}
+
+TEST(CommandLine, RangesAreWrittenSoAPersonCanReadThem) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"play", "--width", "-5"}, "--width: must be at least 1, not -5"},
+        {{"play", "--headless", "--seconds", "-2"}, "--seconds: must be at least 0, not -2"},
+        {{"simulate", "--games", "0"}, "--games: must be at least 1, not 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        TestSupport::TempDir dir;
+        const Outcome outcome = RunProgram(c.arguments, dir);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+        EXPECT_LT(outcome.output.size(), 200u) << outcome.output;
+    }
+}
+
+TEST(CommandLine, ReadingAMissingStoreSaysSoAndCreatesNothing) {
+    TestSupport::TempDir dir;
+    const std::string missing = (dir / "no" / "such" / "folder").string();
+    const std::vector<std::vector<std::string>> readers = {{"prefs", "list"},
+                                                           {"prefs", "get", "UserProgress"},
+                                                           {"prefs", "export"},
+                                                           {"prefs", "delete", "k"}};
+    for (std::vector<std::string> arguments : readers) {
+        SCOPED_TRACE(arguments[1]);
+        arguments.insert(arguments.end(), {"--data-dir", missing});
+        const Outcome outcome = RunProgram(arguments, dir);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_NE(outcome.output.find("there is no preference store in " + missing),
+                  std::string::npos)
+            << outcome.output;
+        EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+    }
+    // Before the subcommand the folder is the same shared option.
+    EXPECT_EQ(RunProgram({"--data-dir", missing, "prefs", "list"}, dir).exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+
+    // Writing makes the store, and then reading finds it.
+    EXPECT_EQ(
+        RunProgram({"prefs", "set", "greeting", "hello", "--data-dir", missing}, dir).exitCode, 0);
+    const Outcome listed = RunProgram({"prefs", "list", "--data-dir", missing}, dir);
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.output, "greeting\n");
+}
+
+TEST(CommandLine, AssetsThatAreNotThereAreNamedWithTheOptionThatPointsAtThem) {
+    TestSupport::TempDir dir;
+    for (const char* command : {"play", "drive", "simulate"}) {
+        SCOPED_TRACE(command);
+        std::vector<std::string> arguments = {command, "--assets", (dir / "empty").string(),
+                                              "--data-dir", (dir / "data").string()};
+        if (std::string(command) == "play")
+            arguments.insert(arguments.end(), {"--headless", "--seconds", "1"});
+        const Outcome outcome = RunProgram(arguments, dir);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_NE(
+            outcome.output.find("--assets " + (dir / "empty").string() + " holds no game assets"),
+            std::string::npos)
+            << outcome.output;
+    }
+}
+
+}  // namespace
