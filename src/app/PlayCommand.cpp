@@ -100,7 +100,7 @@ int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions opt
                 // NaN fails both comparisons, and so is refused with the rest.
                 return end != text.c_str() && *end == '\0' && seconds >= 0 && seconds <= kMostHeadlessSeconds
                            ? std::string()
-                           : "--seconds must be a number from 0 to " +
+                           : "must be a number from 0 to " +
                                  std::to_string(kMostHeadlessSeconds) + ", not " + text;
             },
             "0 .. 86400", "game seconds"));

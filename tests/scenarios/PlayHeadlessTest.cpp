@@ -91,10 +91,10 @@ TEST(PlayHeadless, OptionsForTheOtherKindOfRunAreRefusedBeforeAnythingStarts) {
         {{"--seconds", "1"}, "add --headless"},
         {{"--screenshot", "x.png"}, "add --headless"},
         {{"--headless", "--seconds", "1", "--fullscreen"}, "--fullscreen needs a window"},
-        {{"--headless", "--seconds", "-2"}, "--seconds must be a number from 0 to 86400"},
-        {{"--headless", "--seconds", "nan"}, "--seconds must be a number from 0 to 86400"},
-        {{"--headless", "--seconds", "40000000"}, "--seconds must be a number from 0 to 86400"},
-        {{"--headless", "--seconds", "inf"}, "--seconds must be a number from 0 to 86400"},
+        {{"--headless", "--seconds", "-2"}, "--seconds: must be a number from 0 to 86400"},
+        {{"--headless", "--seconds", "nan"}, "--seconds: must be a number from 0 to 86400"},
+        {{"--headless", "--seconds", "40000000"}, "--seconds: must be a number from 0 to 86400"},
+        {{"--headless", "--seconds", "inf"}, "--seconds: must be a number from 0 to 86400"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

@@ -16,12 +16,10 @@ int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions op
         "viredodeza drive"};
     options.AddTo(cli);
     Engine::Sdl::WindowOptions picture;  // the screen the game is laid out on, in points
-    cli.add_option("--width", picture.width, "picture width in points")->check(CLI::PositiveNumber);
-    cli.add_option("--height", picture.height, "picture height in points")
-        ->check(CLI::PositiveNumber);
+    cli.add_option("--width", picture.width, "picture width in points")->check(AtLeast(1));
+    cli.add_option("--height", picture.height, "picture height in points")->check(AtLeast(1));
     if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
         return *exit;
-    options.headless = true;
     options.Apply();
     if (std::string error; !options.FindAssets(error)) {
         std::cerr << "viredodeza drive: " << error << '\n';
