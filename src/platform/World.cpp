@@ -4,11 +4,14 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/QuickWork.h"
 
 namespace Engine {
 namespace {
 World* currentWorld = nullptr;
-}
+// Quick work takes milliseconds; a worker that has not ended by then is stuck.
+constexpr std::chrono::milliseconds kQuickWorkBound{2000};
+}  // namespace
 
 World::World(Clock::Source source, int framesPerSecond)
     : clock_(source, framesPerSecond),
@@ -278,8 +281,10 @@ void World::StopUpdating(Component& component) {
 }
 
 void World::CompactRegistry() {
-    CloseHoles(components_, registryHoles_, [](Component& c) -> std::size_t& { return c.registryIndex_; });
-    CloseHoles(updating_, updateHoles_, [](Component& c) -> std::size_t& { return c.updateIndex_; });
+    CloseHoles(components_, registryHoles_,
+               [](Component& c) -> std::size_t& { return c.registryIndex_; });
+    CloseHoles(updating_, updateHoles_,
+               [](Component& c) -> std::size_t& { return c.updateIndex_; });
 }
 
 void World::DestroySceneObjects(Scene& scene) {
@@ -381,6 +386,9 @@ void World::RunUpdates() {
 
 void World::RunFrame() {
     clock_.BeginFrame();
+    // A stuck worker must not hang a test run: after the bound the frame goes on without it.
+    if (clock_.GetSource() == Clock::Source::Virtual)
+        QuickWork::WaitUntilIdle(kQuickWorkBound);
     MainThreadQueue::Process().Drain();
     if (inputStage_)
         inputStage_();
