@@ -25,6 +25,7 @@ public:
 
 private:
     Engine::Json Start(const Engine::Json& command);
+    bool StartThroughBoot(std::string& error);
     Engine::Json State();
     Engine::Json Drag(const Engine::Json& command);
     Engine::Json Release();
