@@ -171,6 +171,7 @@ Engine::Json DriverSession::State() {
                               : Engine::Json{{"cells", Engine::Json::array()},
                                              {"recoloured", Engine::Json::array()}};
     state["buttons"] = GameView::Buttons(world);
+    state["main"] = GameView::MainScreen(world);
     return state;
 }
 
