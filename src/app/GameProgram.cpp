@@ -3,6 +3,7 @@
 #include "ads/AdvertisementController.h"
 #include "analytics/LogEventController.h"
 #include "app/BootScene.h"
+#include "app/CheatPanel.h"
 #include "app/Scenes.h"
 #include "app/boot/PersistentCarrier.h"
 #include "framework/CoroutineManager.h"
@@ -78,6 +79,8 @@ bool GameProgram::BringUpServices(std::string& error) {
         std::make_shared<Engine::DesktopLocalNotificationService>(),
         std::make_shared<Engine::DesktopCloudMessagingService>(
             Engine::DesktopCloudMessagingService::DefaultFile()));
+    if (cheatPanel_)
+        CreateCheatPanel(*world_);
     return true;
 }
 

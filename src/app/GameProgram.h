@@ -39,6 +39,8 @@ public:
     // What the boot brings up, without its waits, then the named scene in the given mode
     // directly. False, with `error` set, as Start, or when the scene is unknown.
     bool StartScene(const std::string& scene, GameMode mode, std::string& error);
+    // Before the start: whether the developer panel is placed.
+    void SetCheatPanel(bool placed) { cheatPanel_ = placed; }
     // The application-quit call, then the store is closed. Safe to call twice.
     void Quit();
 
@@ -48,6 +50,7 @@ private:
 
     std::unique_ptr<Engine::World> world_;
     std::shared_ptr<Engine::DesktopAdMediationService> adNetwork_;
+    bool cheatPanel_ = false;
     bool started_ = false;
     bool quit_ = false;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/CanvasScale.h"
+#include "app/CheatPanel.h"
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
@@ -19,9 +20,10 @@ struct HeadlessRun {
     std::string screenshot;
 };
 
-int RunInWindow(const Engine::Sdl::WindowOptions& window) {
+int RunInWindow(const Engine::Sdl::WindowOptions& window, bool cheats) {
     // Made before the window, so the window, which draws the program's world, goes first.
     GameProgram program(Engine::Clock::Source::Wall);
+    program.SetCheatPanel(cheats);
     std::string error;
     auto gameWindow = Engine::Sdl::GameWindow::Open(window, GameCanvasScaler(), error);
     if (!gameWindow) {
@@ -42,8 +44,9 @@ int RunInWindow(const Engine::Sdl::WindowOptions& window) {
 }
 
 // Nobody listens to a run without a window: the game plays into the silent default player.
-int RunHeadless(const HeadlessRun& run, const Engine::Sdl::WindowOptions& window) {
+int RunHeadless(const HeadlessRun& run, const Engine::Sdl::WindowOptions& window, bool cheats) {
     GameProgram program(Engine::Clock::Source::Virtual);
+    program.SetCheatPanel(cheats);
     std::string error;
     auto screen = AttachHeadlessScreen(program.World(), window.width, window.height, error);
     if (!screen || !program.Start(error)) {
@@ -93,13 +96,15 @@ int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions opt
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", run.screenshot, "headless: write the last frame as PNG here")
         ->type_name("PNG");
-    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
+        return *exit;
     if (const std::string mismatch = Mismatch(options.headless, run, window); !mismatch.empty()) {
         std::cerr << "viredodeza play: " << mismatch << '\n';
         return 2;
     }
     options.Apply();
-    return options.headless ? RunHeadless(run, window) : RunInWindow(window);
+    const bool cheats = options.cheats || CheatsBuiltIn();
+    return options.headless ? RunHeadless(run, window, cheats) : RunInWindow(window, cheats);
 }
 
 }  // namespace App

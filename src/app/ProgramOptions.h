@@ -16,6 +16,7 @@ struct ProgramOptions {
     std::string assetsDir;  // empty: the shipped assets
     std::optional<std::uint64_t> seed;
     bool headless = false;
+    bool cheats = false;  // the developer panel, whatever the build
 
     // Declares the shared options on a parser, so they are accepted before and after a subcommand.
     void AddTo(CLI::App& cli);
@@ -25,6 +26,7 @@ struct ProgramOptions {
 
 // Parses a subcommand's arguments. Empty when the subcommand goes on to run; otherwise its exit
 // status, CLI11's message printed: 0 after --help, 2 for a usage error.
-std::optional<int> ParseSubcommandArguments(CLI::App& cli, const std::vector<std::string>& arguments);
+std::optional<int> ParseSubcommandArguments(CLI::App& cli,
+                                            const std::vector<std::string>& arguments);
 
 }  // namespace App

@@ -70,7 +70,8 @@ Engine::Json ListOf(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-DriverSession::DriverSession() : program_(Engine::Clock::Source::Virtual) {
+DriverSession::DriverSession(bool cheatPanel) : program_(Engine::Clock::Source::Virtual) {
+    program_.SetCheatPanel(cheatPanel);
     auto journal = std::make_unique<SoundJournal>();
     sounds_ = journal.get();
     Engine::Audio::SetCurrent(std::move(journal));

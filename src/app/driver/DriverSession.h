@@ -16,7 +16,7 @@ class SoundJournal;
 // command acts through the game's real paths: scenes, the frame loop, the pointer, the store.
 class DriverSession {
 public:
-    DriverSession();
+    explicit DriverSession(bool cheatPanel = false);
     ~DriverSession();
     // Registers every command with the protocol.
     void Register(DriverProtocol& protocol);

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
+#include "screens/cheat/CheatController.h"
 #include "screens/main/LivePackStatus.h"
 
 using PuzzleGame::UserProgress;
@@ -31,6 +32,8 @@ bool KeyWentDown(const char* key) {
 }  // namespace
 
 void MainSceneController::OnEnable() {
+    if (CheatController::IsLive())
+        CheatController::Instance()->HideAllCheat();
     if (AdvertisementController* ads = AdvertisementController::Instance())
         ads->HideBannerAd();
     if (classicModePlayButton)
