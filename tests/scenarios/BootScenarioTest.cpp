@@ -40,7 +40,8 @@ TEST(BootScenario, AFreshInstallLandsInAClassicGameAndTheNextProcessInTheMainSce
     EXPECT_EQ(second["scene"], "Main Scene");
     EXPECT_EQ(second["mode"], "Classic");
     EXPECT_TRUE(second["board"].is_null());
-    EXPECT_EQ(second["buttons"], Json::parse(R"(["classicModePlayButton","adventureModePlayButton"])"));
+    EXPECT_EQ(second["buttons"],
+              Json::parse(R"(["classicModePlayButton","adventureModePlayButton"])"));
 }
 
 TEST(BootScenario, StartedAtTheBootSceneTheStateNamesItUntilTheBootHasOpenedTheGame) {
@@ -56,11 +57,13 @@ TEST(BootScenario, StartedAtTheBootSceneTheStateNamesItUntilTheBootHasOpenedTheG
 TEST(BootScenario, AServiceThatNeverComesUpHoldsTheBootFiveSecondsAndTheGameGoesOnWithoutIt) {
     const struct {
         const char* what;
-        Json adSettings;       // applied before the start
+        Json adSettings;          // applied before the start
         const char* blockedFile;  // made a folder, so it can be neither read nor written
         const char* line;
     } cases[] = {
-        {"no ad fills", {{"rewardedFill", false}}, nullptr,
+        {"no ad fills",
+         {{"rewardedFill", false}},
+         nullptr,
          "Advertising (an interstitial and a rewarded ad) did not come up within 5 s"},
         {"messaging cannot keep its token", Json::object(), "messaging_token",
          "Cloud messaging did not come up within 5 s"},
@@ -79,7 +82,8 @@ TEST(BootScenario, AServiceThatNeverComesUpHoldsTheBootFiveSecondsAndTheGameGoes
         EXPECT_LT(start["time"].get<double>(), 7.0);
         EXPECT_TRUE(LogHas(driver, c.line));
         // Playable offline: the tutorial's figure still goes down.
-        EXPECT_EQ(driver.Send({{"cmd", "drop"}, {"slot", 1}, {"x", 3}, {"y", 3}})["accepted"], true);
+        EXPECT_EQ(driver.Send({{"cmd", "drop"}, {"slot", 1}, {"x", 3}, {"y", 3}})["accepted"],
+                  true);
     }
 }
 
@@ -147,15 +151,18 @@ public:
 // The collected events that the boot itself sends (the game adds its own, the tutorial's).
 std::vector<std::string> BootEvents(const AnalyticsClientTesting::LoopbackCollector& collector) {
     std::vector<std::string> names = collector.EventNames();
-    std::erase_if(names, [](const std::string& name) { return name != "registered" && name != "session_start"; });
+    std::erase_if(names, [](const std::string& name) {
+        return name != "registered" && name != "session_start";
+    });
     return names;
 }
 
-// Runs frames until the collector holds `count` events (or a minute of game time has passed).
+// Runs frames until the collector holds `count` events of the boot (or a minute of game time has
+// passed): delivery takes real time, which the virtual clock does not wait for.
 void AdvanceUntilCollected(DriverProcess& driver,
                            const AnalyticsClientTesting::LoopbackCollector& collector,
                            std::size_t count) {
-    for (int step = 0; step < 600 && collector.Stored().size() < count; ++step)
+    for (int step = 0; step < 600 && BootEvents(collector).size() < count; ++step)
         driver.Send({{"cmd", "advance"}, {"seconds", 0.1}});
 }
 
@@ -174,8 +181,8 @@ TEST(BootScenario, TheBootsEventsReachTheCollectorRegisteredOncePerInstallThenEa
         for (const auto& [key, value] : body.items())
             keys.push_back(key);
         EXPECT_EQ(keys, (std::vector<std::string>{"ev_name", "user_id", "p_user_id", "app_version",
-                                                  "device_model", "os_version",
-                                                  "vendor_identifier", "params"}))
+                                                  "device_model", "os_version", "vendor_identifier",
+                                                  "params"}))
             << body.dump();
     }
     const std::vector<Json> bodies = collector.Bodies();
@@ -187,9 +194,9 @@ TEST(BootScenario, TheBootsEventsReachTheCollectorRegisteredOncePerInstallThenEa
 
     DriverProcess again(data.Path());
     again.Send({{"cmd", "start"}});
-    const std::size_t before = collector.Stored().size();
-    AdvanceUntilCollected(again, collector, before + 1);
-    again.Send({{"cmd", "advance"}, {"seconds", 1}});
+    // One request at a time, in queue order: a second "registered" would arrive before the
+    // second "session_start".
+    AdvanceUntilCollected(again, collector, 3);
     EXPECT_EQ(BootEvents(collector),
               (std::vector<std::string>{"registered", "session_start", "session_start"}));
 }
@@ -209,8 +216,7 @@ TEST(BootScenario, EventsOfABootWhileTheCollectorIsDownAreSentByTheNextProcess) 
     collector.Start();
     DriverProcess again(data.Path());
     again.Send({{"cmd", "start"}});
-    AdvanceUntilCollected(again, collector, 4);
-    again.Send({{"cmd", "advance"}, {"seconds", 1}});
+    AdvanceUntilCollected(again, collector, 3);
     EXPECT_EQ(BootEvents(collector),
               (std::vector<std::string>{"registered", "session_start", "session_start"}));
 }
