@@ -107,6 +107,7 @@ void CheatController::HideAllCheat() {
 
 void CheatController::OnEnable() {
     if (cheatSwitchButton) {
+        switchToken_ = cheatSwitchButton->Token();
         switchHandle_ = cheatSwitchButton->OnClick().Add([this] {
             if (cheatContentPanel)
                 cheatContentPanel->SetActive(!cheatContentPanel->ActiveSelf());
@@ -157,7 +158,7 @@ void CheatController::OnDestroy() {
 }
 
 void CheatController::RemoveHooks() {
-    if (cheatSwitchButton && switchHandle_)
+    if (!switchToken_.expired() && switchHandle_)
         cheatSwitchButton->OnClick().Remove(switchHandle_);
     switchHandle_ = 0;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "framework/MonoSingleton.h"
@@ -66,4 +67,5 @@ private:
     void CollectHiddenBlock(int questIndex);
 
     Engine::Event<>::Handle switchHandle_ = 0;
+    std::weak_ptr<const void> switchToken_;  // the button may go first at a teardown
 };

@@ -36,10 +36,14 @@ void MainSceneController::OnEnable() {
         CheatController::Instance()->HideAllCheat();
     if (AdvertisementController* ads = AdvertisementController::Instance())
         ads->HideBannerAd();
-    if (classicModePlayButton)
+    if (classicModePlayButton) {
+        classicButtonToken_ = classicModePlayButton->Token();
         classicModePlayButton->OnClick().Add([this] { OnClassicModePlay(); });
-    if (adventureModePlayButton)
+    }
+    if (adventureModePlayButton) {
+        adventureButtonToken_ = adventureModePlayButton->Token();
         adventureModePlayButton->OnClick().Add([this] { OnAdventureModePlay(); });
+    }
 }
 
 void MainSceneController::OnDisable() {
@@ -50,9 +54,9 @@ void MainSceneController::OnDestroy() {
 }
 
 void MainSceneController::RemoveButtonHandlers() {
-    if (classicModePlayButton)
+    if (!classicButtonToken_.expired())
         classicModePlayButton->OnClick().RemoveAll();
-    if (adventureModePlayButton)
+    if (!adventureButtonToken_.expired())
         adventureModePlayButton->OnClick().RemoveAll();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 
 #include "persistence/PackPeriodData.h"
@@ -44,4 +45,7 @@ private:
     void RemoveButtonHandlers();
 
     bool packPopupMissing_ = false;
+    // The buttons may go first when the scene is torn down.
+    std::weak_ptr<const void> classicButtonToken_;
+    std::weak_ptr<const void> adventureButtonToken_;
 };

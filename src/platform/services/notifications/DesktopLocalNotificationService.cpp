@@ -94,10 +94,13 @@ void DesktopLocalNotificationService::Work(std::stop_token stop) {
             return closeRequested_ || (!scheduled_.empty() && scheduled_.begin()->first <=
                                                                   std::chrono::system_clock::now());
         };
-        if (scheduled_.empty() || closeRequested_)
+        if (scheduled_.empty() || closeRequested_) {
             wake_.wait(lock, stop, ready);
-        else
-            wake_.wait_until(lock, stop, scheduled_.begin()->first, ready);
+        } else {
+            // A copy: the entry may be cancelled while the lock is let go.
+            const auto nextFire = scheduled_.begin()->first;
+            wake_.wait_until(lock, stop, nextFire, ready);
+        }
         if (stop.stop_requested())
             return;
         if (closeRequested_) {
