@@ -30,7 +30,7 @@ void InGameDragFrame(benchmark::State& state) {
     App::GameProgram program(Engine::Clock::Source::Virtual);
     std::string error;
     auto screen = App::AttachHeadlessScreen(program.World(), width, height, error);
-    if (!screen || !program.Start(error)) {
+    if (!screen || !program.Start(error) || !program.RunBoot(error)) {
         state.SkipWithError(error.c_str());
         Engine::Debug::SetEchoToStderr(echo);
         return;

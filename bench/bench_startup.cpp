@@ -157,7 +157,7 @@ void ResidentAfterAMinuteOfPlay(benchmark::State& state) {
         App::GameProgram program(Engine::Clock::Source::Virtual);
         std::string error;
         auto screen = App::AttachHeadlessScreen(program.World(), error);
-        if (!screen || !program.Start(error)) {
+        if (!screen || !program.Start(error) || !program.RunBoot(error)) {
             state.SkipWithError(error.c_str());
             break;
         }

@@ -12,7 +12,7 @@ class DesktopAdMediationService;
 
 namespace App {
 
-// The running program: the world, the process-wide services the boot brings up, and the scenes.
+// The running program: the world, the platform services the boot brings up, and the scenes.
 // `play` runs it with the wall clock and a window; the driver and tests run it headless on the
 // virtual clock. One program lives per process at a time; when it goes, the process-wide
 // services it brought up go with it.
@@ -29,21 +29,28 @@ public:
     // The simulated ad network; it exists from the start so it can be set up before the game.
     Engine::DesktopAdMediationService& AdNetwork() { return *adNetwork_; }
 
-    // Brings up the services and shows the first scene, as `play` does. False, with `error`
-    // set, when the preference store or the tuning asset cannot be read or the scene is unknown.
+    // Installs the platform services and opens the boot scene, as `play` does; the boot then
+    // runs on the frames that follow. False, with `error` set, when the preference store or
+    // the tuning asset cannot be read.
     bool Start(std::string& error);
-    // The same services, then the named scene in the given mode directly.
+    // After Start: runs frames until the boot has opened its next scene. False, with `error`
+    // set, when the boot does not end within a minute of the program's clock.
+    bool RunBoot(std::string& error);
+    // What the boot brings up, without its waits, then the named scene in the given mode
+    // directly. False, with `error` set, as Start, or when the scene is unknown.
     bool StartScene(const std::string& scene, GameMode mode, std::string& error);
+    // Before the start: whether the developer panel is placed.
+    void SetCheatPanel(bool placed) { cheatPanel_ = placed; }
     // The application-quit call, then the store is closed. Safe to call twice.
     void Quit();
 
 private:
     bool BringUpServices(std::string& error);
-    void CreatePersistentObjects();
     void WaitForAdNetwork();
 
     std::unique_ptr<Engine::World> world_;
     std::shared_ptr<Engine::DesktopAdMediationService> adNetwork_;
+    bool cheatPanel_ = false;
     bool started_ = false;
     bool quit_ = false;
 };

@@ -1,45 +1,28 @@
 #include "app/InGameScene.h"
 
+#include "app/SceneParts.h"
+
 #include "classic/ClassicGameTemplate.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "core/figures/FigureKeyboardInput.h"
 #include "core/theme/DefaultTheme.h"
-#include "screens/ingame/GameTemplateRegistry.h"
-#include "screens/ingame/InGameController.h"
-#include "screens/popups/EndOfGamePopups.h"
-#include "screens/hud/PlayTopHudBuilder.h"
-#include "playkit/look/UiParts.h"
-#include "playkit/popup/PopupConfig.h"
-#include "playkit/popup/PopupController.h"
-#include "screens/settings/SettingPopupTemplate.h"
-#include "framework/SafeArea.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/art/DefaultArt.h"
 #include "platform/art/SpriteLibrary.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "playkit/look/UiParts.h"
+#include "playkit/popup/PopupConfig.h"
+#include "screens/hud/PlayTopHudBuilder.h"
+#include "screens/ingame/GameTemplateRegistry.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/EndOfGamePopups.h"
+#include "screens/settings/SettingPopupTemplate.h"
 
 namespace App {
 namespace {
-
-// A canvas covering the screen, drawn above the canvases made before it.
-Engine::Object* AddCanvas(Engine::World& world, const char* name, int sortingOrder) {
-    Engine::Object* canvas = world.CreateObject(name);
-    canvas->AddComponent<Engine::UI::Canvas>();
-    canvas->Rect().overrideSorting = true;
-    canvas->Rect().sortingOrder = sortingOrder;
-    return canvas;
-}
-
-// The part of the screen free of notches, where the game and the popups are laid out.
-Engine::Object& AddSafeArea(Engine::Object& canvas) {
-    Engine::Object& area = UiParts::AddStretched(canvas, "Safe Area");
-    area.AddComponent<Quillo::Util::SafeArea>();
-    return area;
-}
 
 // The theme names its brick art; draw that art in the theme's own colours. Icons show the
 // brick of their colour.
@@ -69,7 +52,8 @@ Engine::Template ClassicGameWithKeyboard() {
 
 void RegisterInGameContent() {
     RegisterThemeArt(*PuzzleGame::Gameplay::DefaultTheme());
-    GameTemplateRegistry::Register(PuzzleGame::UserProgress::kClassicGameId, ClassicGameWithKeyboard());
+    GameTemplateRegistry::Register(PuzzleGame::UserProgress::kClassicGameId,
+                                   ClassicGameWithKeyboard());
     PopupConfig& popups = PopupConfig::Main();
     RegisterEndOfGamePopups(popups);
     popups.Register(PopupType::Popup_Setting, MakeSettingPopupTemplate());
@@ -78,12 +62,10 @@ void RegisterInGameContent() {
 void BuildInGameScene(Engine::Scene&) {
     Engine::World& world = Engine::World::Current();
 
-    Engine::Object* backdrop = AddCanvas(world, "Background Canvas", 0);
-    Engine::UI::Image& background = UiParts::AddImage(*backdrop, "Background", "Background_Default", {}, {});
-    UiParts::Stretch(*background.GetObject());
+    SceneParts::AddBackdrop(world);
 
-    Engine::Object* gameCanvas = AddCanvas(world, "Game Canvas", 1);
-    Engine::Object& gameArea = AddSafeArea(*gameCanvas);
+    Engine::Object* gameCanvas = SceneParts::AddCanvas(world, "Game Canvas", 1);
+    Engine::Object& gameArea = SceneParts::AddSafeArea(*gameCanvas);
     // The game is made here when the scene wakes; made first, it draws under the blocker.
     Engine::Object& gameHolder = UiParts::AddStretched(gameArea, "Game");
     Engine::Object& classicPanel = UiParts::AddStretched(gameArea, "Classic Panel");
@@ -94,9 +76,7 @@ void BuildInGameScene(Engine::Scene&) {
     fieldBlocker.AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     fieldBlocker.SetActive(false);
 
-    Engine::Object* popupCanvas = AddCanvas(world, "Popup Canvas", 100);
-    auto* popups = world.CreateObject("Popup Controller")->AddComponent<PopupController>();
-    popups->SetPopupCanvasTransform(&AddSafeArea(*popupCanvas));
+    SceneParts::AddPopupLayer(world);
 
     auto* flow = world.CreateObject("In Game Controller")->AddComponent<InGameController>();
     flow->gameConfig = &GameConfig::Current();

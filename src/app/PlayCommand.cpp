@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/CanvasScale.h"
+#include "app/CheatPanel.h"
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
 #include "platform/audio/Audio.h"
@@ -20,9 +21,10 @@ struct HeadlessRun {
     std::string screenshot;
 };
 
-int RunInWindow(const Engine::Sdl::WindowOptions& window) {
+int RunInWindow(const Engine::Sdl::WindowOptions& window, bool cheats) {
     // Made before the window, so the window, which draws the program's world, goes first.
     GameProgram program(Engine::Clock::Source::Wall);
+    program.SetCheatPanel(cheats);
     std::string error;
     auto gameWindow = Engine::Sdl::GameWindow::Open(window, GameCanvasScaler(), error);
     if (!gameWindow) {
@@ -43,8 +45,9 @@ int RunInWindow(const Engine::Sdl::WindowOptions& window) {
 }
 
 // Nobody listens to a run without a window: the game plays into the silent default player.
-int RunHeadless(const HeadlessRun& run, const Engine::Sdl::WindowOptions& window) {
+int RunHeadless(const HeadlessRun& run, const Engine::Sdl::WindowOptions& window, bool cheats) {
     GameProgram program(Engine::Clock::Source::Virtual);
+    program.SetCheatPanel(cheats);
     std::string error;
     auto screen = AttachHeadlessScreen(program.World(), window.width, window.height, error);
     if (!screen || !program.Start(error)) {
@@ -83,6 +86,8 @@ int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions opt
     options.AddTo(cli);
     bool headless = false;
     cli.add_flag("--headless", headless, "run without a window, on the virtual clock");
+    bool cheatPanel = false;
+    cli.add_flag("--cheats", cheatPanel, "place the developer cheat panel, whatever the build");
     Engine::Sdl::WindowOptions window;
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_option("--width", window.width, "window (or, headless, picture) width in points")
@@ -116,7 +121,8 @@ int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions opt
         std::cerr << "viredodeza play: " << error << '\n';
         return 1;
     }
-    return headless ? RunHeadless(run, window) : RunInWindow(window);
+    const bool cheats = cheatPanel || CheatsBuiltIn();
+    return headless ? RunHeadless(run, window, cheats) : RunInWindow(window, cheats);
 }
 
 }  // namespace App

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "platform/Paths.h"
+#include "platform/QuickWork.h"
 
 namespace Quillo::Util {
 namespace {
@@ -32,10 +34,15 @@ ResourcesAssetManager::ResourcesAssetManager(ICoroutineManager* coroutineManager
 void ResourcesAssetManager::LoadResourceText(const std::string& name,
                                              ProgressCallback progressCallback,
                                              TextCallback completeCallback) {
-    // The path is taken here, on the main thread; only the read runs on the worker.
-    Load load = std::async(std::launch::async, [path = Engine::Resources::PathOf(name)] {
-        return Engine::ReadFileText(path);
-    });
+    // The path is taken here, on the main thread; only the read runs on the worker. The read is
+    // quick work: it ends once the text is in the future, not merely read.
+    std::promise<std::optional<std::string>> text;
+    Load load = text.get_future();
+    Engine::QuickWork::Begin();
+    std::thread([path = Engine::Resources::PathOf(name), text = std::move(text)]() mutable {
+        text.set_value(Engine::ReadFileText(path));
+        Engine::QuickWork::End();
+    }).detach();
     _coroutineManager->Coroutine(
         WatchLoad(std::move(load), std::move(progressCallback), std::move(completeCallback)));
 }

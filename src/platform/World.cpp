@@ -4,11 +4,14 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/QuickWork.h"
 
 namespace Engine {
 namespace {
 World* currentWorld = nullptr;
-}
+// Quick work takes milliseconds; a worker that has not ended by then is stuck.
+constexpr std::chrono::milliseconds kQuickWorkBound{2000};
+}  // namespace
 
 World::World(Clock::Source source, int framesPerSecond)
     : clock_(source, framesPerSecond),
@@ -383,6 +386,9 @@ void World::RunUpdates() {
 
 void World::RunFrame() {
     clock_.BeginFrame();
+    // A stuck worker must not hang a test run: after the bound the frame goes on without it.
+    if (clock_.GetSource() == Clock::Source::Virtual)
+        QuickWork::WaitUntilIdle(kQuickWorkBound);
     MainThreadQueue::Process().Drain();
     if (inputStage_)
         inputStage_();

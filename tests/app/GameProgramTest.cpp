@@ -26,6 +26,7 @@ TEST(GameProgram, TakesTheProcessWideServicesItBroughtUpWithIt) {
             App::GameProgram game(Engine::Clock::Source::Virtual);
             std::string error;
             ASSERT_TRUE(game.Start(error)) << error;
+            ASSERT_TRUE(game.RunBoot(error)) << error << " (each program boots afresh)";
             game.World().RunFrames(2);
             EXPECT_NE(RemoteConfigController::Service(), nullptr);
             EXPECT_FALSE(RemoteConfigController::LoadCompleteAction().Empty());

@@ -15,13 +15,13 @@
 #include "classic/state/GameStateViredOdeza.h"
 #include "core/figures/FigureController.h"
 #include "core/figures/FigureKeyboardInput.h"
-#include "screens/ingame/InGameController.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
+#include "screens/ingame/InGameController.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -104,6 +104,7 @@ protected:
         screen_ = App::AttachHeadlessScreen(program_->World(), error);
         ASSERT_NE(screen_, nullptr) << error;
         ASSERT_TRUE(program_->Start(error)) << error;
+        ASSERT_TRUE(program_->RunBoot(error)) << error;
         program_->World().RunFrames(2);
         game = App::GameView::CurrentClassicGame();
         ASSERT_NE(game, nullptr);

@@ -1,5 +1,7 @@
 #include "EndOfGameScenario.h"
 
+#include "GameStart.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -83,7 +85,7 @@ EndOfGameRun::EndOfGameRun(const EndingGame& game, const Json& adSettings) : dri
           {"value", Engine::ToJsonText(Scenario::StoredGame(game))}});
     if (!adSettings.empty())
         Send({{"cmd", "ads"}, {"set", adSettings}});
-    Send({{"cmd", "start"}});
+    Scenario::StartClassicGame(driver_);
 }
 
 Json EndOfGameRun::Send(const Json& command) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
+#include "GameStart.h"
 #include "TutorialSteps.h"
 #include "support/TempDir.h"
 
@@ -40,7 +41,7 @@ TEST(ResumeScenario, ASecondProcessOnTheSameDataContinuesTheGameWhereItStood) {
     ASSERT_GT(before["gameState"]["score"].get<int>(), 10) << "the two drops scored";
 
     DriverProcess again(data.Path());
-    const Json after = again.Send({{"cmd", "start"}});
+    const Json after = Scenario::StartClassicGame(again);
     EXPECT_EQ(after["board"], before["board"]);
     EXPECT_EQ(after["tray"], before["tray"]);
     for (const char* key : {"score", "combo", "comboLife", "waveCount", "topScore", "tutorialLevel"}) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DriverProcess.h"
+#include "GameStart.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(SettingsScenario, TogglesMuteAndUnmuteAndTheChoiceOutlivesTheProcess) {
     }
 
     DriverProcess again(data.Path());
-    again.Send({{"cmd", "start"}});
+    Scenario::StartClassicGame(again);
     OpenSettings(again);
     LogSince(again);
     // The toggles show the stored choice, so a press turns the sound back on.

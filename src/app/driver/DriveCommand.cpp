@@ -18,6 +18,8 @@ int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions op
     Engine::Sdl::WindowOptions picture;  // the screen the game is laid out on, in points
     cli.add_option("--width", picture.width, "picture width in points")->check(AtLeast(1));
     cli.add_option("--height", picture.height, "picture height in points")->check(AtLeast(1));
+    bool cheatPanel = false;
+    cli.add_flag("--cheats", cheatPanel, "place the developer cheat panel");
     if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
         return *exit;
     options.Apply();
@@ -28,7 +30,8 @@ int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions op
 
     // Replies own standard output; the game's log goes to standard error.
     DriverProtocol protocol;
-    DriverSession session(picture.width, picture.height);
+    // Only when asked: the panel's buttons would change the replies QA scripts rely on.
+    DriverSession session(picture.width, picture.height, cheatPanel);
     session.Register(protocol);
     protocol.Run(std::cin, std::cout);
     session.Quit();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BootScene.h"
 #include "app/HeadlessScreen.h"
 #include "app/driver/GameView.h"
 #include "app/driver/SoundJournal.h"
@@ -82,7 +83,9 @@ Engine::Json ListOf(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-DriverSession::DriverSession(int width, int height) : program_(Engine::Clock::Source::Virtual) {
+DriverSession::DriverSession(int width, int height, bool cheatPanel)
+    : program_(Engine::Clock::Source::Virtual) {
+    program_.SetCheatPanel(cheatPanel);
     auto journal = std::make_unique<SoundJournal>();
     sounds_ = journal.get();
     Engine::Audio::SetCurrent(std::move(journal));
@@ -134,15 +137,17 @@ void DriverSession::Quit() {
 Engine::Json DriverSession::Start(const Engine::Json& command) {
     std::string error;
     bool started = false;
-    if (command.contains("scene") || command.contains("mode")) {
-        const std::string scene = command.contains("scene")
-                                      ? RequireString(command, "scene")
-                                      : std::string(CommonText::NAME_SCENE_IN_GAME);
+    const std::string scene =
+        command.contains("scene") ? RequireString(command, "scene") : std::string();
+    if (scene == kBootSceneName) {
+        started = program_.Start(error);  // the boot goes on as the client advances
+    } else if (command.contains("scene") || command.contains("mode")) {
         const GameMode mode =
             command.contains("mode") ? ModeFrom(RequireString(command, "mode")) : GameMode::Classic;
-        started = program_.StartScene(scene, mode, error);
+        started = program_.StartScene(
+            scene.empty() ? std::string(CommonText::NAME_SCENE_IN_GAME) : scene, mode, error);
     } else {
-        started = program_.Start(error);
+        started = StartThroughBoot(error);
     }
     if (!started)
         throw CommandError{error};
@@ -151,6 +156,11 @@ Engine::Json DriverSession::Start(const Engine::Json& command) {
     // asked for at the end of that frame (the first deal, the first layout) settle.
     program_.World().RunFrames(2);
     return State();
+}
+
+// As `play` starts: the boot scene, run until it has opened the first scene of the game.
+bool DriverSession::StartThroughBoot(std::string& error) {
+    return program_.Start(error) && program_.RunBoot(error);
 }
 
 GameView::ClassicGame& DriverSession::RequireClassicGame() const {
@@ -176,6 +186,7 @@ Engine::Json DriverSession::State() {
                               : Engine::Json{{"cells", Engine::Json::array()},
                                              {"recoloured", Engine::Json::array()}};
     state["buttons"] = GameView::Buttons(world);
+    state["main"] = GameView::MainScreen(world);
     return state;
 }
 

@@ -16,8 +16,8 @@ class SoundJournal;
 // command acts through the game's real paths: scenes, the frame loop, the pointer, the store.
 class DriverSession {
 public:
-    // The game laid out on a screen of that many points.
-    DriverSession(int width, int height);
+    // The game laid out on a screen of that many points, with the developer cheat panel or not.
+    DriverSession(int width, int height, bool cheatPanel);
     ~DriverSession();
     // Registers every command with the protocol.
     void Register(DriverProtocol& protocol);
@@ -26,6 +26,7 @@ public:
 
 private:
     Engine::Json Start(const Engine::Json& command);
+    bool StartThroughBoot(std::string& error);
     Engine::Json State();
     Engine::Json Drag(const Engine::Json& command);
     Engine::Json Release();

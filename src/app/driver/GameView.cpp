@@ -11,6 +11,8 @@
 #include "platform/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "screens/main/MainSceneController.h"
 
 namespace App::GameView {
 namespace {
@@ -116,6 +118,22 @@ Engine::Json Buttons(Engine::World& world) {
     Engine::Json names = Engine::Json::array();
     ForEachButton(world, [&names](Engine::UI::Button& button) { names.push_back(button.GetObject()->Name()); });
     return names;
+}
+
+Engine::Json MainScreen(Engine::World& world) {
+    const auto* main = world.FindObjectOfType<MainSceneController>();
+    if (!main)
+        return nullptr;
+    const auto shown = [](const Engine::Object* object) { return object && object->ActiveInHierarchy(); };
+    Engine::Json screen = Engine::Json::object();
+    screen["adventure"] = shown(main->adventureAvailableContentObject);
+    screen["comingSoon"] = shown(main->comingSoonContentObject);
+    screen["remainTime"] = main->remainTimeText && shown(main->remainTimeText->GetObject())
+                               ? Engine::Json(main->remainTimeText->GetText())
+                               : Engine::Json(nullptr);
+    screen["redAlert"] = shown(main->redAlertObject);
+    screen["newAlert"] = shown(main->newAlertObject);
+    return screen;
 }
 
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name) {

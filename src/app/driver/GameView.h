@@ -37,6 +37,9 @@ Engine::Json Highlight(const ClassicGame& game);
 Engine::Json Popups();
 // Names of the buttons that are visible and interactable now, in hierarchy order.
 Engine::Json Buttons(Engine::World& world);
+// What the main scene shows of the adventure: {"adventure", "comingSoon", "remainTime",
+// "redAlert", "newAlert"} (the booleans: shown on screen); null outside the main scene.
+Engine::Json MainScreen(Engine::World& world);
 // The visible, interactable button of that name; nullptr when none.
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name);
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/GameWindow.h"
 
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/art/BrickArt.h"
 #include "platform/sdl/SdlCapture.h"
@@ -103,7 +104,9 @@ void GameWindow::Pace(Uint64 frameStart) {
     // full time here and nothing waits.
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
-    const double remaining = 1.0 / framesPerSecond_ - elapsed;
+    const int rate =
+        Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : framesPerSecond_;
+    const double remaining = 1.0 / rate - elapsed;
     if (remaining > 0.001)
         SDL_Delay(static_cast<Uint32>(remaining * 1000));
 }

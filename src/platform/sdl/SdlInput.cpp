@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include "platform/Application.h"
+
 namespace Engine::Sdl {
 namespace {
 // A point no element covers: where the pointer is once it has left the window.
@@ -9,7 +11,7 @@ constexpr Vec2 kOutside{-100000, -100000};
 int SdlInput::FingerPointer(SDL_FingerID finger, bool create) {
     if (const auto it = fingers_.find(finger); it != fingers_.end())
         return it->second;
-    if (!create)
+    if (!create || (!Application::MultiTouchEnabled() && !fingers_.empty()))
         return -1;
     // The lowest free pointer id, so ids stay small and are reused.
     const auto taken = [this](int id) {
@@ -53,7 +55,8 @@ bool SdlInput::Handle(const SDL_Event& event, UI::EventSystem& events, Vec2 wind
         case SDL_FINGERUP: {
             const int id = FingerPointer(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
             if (id < 0)
-                return false;  // a finger that went down before we listened
+                return false;  // went down before we listened, or a second finger without
+                               // multi-touch
             const Vec2 at{event.tfinger.x * windowSize.x, event.tfinger.y * windowSize.y};
             if (event.type == SDL_FINGERDOWN) {
                 events.SetTouchPointer(id, true);

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/QuickWork.h"
 
 namespace Engine {
 
@@ -16,19 +17,24 @@ DesktopAnalyticsService::DesktopAnalyticsService(std::filesystem::path eventsFil
 DesktopAnalyticsService::~DesktopAnalyticsService() = default;
 
 void DesktopAnalyticsService::CheckAndFixDependenciesAsync(DependencyCallback done) {
-    if (checker_.joinable()) checker_.join();
+    if (checker_.joinable())
+        checker_.join();
+    QuickWork::Begin();
     checker_ = std::jthread([this, done = std::move(done)] {
         std::string error;
         const bool writable = file_.EnsureWritable(&error);
-        if (!writable) Debug::LogError("Analytics service: " + error);
+        if (!writable)
+            Debug::LogError("Analytics service: " + error);
         done(writable ? AnalyticsDependencyStatus::Available
                       : AnalyticsDependencyStatus::Unavailable);
+        QuickWork::End();
     });
 }
 
 void DesktopAnalyticsService::LogEvent(const std::string& eventName,
                                        const std::vector<AnalyticsParameter>& parameters) {
-    if (!collectionEnabled_) return;
+    if (!collectionEnabled_)
+        return;
     Json params = Json::object();
     for (const AnalyticsParameter& parameter : parameters) {
         std::visit([&](const auto& value) { params[parameter.Name] = value; }, parameter.Value);

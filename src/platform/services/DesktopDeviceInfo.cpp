@@ -2,42 +2,11 @@
 
 #include <sys/utsname.h>
 
-#include <algorithm>
-#include <cctype>
-#include <random>
-
-#include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/services/InstallId.h"
 
 namespace Engine {
 namespace {
-
-constexpr std::size_t kDeviceIdLength = 32;
-
-bool IsDeviceId(const std::string& text) {
-    return text.size() == kDeviceIdLength && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
-}
-
-std::string Trimmed(std::string text) {
-    const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
-    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-    return text;
-}
-
-std::string NewDeviceId() {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::random_device entropy;
-    std::string id;
-    while (id.size() < kDeviceIdLength) {
-        const unsigned int bits = entropy();
-        for (int shift = 0; shift < 32 && id.size() < kDeviceIdLength; shift += 4)
-            id += kHex[(bits >> shift) & 15];
-    }
-    return id;
-}
 
 // "PRETTY_NAME" of /etc/os-release, or nothing.
 std::string DistributionName() {
@@ -81,23 +50,7 @@ std::string DesktopDeviceInfo::DeviceUniqueIdentifier() {
     if (!deviceId_.empty() && folder == idFolder_)
         return deviceId_;
     idFolder_ = folder;
-    const std::filesystem::path file = folder / kDeviceIdFileName;
-    std::error_code missing;
-    if (std::filesystem::exists(file, missing)) {
-        std::string error;
-        const auto text = ReadFileText(file, &error);
-        if (text && IsDeviceId(Trimmed(*text)))
-            return deviceId_ = Trimmed(*text);
-        Debug::LogWarning(
-            "System: " + (text ? file.string() + " does not hold a device id" : error) +
-            "; this device gets a new id");
-    }
-    deviceId_ = NewDeviceId();
-    if (std::string error; !WriteFileAtomic(file, deviceId_ + "\n", &error)) {
-        Debug::LogError("System: the device id could not be stored (" + error +
-                        "); it lasts for this run only");
-    }
-    return deviceId_;
+    return deviceId_ = ReadOrMakeInstallId(folder / kDeviceIdFileName, "device id");
 }
 
 std::string DesktopDeviceInfo::PlatformName() const {

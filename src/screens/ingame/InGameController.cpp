@@ -6,11 +6,6 @@
 #include "classic/GameControllerViredOdeza.h"
 #include "core/BaseGameController.h"
 #include "core/state/GameState.h"
-#include "screens/ingame/AdventureGame.h"
-#include "screens/ingame/GameTemplateRegistry.h"
-#include "screens/popups/ContinuePopup.h"
-#include "playkit/popup/PopupController.h"
-#include "screens/settings/SettingPopup.h"
 #include "persistence/CommonValue.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
@@ -18,6 +13,12 @@
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/ui/Animator.h"
+#include "playkit/popup/PopupController.h"
+#include "screens/cheat/CheatController.h"
+#include "screens/ingame/AdventureGame.h"
+#include "screens/ingame/GameTemplateRegistry.h"
+#include "screens/popups/ContinuePopup.h"
+#include "screens/settings/SettingPopup.h"
 
 using PuzzleGame::UserProgress;
 
@@ -55,10 +56,21 @@ void InGameController::StartScene() {
     if (adventureModeUIPanelObject)
         adventureModeUIPanelObject->SetActive(mode == GameMode::Adventure);
 
+    ShowCheatsOfMode(mode);
+
     // Cleared before the game controller's own start, which reads it.
     UserProgress::SetIsFirstUser(false);
     UserProgress::Current().Save();
     AdvertisementController::Instance()->ShowBannerAd();
+}
+
+void InGameController::ShowCheatsOfMode(GameMode mode) {
+    if (!CheatController::IsLive())
+        return;
+    if (mode == GameMode::Classic)
+        CheatController::Instance()->ShowClassicModeActive();
+    else if (IAdventureGame* game = Adventure(); mode == GameMode::Adventure && game)
+        CheatController::Instance()->ShowAdventureModeActive(game->QuestTargetIndexes());
 }
 
 bool InGameController::CreateGameController(const GamePreset& preset) {
@@ -188,7 +200,8 @@ void InGameController::OnGameOver() {
 bool InGameController::OpenContinuePopup(std::function<void()> logRevive,
                                          std::function<void()> countRevive,
                                          std::function<void()> afterOffer) {
-    auto* popup = dynamic_cast<ContinuePopup*>(PopupController::GetPopup(PopupType::Popup_Continue));
+    auto* popup =
+        dynamic_cast<ContinuePopup*>(PopupController::GetPopup(PopupType::Popup_Continue));
     if (!popup) {
         Engine::Debug::LogError("System: No continue popup; the game goes on to its result.");
         return false;

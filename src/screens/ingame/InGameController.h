@@ -3,9 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "screens/ingame/OneShotAdOutcome.h"
 #include "framework/MonoSingleton.h"
+#include "persistence/GameMode.h"
 #include "platform/Event.h"
+#include "screens/ingame/OneShotAdOutcome.h"
 
 class GameConfig;
 struct GamePreset;
@@ -37,12 +38,12 @@ public:
     static constexpr const char* SmallField = "Small";
 
     // Scene set-up.
-    const GameConfig* gameConfig = nullptr;          // tuning and presets
-    Engine::Object* gameParent = nullptr;            // the canvas the game controller is made under
-    Engine::Object* fieldBlocker = nullptr;          // covers the board while end-of-game popups run
+    const GameConfig* gameConfig = nullptr;  // tuning and presets
+    Engine::Object* gameParent = nullptr;    // the canvas the game controller is made under
+    Engine::Object* fieldBlocker = nullptr;  // covers the board while end-of-game popups run
     Engine::Object* classicModeUIPanelObject = nullptr;
     Engine::Object* adventureModeUIPanelObject = nullptr;
-    int highlightSortingOrder = 10;                  // handed to the game controller
+    int highlightSortingOrder = 10;                        // handed to the game controller
     Engine::UI::Animator* comboDisplayAnimator = nullptr;  // handed to the classic controller
 
     const GameConfig* Config() const { return gameConfig; }
@@ -79,6 +80,8 @@ private:
     using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
 
     void StartScene();
+    // The cheat panel, where the build has one, shows the controls of the mode.
+    void ShowCheatsOfMode(GameMode mode);
     void ForgetGameController();
     bool CreateGameController(const GamePreset& preset);
     ClassicGame* Classic() const;
@@ -93,7 +96,8 @@ private:
     void OnGameOverAdventureFailInternal();
     void ShowGameOverFailPopup();
     void OnGameOverAdventureSuccessInternal();
-    // The level's end, cleared or failed: its event, then the result (after an interstitial when due).
+    // The level's end, cleared or failed: its event, then the result (after an interstitial when
+    // due).
     void FinishAdventureLevel(bool cleared);
     void ShowAdventureResultPopup();
 

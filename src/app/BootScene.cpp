@@ -1,0 +1,73 @@
+#include "app/BootScene.h"
+
+#include "app/SceneParts.h"
+#include "app/boot/PersistentCarrier.h"
+#include "persistence/GameConfig.h"
+#include "platform/art/DefaultArt.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "playkit/look/UiPalette.h"
+#include "playkit/look/UiParts.h"
+#include "screens/boot/BootSplash.h"
+#include "screens/boot/FirstLoadSceneController.h"
+
+namespace App {
+namespace {
+
+constexpr Engine::Vec2 kBarSize{720, 44};
+constexpr float kBarY = -420;
+constexpr float kBrickSize = 118;
+
+// Five bricks of the palette, the shape of the game's first lesson turned on its side.
+void AddBrickRow(Engine::Object& parent) {
+    Engine::Object& row =
+        UiParts::AddChild(parent, "Bricks", {kBrickSize * 5, kBrickSize}, {0, 330});
+    for (int i = 0; i < 5; ++i) {
+        const float x = (static_cast<float>(i) - 2) * kBrickSize;
+        UiParts::AddImage(row, "Brick " + std::to_string(i), Engine::Art::BrickSpriteName(i),
+                          {kBrickSize - 8, kBrickSize - 8}, {x, 0});
+    }
+}
+
+BootSplash& AddSplash(Engine::Object& area) {
+    AddBrickRow(area);
+    Engine::UI::Text& title =
+        UiParts::AddText(area, "Title", "ViredOdeza", 132, {1000, 180}, {0, 110});
+    title.SetShadow({0, -8}, UiPalette::kLabelShadow);
+    UiParts::AddText(area, "Tagline", "Fill a line, clear the board", 46, {1000, 80}, {0, -10},
+                     UiPalette::kLightLabel, false);
+
+    UiParts::AddImage(area, "Progress Back", Engine::Art::kRoundedSprite, kBarSize, {0, kBarY},
+                      UiPalette::kBar);
+    Engine::UI::Image& bar = UiParts::AddImage(area, "Progress Bar", Engine::Art::kRoundedSprite,
+                                               kBarSize, {0, kBarY}, UiPalette::kGoldLabel);
+    bar.SetType(Engine::UI::ImageType::Filled);
+    bar.SetFillMethod(Engine::UI::FillMethod::Horizontal);
+    bar.SetFillAmount(0);
+    Engine::UI::Text& caption = UiParts::AddText(area, "Step", "", 40, {1000, 70}, {0, kBarY - 80},
+                                                 UiPalette::kLightLabel, false);
+
+    auto* splash = area.AddComponent<BootSplash>();
+    splash->progressBar = &bar;
+    splash->stepText = &caption;
+    return *splash;
+}
+
+}  // namespace
+
+void BuildBootScene(Engine::Scene&) {
+    Engine::World& world = Engine::World::Current();
+    // First, so the analytics client is declared before the boot reaches its analytics step.
+    CreatePersistentCarrier(world);
+
+    SceneParts::AddBackdrop(world);
+    Engine::Object* canvas = SceneParts::AddCanvas(world, "Splash Canvas", 1);
+    BootSplash& splash = AddSplash(SceneParts::AddSafeArea(*canvas));
+
+    auto* boot =
+        world.CreateObject("First Load Scene Controller")->AddComponent<FirstLoadSceneController>();
+    boot->gameConfig = &GameConfig::Current();
+    boot->splash = &splash;
+}
+
+}  // namespace App

@@ -1,0 +1,99 @@
+#include "app/MainScene.h"
+
+#include <string>
+
+#include "app/SceneParts.h"
+#include "persistence/GameConfig.h"
+#include "platform/art/DefaultArt.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "playkit/look/UiPalette.h"
+#include "playkit/look/UiParts.h"
+#include "screens/main/MainSceneController.h"
+
+namespace App {
+namespace {
+
+constexpr Engine::Vec2 kPlayButtonSize{760, 210};
+constexpr float kClassicY = 120;
+constexpr float kAdventureY = -210;
+constexpr float kBrickSize = 96;
+constexpr Engine::Color kRedAlert = Engine::Color::FromRgba(0xF0394BFF);
+constexpr Engine::Color kComingSoon = Engine::Color::FromRgba(0x22265A99);
+
+// A wide play button with its caption over the face.
+Engine::UI::Button& AddPlayButton(Engine::Object& parent, const char* name, const char* caption,
+                                  float y, Engine::Color colour) {
+    Engine::UI::Button& button =
+        UiParts::AddButton(parent, name, "UI_Button", "", kPlayButtonSize, {0, y}, colour);
+    UiParts::AddText(*button.GetObject(), std::string(name) + " Caption", caption, 84,
+                     kPlayButtonSize, {0, 6}, UiPalette::kLightLabel)
+        .SetShadow({0, -5}, UiPalette::kLabelShadow);
+    return button;
+}
+
+void AddHeader(Engine::Object& area) {
+    Engine::Object& row = UiParts::AddChild(area, "Bricks", {kBrickSize * 4, kBrickSize}, {0, 700});
+    for (int i = 0; i < 4; ++i) {
+        const float x = (static_cast<float>(i) - 1.5f) * kBrickSize;
+        UiParts::AddImage(row, "Brick " + std::to_string(i), Engine::Art::BrickSpriteName(i * 3),
+                          {kBrickSize - 6, kBrickSize - 6}, {x, 0});
+    }
+    UiParts::AddText(area, "Title", "ViredOdeza", 120, {1000, 170}, {0, 530})
+        .SetShadow({0, -8}, UiPalette::kLabelShadow);
+}
+
+// The adventure entry while a pack runs: play button, time left, the two badges.
+Engine::Object& AddAdventureContent(Engine::Object& area, MainSceneController& controller) {
+    Engine::Object& content = UiParts::AddStretched(area, "Adventure Available Content");
+    controller.adventureModePlayButton = &AddPlayButton(
+        content, "adventureModePlayButton", "ADVENTURE", kAdventureY, UiPalette::kSecondaryButton);
+    controller.remainTimeText = &UiParts::AddText(content, "Remain Time", "", 48, {700, 70},
+                                                  {0, kAdventureY - 150}, UiPalette::kLightLabel);
+    const Engine::Vec2 corner{kPlayButtonSize.x / 2 - 20, kAdventureY + kPlayButtonSize.y / 2 - 10};
+    Engine::UI::Image& red = UiParts::AddImage(content, "Red Alert", Engine::Art::kRoundedSprite,
+                                               {56, 56}, corner, kRedAlert);
+    controller.redAlertObject = red.GetObject();
+    Engine::UI::Image& fresh = UiParts::AddImage(content, "New Alert", Engine::Art::kRoundedSprite,
+                                                 {150, 70}, {corner.x - 30, corner.y}, kRedAlert);
+    UiParts::AddText(*fresh.GetObject(), "New Caption", "NEW", 46, {150, 70}, {0, 2},
+                     UiPalette::kLightLabel);
+    controller.newAlertObject = fresh.GetObject();
+    return content;
+}
+
+// In the adventure's place while no pack runs.
+Engine::Object& AddComingSoon(Engine::Object& area) {
+    Engine::UI::Image& panel =
+        UiParts::AddImage(area, "Coming Soon Content", "UI_Panel", kPlayButtonSize,
+                          {0, kAdventureY}, kComingSoon, true);
+    UiParts::AddText(*panel.GetObject(), "Coming Soon Title", "ADVENTURE", 64, {700, 90}, {0, 30},
+                     UiPalette::kLightLabel);
+    UiParts::AddText(*panel.GetObject(), "Coming Soon Caption", "New packs coming soon", 42,
+                     {700, 70}, {0, -50}, UiPalette::kGoldLabel, false);
+    return *panel.GetObject();
+}
+
+}  // namespace
+
+void BuildMainScene(Engine::Scene&) {
+    Engine::World& world = Engine::World::Current();
+    SceneParts::AddBackdrop(world);
+    Engine::Object* canvas = SceneParts::AddCanvas(world, "Main Canvas", 1);
+    Engine::Object& area = SceneParts::AddSafeArea(*canvas);
+    AddHeader(area);
+
+    // The controller's object is made first, so the controller is set up before its scene wakes.
+    auto* controller =
+        world.CreateObject("Main Scene Controller")->AddComponent<MainSceneController>();
+    controller->gameConfig = &GameConfig::Current();
+    controller->classicModePlayButton = &AddPlayButton(area, "classicModePlayButton", "CLASSIC",
+                                                       kClassicY, UiPalette::kPrimaryButton);
+    controller->adventureAvailableContentObject = &AddAdventureContent(area, *controller);
+    controller->comingSoonContentObject = &AddComingSoon(area);
+
+    SceneParts::AddPopupLayer(world);
+}
+
+}  // namespace App

@@ -1,0 +1,39 @@
+#include "app/SceneParts.h"
+
+#include "framework/SafeArea.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "playkit/look/UiParts.h"
+#include "playkit/popup/PopupController.h"
+
+namespace App::SceneParts {
+
+Engine::Object* AddCanvas(Engine::World& world, const char* name, int sortingOrder) {
+    Engine::Object* canvas = world.CreateObject(name);
+    canvas->AddComponent<Engine::UI::Canvas>();
+    canvas->Rect().overrideSorting = true;
+    canvas->Rect().sortingOrder = sortingOrder;
+    return canvas;
+}
+
+Engine::Object& AddSafeArea(Engine::Object& canvas) {
+    Engine::Object& area = UiParts::AddStretched(canvas, "Safe Area");
+    area.AddComponent<Quillo::Util::SafeArea>();
+    return area;
+}
+
+Engine::Object* AddBackdrop(Engine::World& world) {
+    Engine::Object* backdrop = AddCanvas(world, "Background Canvas", 0);
+    Engine::UI::Image& background =
+        UiParts::AddImage(*backdrop, "Background", "Background_Default", {}, {});
+    UiParts::Stretch(*background.GetObject());
+    return backdrop;
+}
+
+void AddPopupLayer(Engine::World& world) {
+    Engine::Object* popupCanvas = AddCanvas(world, "Popup Canvas", 100);
+    auto* popups = world.CreateObject("Popup Controller")->AddComponent<PopupController>();
+    popups->SetPopupCanvasTransform(&AddSafeArea(*popupCanvas));
+}
+
+}  // namespace App::SceneParts

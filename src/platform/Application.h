@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Engine {
+
+// Process-wide settings of the running application that the game chooses at its start.
+class Application {
+public:
+    // Frames per second the window paces to; 0 or less: the window's own rate.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    // Off: while one finger is down, further fingers are ignored.
+    static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
+    // The settings of a fresh start (tests, the driver).
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,188 @@
+#include "screens/cheat/CheatController.h"
+
+#include "adventure/data/MapDataController.h"
+#include "classic/GameControllerViredOdeza.h"
+#include "core/BaseGameController.h"
+#include "core/theme/DefaultTheme.h"
+#include "core/theme/ThemeController.h"
+#include "persistence/CommonValue.h"
+#include "persistence/UserProgress.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/ui/Button.h"
+#include "playkit/controls/ButtonControl.h"
+#include "playkit/controls/ImageButtonListControl.h"
+#include "playkit/controls/IntValueControl.h"
+#include "screens/ingame/InGameController.h"
+
+using PuzzleGame::UserProgress;
+
+namespace {
+
+void SetActive(const std::vector<Engine::Object*>& objects, bool active) {
+    for (Engine::Object* object : objects) {
+        if (object)
+            object->SetActive(active);
+    }
+}
+
+void SetActive(Engine::Object* object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+void SetActive(ButtonControl* control, bool active) {
+    if (control)
+        control->GetObject()->SetActive(active);
+}
+
+PuzzleGame::Gameplay::BaseGameController* CurrentGame() {
+    return InGameController::IsLive() ? InGameController::Instance()->CurrentGameController()
+                                      : nullptr;
+}
+
+PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza* ClassicGame() {
+    return dynamic_cast<PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza*>(
+        CurrentGame());
+}
+
+void OnButton(ButtonControl* control, std::function<void()> action) {
+    if (control)
+        control->ButtonClickAction = std::move(action);
+}
+
+}  // namespace
+
+void CheatController::ShowClassicModeActive() {
+    SetActive(packAdventurePopupActiveList, false);
+    SetActive(adventureModeActiveList, false);
+    SetActive(classicModeActiveList, true);
+}
+
+void CheatController::ShowAdventureModeActive(const std::vector<int>& questIndexes) {
+    SetActive(packAdventurePopupActiveList, false);
+    SetActive(classicModeActiveList, false);
+    SetActive(adventureModeActiveList, true);
+    const bool scoreOnly =
+        questIndexes.size() == 1 && questIndexes.front() == CommonValue::INDEX_QUEST_SCORE;
+    ButtonControl* scoreButtons[] = {
+        adventureMode1ScoreButtonControl, adventureMode10ScoreButtonControl,
+        adventureMode100ScoreButtonControl, adventureMode1000ScoreButtonControl};
+    if (collectHiddenBlockControl)
+        collectHiddenBlockControl->GetObject()->SetActive(!scoreOnly);
+    SetActive(adventureModeScoreTitleObject, scoreOnly);
+    for (ButtonControl* button : scoreButtons)
+        SetActive(button, scoreOnly);
+    if (scoreOnly || !collectHiddenBlockControl)
+        return;
+    using PuzzleGame::Gameplay::ThemeController;
+    const PuzzleGame::Gameplay::ThemePreset& theme =
+        ThemeController::IsLive() ? ThemeController::Instance()->CurrentTheme()
+                                  : *PuzzleGame::Gameplay::DefaultTheme();
+    std::vector<std::string> icons;
+    for (const int target : questIndexes) {
+        const auto icon = theme.GetIconSprite(target);
+        icons.push_back(icon ? icon->name : std::string());
+    }
+    collectHiddenBlockControl->Init(static_cast<int>(questIndexes.size()), icons);
+}
+
+void CheatController::ShowPackAdventurePopupActive(int currentLevel, int maxLevel) {
+    SetActive(classicModeActiveList, false);
+    SetActive(adventureModeActiveList, false);
+    SetActive(packAdventurePopupActiveList, true);
+    if (!levelControl)
+        return;
+    levelControl->SetMinValue(0);
+    levelControl->SetMaxValue(maxLevel);
+    levelControl->Init(0, 1);
+    levelControl->SetValue(currentLevel);
+}
+
+void CheatController::HideAllCheat() {
+    SetActive(packAdventurePopupActiveList, false);
+    SetActive(adventureModeActiveList, false);
+    SetActive(classicModeActiveList, false);
+}
+
+void CheatController::OnEnable() {
+    if (cheatSwitchButton) {
+        switchToken_ = cheatSwitchButton->Token();
+        switchHandle_ = cheatSwitchButton->OnClick().Add([this] {
+            if (cheatContentPanel)
+                cheatContentPanel->SetActive(!cheatContentPanel->ActiveSelf());
+        });
+    }
+    const auto gameOver = [] {
+        if (auto* game = CurrentGame())
+            game->OnGameOver();
+    };
+    OnButton(gameOverButtonControl, gameOver);
+    OnButton(levelFailButtonControl, gameOver);
+    OnButton(levelClearButtonControl, [] {
+        if (auto* game = CurrentGame())
+            game->OnGameClear();
+    });
+    OnButton(classicMode1ScoreButtonControl, [this] { AddClassicScore(1); });
+    OnButton(classicMode10ScoreButtonControl, [this] { AddClassicScore(10); });
+    OnButton(classicMode100ScoreButtonControl, [this] { AddClassicScore(100); });
+    OnButton(classicMode1000ScoreButtonControl, [this] { AddClassicScore(1000); });
+    OnButton(classicModeComboButtonControl, [] {
+        if (auto* game = ClassicGame())
+            game->SetCombo(game->Combo() + 1);
+    });
+    OnButton(adventureMode1ScoreButtonControl, [this] { AddAdventureScore(1); });
+    OnButton(adventureMode10ScoreButtonControl, [this] { AddAdventureScore(10); });
+    OnButton(adventureMode100ScoreButtonControl, [this] { AddAdventureScore(100); });
+    OnButton(adventureMode1000ScoreButtonControl, [this] { AddAdventureScore(1000); });
+    OnButton(packCompleteButtonControl, [this] { SetPackComplete(); });
+    if (collectHiddenBlockControl)
+        collectHiddenBlockControl->ButtonClickAction = [this](int quest) {
+            CollectHiddenBlock(quest);
+        };
+    if (levelControl) {
+        levelControl->ValueChangedAction = [](int value) {
+            UserProgress::Current().SetLevelIndex(value);
+            UserProgress::Current().Save();
+        };
+    }
+}
+
+void CheatController::OnDisable() {
+    RemoveHooks();
+}
+
+void CheatController::OnDestroy() {
+    RemoveHooks();
+    MonoSingleton::OnDestroy();
+}
+
+void CheatController::RemoveHooks() {
+    if (!switchToken_.expired() && switchHandle_)
+        cheatSwitchButton->OnClick().Remove(switchHandle_);
+    switchHandle_ = 0;
+}
+
+void CheatController::AddClassicScore(int points) {
+    // The score's setter saves the game state.
+    if (auto* game = ClassicGame())
+        game->SetScore(game->Score() + points);
+}
+
+void CheatController::SetPackComplete() {
+    UserProgress& progress = UserProgress::Current();
+    progress.SetLevelIndex(PuzzleGame::MapDataController::GetLevelCount(progress.PackName()));
+    if (levelControl)
+        levelControl->SetValue(progress.LevelIndex());
+    progress.Save();
+}
+
+void CheatController::AddAdventureScore(int points) {
+    Engine::Debug::LogWarning("System: Cheat +" + std::to_string(points) +
+                              " score: this build has no adventure game controller yet");
+}
+
+void CheatController::CollectHiddenBlock(int questIndex) {
+    Engine::Debug::LogWarning("System: Cheat collect for quest " + std::to_string(questIndex) +
+                              ": this build has no adventure game controller yet");
+}

@@ -1,0 +1,113 @@
+#include "screens/main/MainSceneController.h"
+
+#include <chrono>
+
+#include "ads/AdvertisementController.h"
+#include "persistence/CommonText.h"
+#include "persistence/GameConfig.h"
+#include "persistence/UserProgress.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "screens/cheat/CheatController.h"
+#include "screens/main/LivePackStatus.h"
+
+using PuzzleGame::UserProgress;
+
+namespace {
+
+void SetActive(Engine::Object* object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+bool KeyWentDown(const char* key) {
+    const Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current();
+    return events && events->GetKeyDown(key);
+}
+
+}  // namespace
+
+void MainSceneController::OnEnable() {
+    if (CheatController::IsLive())
+        CheatController::Instance()->HideAllCheat();
+    if (AdvertisementController* ads = AdvertisementController::Instance())
+        ads->HideBannerAd();
+    if (classicModePlayButton) {
+        classicButtonToken_ = classicModePlayButton->Token();
+        classicModePlayButton->OnClick().Add([this] { OnClassicModePlay(); });
+    }
+    if (adventureModePlayButton) {
+        adventureButtonToken_ = adventureModePlayButton->Token();
+        adventureModePlayButton->OnClick().Add([this] { OnAdventureModePlay(); });
+    }
+}
+
+void MainSceneController::OnDisable() {
+    RemoveButtonHandlers();
+}
+void MainSceneController::OnDestroy() {
+    RemoveButtonHandlers();
+}
+
+void MainSceneController::RemoveButtonHandlers() {
+    if (!classicButtonToken_.expired())
+        classicModePlayButton->OnClick().RemoveAll();
+    if (!adventureButtonToken_.expired())
+        adventureModePlayButton->OnClick().RemoveAll();
+}
+
+void MainSceneController::OnClassicModePlay() {
+    GameConfig::SetCurrentGameMode(GameMode::Classic);
+    GetWorld().LoadScene(CommonText::NAME_SCENE_IN_GAME);
+}
+
+void MainSceneController::OnAdventureModePlay() {
+    if (!availablePackPeriodData)
+        return;
+    UserProgress& progress = UserProgress::Current();
+    if (progress.PackName().empty())
+        progress.SetPackName(availablePackPeriodData->key);
+    OpenPackPopup();
+}
+
+void MainSceneController::OpenPackPopup() {
+    Engine::Debug::Log("System: No pack popup in this build; the adventure shows as coming soon.");
+    packPopupMissing_ = true;
+}
+
+void MainSceneController::ApplyDeveloperKeys() {
+    UserProgress& progress = UserProgress::Current();
+    if (KeyWentDown("Q"))
+        progress.SetLevelIndex(progress.LevelIndex() + 1);
+    // No level comes before the first.
+    if (KeyWentDown("A") && progress.LevelIndex() > 0)
+        progress.SetLevelIndex(progress.LevelIndex() - 1);
+}
+
+void MainSceneController::Update() {
+    ApplyDeveloperKeys();
+    availablePackPeriodData = gameConfig ? gameConfig->GetCurrentAvailablePack() : std::nullopt;
+    const bool showAdventure = availablePackPeriodData && !packPopupMissing_;
+    SetActive(adventureAvailableContentObject, showAdventure);
+    SetActive(comingSoonContentObject, !showAdventure);
+    if (!availablePackPeriodData)
+        return;
+
+    UserProgress& progress = UserProgress::Current();
+    const LivePackStatus status =
+        LivePackStatus::Of(availablePackPeriodData, progress.PackName(), progress.PackEndDate(),
+                           std::chrono::system_clock::now());
+    if (remainTimeText)
+        remainTimeText->SetText(status.remainTime);
+    // The player's progress of an earlier period goes; cleared once, not written every frame.
+    if (status.isNewToPlayer && !progress.PackName().empty())
+        progress.SetPackName("");
+    if (status.isNewToPlayer && progress.LevelIndex() != 0)
+        progress.SetLevelIndex(0);
+    SetActive(redAlertObject, status.showRedAlert);
+    SetActive(newAlertObject, status.showNewAlert);
+}

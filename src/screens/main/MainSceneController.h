@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "persistence/PackPeriodData.h"
+#include "platform/Component.h"
+
+class GameConfig;
+namespace Engine {
+class Object;
+}
+namespace Engine::UI {
+class Button;
+class Text;
+}  // namespace Engine::UI
+
+// The main scene: classic play, the live adventure pack with its time left and its badges (or
+// the coming-soon content while no pack runs), and two developer keys, Q and A, that move the
+// adventure level index up and down. Its fields are wired by the scene's builder.
+class MainSceneController : public Engine::Component {
+public:
+    const GameConfig* gameConfig = nullptr;
+    Engine::UI::Button* classicModePlayButton = nullptr;
+    Engine::UI::Button* adventureModePlayButton = nullptr;
+    Engine::Object* adventureAvailableContentObject = nullptr;
+    Engine::UI::Text* remainTimeText = nullptr;
+    Engine::Object* redAlertObject = nullptr;
+    Engine::Object* newAlertObject = nullptr;
+    Engine::Object* comingSoonContentObject = nullptr;
+    std::optional<PackPeriodData> availablePackPeriodData;  // refreshed every frame
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void OnClassicModePlay();
+    void OnAdventureModePlay();
+    // Opens the live pack's popup at the player's pack and level. The pack popup comes with the
+    // adventure's screens; until a build has it, the adventure shows as coming soon.
+    void OpenPackPopup();
+    void ApplyDeveloperKeys();
+    void RemoveButtonHandlers();
+
+    bool packPopupMissing_ = false;
+    // The buttons may go first when the scene is torn down.
+    std::weak_ptr<const void> classicButtonToken_;
+    std::weak_ptr<const void> adventureButtonToken_;
+};
