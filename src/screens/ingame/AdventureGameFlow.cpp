@@ -1,43 +1,31 @@
-// The end of an adventure level: the cleared popup, the revive offer, the result steps. The
-// adventure result popups themselves come with the adventure mode's screens.
+// The end of an adventure level: the cleared popup, the revive offer, the result steps.
+#include "screens/ingame/AdventureGameFlow.h"
+
 #include <string>
 
 #include "analytics/GameEvents.h"
-#include "screens/ingame/AdventureGame.h"
-#include "screens/ingame/InGameController.h"
-#include "screens/popups/SuccessPopup.h"
-#include "playkit/Timer.h"
-#include "playkit/popup/PopupController.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
 #include "platform/Log.h"
+#include "playkit/Timer.h"
+#include "playkit/popup/PopupController.h"
+#include "screens/ingame/AdventureGame.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/SuccessPopup.h"
 
 using PuzzleGame::UserProgress;
 
-namespace {
-
-constexpr const char* kNoAdventureGame = "System: The adventure level has no adventure controller.";
-
-}  // namespace
-
-void InGameController::OnGameClear() {
-    ResetTriggers();
-    if (fieldBlocker)
-        fieldBlocker->SetActive(true);
-    IAdventureGame* game = Adventure();
-    if (!game) {
-        Engine::Debug::LogError(kNoAdventureGame);
-        return;
-    }
-    game->ResetGameTryCount();
+void AdventureGameFlow::OnGameClear() {
+    game_.ResetGameTryCount();
     auto* popup = dynamic_cast<SuccessPopup*>(PopupController::GetPopup(PopupType::Popup_Success));
     if (!popup) {
         Engine::Debug::LogError("System: No level-cleared popup; the level goes on to its result.");
         OnGameOverAdventureSuccessInternal();
         return;
     }
-    const bool isScoreQuest = game->IsScoreQuestMode();
+    const bool isScoreQuest = game_.IsScoreQuestMode();
+    IAdventureGame* game = &game_;
     popup->AfterOpenAction = [popup, game, isScoreQuest] {
         if (isScoreQuest)
             popup->Show(game->Score());
@@ -46,28 +34,23 @@ void InGameController::OnGameClear() {
     };
     popup->AfterCloseAction = [this, popup] {
         popup->AfterCloseAction = nullptr;
-        if (GameConfig::CurrentGameMode() == GameMode::Adventure)
-            OnGameOverAdventureSuccessInternal();
+        OnGameOverAdventureSuccessInternal();
     };
     popup->Init(isScoreQuest);
     popup->Open();
 }
 
-void InGameController::OnGameOverAdventureFailInternal() {
-    IAdventureGame* game = Adventure();
-    if (!game) {
-        Engine::Debug::LogError(kNoAdventureGame);
-        return;
-    }
-    const bool offered =
-        game->ReviveCount() < gameConfig->AdventureReviveAvailableCount() &&
-        game->Level() >= gameConfig->AdventureAdvertisementAvailableLevelThreshold() &&
-        game->IsReviveAvailable();
+void AdventureGameFlow::OnGameOver() {
+    const GameConfig& config = *host_.Config();
+    const bool offered = game_.ReviveCount() < config.AdventureReviveAvailableCount() &&
+                         game_.Level() >= config.AdventureAdvertisementAvailableLevelThreshold() &&
+                         game_.IsReviveAvailable();
     if (!offered) {
         ShowGameOverFailPopup();
         return;
     }
-    const bool opened = OpenContinuePopup(
+    IAdventureGame* game = &game_;
+    const bool opened = host_.OpenContinuePopup(
         [game] {
             GameEvents::LogAdventureRewardComplete(
                 game->RemainRate(), UserProgress::Current().LevelIndex(), game->PlayTime());
@@ -78,48 +61,58 @@ void InGameController::OnGameOverAdventureFailInternal() {
         ShowGameOverFailPopup();
 }
 
-void InGameController::ShowGameOverFailPopup() {
-    FinishAdventureLevel(false);
+void AdventureGameFlow::ShowGameOverFailPopup() {
+    FinishLevel(false);
 }
 
-void InGameController::OnGameOverAdventureSuccessInternal() {
-    FinishAdventureLevel(true);
+void AdventureGameFlow::OnGameOverAdventureSuccessInternal() {
+    FinishLevel(true);
 }
 
-void InGameController::FinishAdventureLevel(bool cleared) {
-    IAdventureGame* game = Adventure();
-    if (!game) {
-        Engine::Debug::LogError(kNoAdventureGame);
-        return;
-    }
+void AdventureGameFlow::FinishLevel(bool cleared) {
     Timer::RemoveTimer(CommonText::NAME_TIMER_PLAYTIME);
     const UserProgress& progress = UserProgress::Current();
     if (cleared) {
-        GameEvents::LogLevelClear(game->PlayTime(), progress.PackName(), progress.LevelIndex());
+        GameEvents::LogLevelClear(game_.PlayTime(), progress.PackName(), progress.LevelIndex());
     } else {
-        GameEvents::LogLevelFail(game->PlayTime(), progress.PackName(), progress.LevelIndex(),
-                                 game->RemainRate());
+        GameEvents::LogLevelFail(game_.PlayTime(), progress.PackName(), progress.LevelIndex(),
+                                 game_.RemainRate());
     }
     const bool showInterstitial =
-        !isRewardedAdShown &&
-        game->Level() >= gameConfig->AdventureAdvertisementAvailableLevelThreshold();
-    RequestResult(showInterstitial, &GameEvents::LogAdventureInterstitialCall, cleared);
+        !host_.IsRewardedAdShown() &&
+        game_.Level() >= host_.Config()->AdventureAdvertisementAvailableLevelThreshold();
+    host_.RequestResult(showInterstitial, &GameEvents::LogAdventureInterstitialCall, cleared);
 }
 
-void InGameController::ShowAdventureResultPopup() {
-    IAdventureGame* game = Adventure();
-    if (!game)
-        return;
-    if (isInterstitialAdShown)
-        GameEvents::LogAdventureInterstitialComplete(game->PlayTime());
+void AdventureGameFlow::ShowResultPopup(bool success) {
+    if (host_.IsInterstitialAdShown())
+        GameEvents::LogAdventureInterstitialComplete(game_.PlayTime());
     UserProgress& progress = UserProgress::Current();
-    if (gameSuccessFlag) {
+    if (success) {
         // The cleared popup shows the level that follows.
         progress.SetLevelIndex(progress.LevelIndex() + 1);
         progress.Save();
     }
     Engine::Debug::LogError(std::string("System: No adventure result popup ") +
-                            ToString(gameSuccessFlag ? PopupType::Popup_GameOver_Adventure_Success
-                                                     : PopupType::Popup_GameOver_Adventure_Fail) +
+                            ToString(success ? PopupType::Popup_GameOver_Adventure_Success
+                                             : PopupType::Popup_GameOver_Adventure_Fail) +
                             " in this build.");
+}
+
+void AdventureGameFlow::SpawnForceNewFigures() {
+    game_.SpawnNewFiguresWithRule(InGameController::kSingleCellsLevel);
+}
+
+void AdventureGameFlow::LogReviveClick() const {
+    const UserProgress& progress = UserProgress::Current();
+    GameEvents::LogAdventureRewardClick(progress.PackName(), progress.LevelIndex(),
+                                        game_.RemainRate(), game_.ReviveCount());
+}
+
+void AdventureGameFlow::LogRewardCall() const {
+    GameEvents::LogAdventureRewardCall();
+}
+
+bool AdventureGameFlow::IsHardLevel() const {
+    return game_.IsHardLevel();
 }

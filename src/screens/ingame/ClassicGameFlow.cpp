@@ -1,4 +1,6 @@
 // The end of a classic game: the revive offer, the result step and the result popup.
+#include "screens/ingame/ClassicGameFlow.h"
+
 #include <algorithm>
 #include <string>
 
@@ -6,34 +8,30 @@
 #include "analytics/GameEvents.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "core/state/GameState.h"
-#include "screens/ingame/InGameController.h"
-#include "screens/popups/GameOverPopup.h"
-#include "playkit/Timer.h"
-#include "playkit/popup/PopupController.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
 #include "platform/Log.h"
+#include "playkit/Timer.h"
+#include "playkit/popup/PopupController.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/GameOverPopup.h"
 
-void InGameController::OnGameOverClassicInternal() {
-    ClassicGame* game = Classic();
-    if (!game) {
-        Engine::Debug::LogError("System: The classic game has no classic controller.");
-        return;
-    }
-    const bool offered = game->ReviveCount() < gameConfig->ReviveAvailableCount() &&
-                         game->GameTryCount() >= gameConfig->RewardActiveThreshold();
+void ClassicGameFlow::OnGameOver() {
+    const GameConfig& config = *host_.Config();
+    const bool offered = game_.ReviveCount() < config.ReviveAvailableCount() &&
+                         game_.GameTryCount() >= config.RewardActiveThreshold();
     if (!offered) {
         ShowGameOverPopup();
         return;
     }
-    OfferClassicRevive(*game);
+    OfferRevive();
 }
 
-void InGameController::OfferClassicRevive(ClassicGame& game) {
-    GameEvents::LogRewardPopupOpen(game.TopScore(), game.Score(), game.ReviveCount());
-    ClassicGame* revived = &game;
-    const bool opened = OpenContinuePopup(
+void ClassicGameFlow::OfferRevive() {
+    GameEvents::LogRewardPopupOpen(game_.TopScore(), game_.Score(), game_.ReviveCount());
+    ClassicGame* revived = &game_;
+    const bool opened = host_.OpenContinuePopup(
         [revived] {
             GameEvents::LogRewardComplete(revived->TopScore(), revived->Score(),
                                           revived->PlayTime());
@@ -44,61 +42,67 @@ void InGameController::OfferClassicRevive(ClassicGame& game) {
         ShowGameOverPopup();
 }
 
-void InGameController::ShowGameOverPopup() {
-    ClassicGame* game = Classic();
-    if (!game) {
-        Engine::Debug::LogError("System: The classic result needs the classic controller.");
-        return;
-    }
+void ClassicGameFlow::ShowGameOverPopup() {
     Timer::RemoveTimer(CommonText::NAME_TIMER_PLAYTIME);
-    GameEvents::LogGameResult(game->TopScore(), game->Score(), game->PlayTime(), game->BestCombo(),
-                              game->RemovedLine(), game->ReviveCount(), game->WaveCount());
-    UpdateHighScoreTryCount(*game);
+    GameEvents::LogGameResult(game_.TopScore(), game_.Score(), game_.PlayTime(), game_.BestCombo(),
+                              game_.RemovedLine(), game_.ReviveCount(), game_.WaveCount());
+    UpdateHighScoreTryCount();
     const bool showInterstitial =
-        !isRewardedAdShown && game->GameTryCount() >= gameConfig->InterstitialActiveThreshold();
-    RequestResult(showInterstitial, &GameEvents::LogInterstitialCall, false);
+        !host_.IsRewardedAdShown() &&
+        game_.GameTryCount() >= host_.Config()->InterstitialActiveThreshold();
+    host_.RequestResult(showInterstitial, &GameEvents::LogInterstitialCall, false);
 }
 
-void InGameController::UpdateHighScoreTryCount(ClassicGame& game) {
-    if (game.Score() < game.TopScore()) {
+void ClassicGameFlow::UpdateHighScoreTryCount() {
+    if (game_.Score() < game_.TopScore()) {
         const int count =
-            std::min(game.HighScoreTryCount() + 1, gameConfig->MaxHighScoreTryCount());
-        game.SetHighScoreTryCount(count);
+            std::min(game_.HighScoreTryCount() + 1, host_.Config()->MaxHighScoreTryCount());
+        game_.SetHighScoreTryCount(count);
         Engine::Debug::Log("System: HighScore try count increased to " + std::to_string(count));
     } else {
-        game.SetHighScoreTryCount(0);
+        game_.SetHighScoreTryCount(0);
         Engine::Debug::Log("System: HighScore try count reset.");
     }
-    game.SaveGameState();
+    game_.SaveGameState();
     // The count must survive a player who closes the game on the result popup.
-    PuzzleGame::UserProgress::Current().SaveGameState(game.GameId());
+    PuzzleGame::UserProgress::Current().SaveGameState(game_.GameId());
 }
 
-void InGameController::ShowClassicResultPopup() {
-    ClassicGame* game = Classic();
-    if (!game)
-        return;
-    if (isInterstitialAdShown)
-        GameEvents::LogInterstitialComplete(game->TopScore(), game->Score(), game->PlayTime());
+void ClassicGameFlow::ShowResultPopup(bool) {
+    if (host_.IsInterstitialAdShown())
+        GameEvents::LogInterstitialComplete(game_.TopScore(), game_.Score(), game_.PlayTime());
     PopupType type = PopupType::Popup_GameOver;
-    if (game->IsHighScored()) {
+    if (game_.IsHighScored()) {
         type = PopupType::Popup_GameOver_Best;
         GameEvents::LogScoreMilestone(
-            PuzzleGame::Gameplay::GameState::GetLogSectionFrom(game->TopScore()));
+            PuzzleGame::Gameplay::GameState::GetLogSectionFrom(game_.TopScore()));
     }
     auto* popup = dynamic_cast<GameOverPopup*>(PopupController::GetPopup(type));
     if (!popup) {
         Engine::Debug::LogError(std::string("System: No result popup ") + ToString(type));
         return;
     }
+    ClassicGame* game = &game_;
     popup->AfterCloseAction = [] { AdvertisementController::Instance()->ShowBannerAd(); };
     popup->ReplayButtonAction = [popup, game] {
         popup->Close();
         GameEvents::LogGameStart(game->TopScore(), game->GameTryCount(),
                                  CommonText::VALUE_PARAM_CATEGORY_RESULT);
-        Replay();
+        InGameController::Replay();
     };
     AdvertisementController::Instance()->HideBannerAd();
-    popup->Init(game->Score(), game->TopScore());
+    popup->Init(game_.Score(), game_.TopScore());
     popup->Open();
+}
+
+void ClassicGameFlow::SpawnForceNewFigures() {
+    game_.SpawnNewFiguresWithRule(InGameController::kSingleCellsLevel);
+}
+
+void ClassicGameFlow::LogReviveClick() const {
+    GameEvents::LogRewardClick(game_.TopScore(), game_.Score(), game_.ReviveCount());
+}
+
+void ClassicGameFlow::LogRewardCall() const {
+    GameEvents::LogRewardCall();
 }

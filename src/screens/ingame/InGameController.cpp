@@ -6,11 +6,6 @@
 #include "classic/GameControllerViredOdeza.h"
 #include "core/BaseGameController.h"
 #include "core/state/GameState.h"
-#include "screens/ingame/AdventureGame.h"
-#include "screens/ingame/GameTemplateRegistry.h"
-#include "screens/popups/ContinuePopup.h"
-#include "playkit/popup/PopupController.h"
-#include "screens/settings/SettingPopup.h"
 #include "persistence/CommonValue.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
@@ -18,6 +13,10 @@
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/ui/Animator.h"
+#include "playkit/popup/PopupController.h"
+#include "screens/ingame/GameTemplateRegistry.h"
+#include "screens/popups/ContinuePopup.h"
+#include "screens/settings/SettingPopup.h"
 
 using PuzzleGame::UserProgress;
 
@@ -78,8 +77,10 @@ bool InGameController::CreateGameController(const GamePreset& preset) {
     controller->GetObject()->SetName(preset.name);
     UserProgress::Current().SetCurrentGameId(preset.name);
     controller->SetHighlightSortingOrder(highlightSortingOrder);
+    using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
     if (auto* classic = dynamic_cast<ClassicGame*>(controller))
         classic->comboDisplayAnimator = comboDisplayAnimator;
+    modeFlow_ = MakeGameModeFlow(GameConfig::CurrentGameMode(), *this, *controller);
     currentGameController_ = controller;
     gameControllerToken_ = controller->Token();
     return true;
@@ -100,6 +101,7 @@ void InGameController::ForgetGameController() {
     }
     currentGameController_ = nullptr;
     gameControllerToken_.reset();
+    modeFlow_.reset();
 }
 
 // ---- shared steps ---------------------------------------------------------------------------
@@ -117,14 +119,6 @@ void InGameController::ResetTriggers() {
         field->ResetTrigger(trigger);
 }
 
-InGameController::ClassicGame* InGameController::Classic() const {
-    return dynamic_cast<ClassicGame*>(CurrentGameController());
-}
-
-IAdventureGame* InGameController::Adventure() const {
-    return AdventureGameOf(CurrentGameController());
-}
-
 void InGameController::Replay() {
     UserProgress& progress = UserProgress::Current();
     const std::string id = progress.CurrentGameId();
@@ -140,19 +134,8 @@ void InGameController::Replay() {
 }
 
 void InGameController::SpawnForceNewFigures() {
-    constexpr int kSingleCellsLevel = 0;  // logic level O
-    switch (GameConfig::CurrentGameMode()) {
-        case GameMode::Classic:
-            if (ClassicGame* game = Classic())
-                game->SpawnNewFiguresWithRule(kSingleCellsLevel);
-            break;
-        case GameMode::Adventure:
-            if (IAdventureGame* game = Adventure())
-                game->SpawnNewFiguresWithRule(kSingleCellsLevel);
-            break;
-        case GameMode::None:
-            break;
-    }
+    if (GameModeFlow* flow = LiveFlow())
+        flow->SpawnForceNewFigures();
 }
 
 // ---- game over ------------------------------------------------------------------------------
@@ -162,16 +145,8 @@ void InGameController::OnGameOver() {
     if (fieldBlocker)
         fieldBlocker->SetActive(true);
     const auto next = [this] {
-        switch (GameConfig::CurrentGameMode()) {
-            case GameMode::Classic:
-                OnGameOverClassicInternal();
-                break;
-            case GameMode::Adventure:
-                OnGameOverAdventureFailInternal();
-                break;
-            case GameMode::None:
-                break;
-        }
+        if (GameModeFlow* flow = LiveFlow())
+            flow->OnGameOver();
     };
     BasePopup* popup = PopupController::GetPopup(PopupType::Popup_Fail);
     if (!popup) {
@@ -185,10 +160,19 @@ void InGameController::OnGameOver() {
     popup->Open();
 }
 
+void InGameController::OnGameClear() {
+    ResetTriggers();
+    if (fieldBlocker)
+        fieldBlocker->SetActive(true);
+    if (GameModeFlow* flow = LiveFlow())
+        flow->OnGameClear();
+}
+
 bool InGameController::OpenContinuePopup(std::function<void()> logRevive,
                                          std::function<void()> countRevive,
                                          std::function<void()> afterOffer) {
-    auto* popup = dynamic_cast<ContinuePopup*>(PopupController::GetPopup(PopupType::Popup_Continue));
+    auto* popup =
+        dynamic_cast<ContinuePopup*>(PopupController::GetPopup(PopupType::Popup_Continue));
     if (!popup) {
         Engine::Debug::LogError("System: No continue popup; the game goes on to its result.");
         return false;
@@ -209,7 +193,16 @@ bool InGameController::OpenContinuePopup(std::function<void()> logRevive,
         popup->Close();
         afterOffer();
     };
-    popup->Init(CommonValue::TIME_WAIT_CONTINUE);
+    popup->ReviveClickAction = [this] {
+        if (const GameModeFlow* flow = LiveFlow())
+            flow->LogReviveClick();
+    };
+    popup->RewardCallAction = [this] {
+        if (const GameModeFlow* flow = LiveFlow())
+            flow->LogRewardCall();
+    };
+    const GameModeFlow* flow = LiveFlow();
+    popup->Init(CommonValue::TIME_WAIT_CONTINUE, flow && flow->IsHardLevel());
     popup->Open();
     return true;
 }
@@ -244,14 +237,6 @@ void InGameController::Update() {
     if (!gameOverPopupFlag || GetWorld().GetClock().FrameCount() <= resultDueFrame_)
         return;
     gameOverPopupFlag = false;
-    switch (GameConfig::CurrentGameMode()) {
-        case GameMode::Classic:
-            ShowClassicResultPopup();
-            break;
-        case GameMode::Adventure:
-            ShowAdventureResultPopup();
-            break;
-        case GameMode::None:
-            break;
-    }
+    if (GameModeFlow* flow = LiveFlow())
+        flow->ShowResultPopup(gameSuccessFlag);
 }

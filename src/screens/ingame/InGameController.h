@@ -3,29 +3,25 @@
 #include <functional>
 #include <memory>
 
-#include "screens/ingame/OneShotAdOutcome.h"
 #include "framework/MonoSingleton.h"
 #include "platform/Event.h"
+#include "screens/ingame/GameModeFlow.h"
+#include "screens/ingame/OneShotAdOutcome.h"
 
 class GameConfig;
 struct GamePreset;
-class IAdventureGame;
 namespace Engine::UI {
 class Animator;
 }
 namespace PuzzleGame::Gameplay {
 class BaseGameController;
-namespace PuzzleViredOdeza {
-class GameControllerViredOdeza;
 }
-}  // namespace PuzzleGame::Gameplay
 
 // Runs the in-game scene around the board game: creates the game controller of the current
-// mode from its preset, shows the mode's panel and the banner, and owns the end of a game: the
-// short fail or cleared popup, the revive offer paid by a rewarded ad, the interstitial before
-// a result, the result popup with its replay button, the events of these moments, and the
-// restart. A result popup always opens on a frame after the step that made it due, never from
-// inside an ad callback.
+// mode from its preset, with the mode's flow (GameModeFlow) beside it, shows the mode's panel and
+// the banner, and owns what the modes share at the end of a game: the short fail popup, the
+// revive offer paid by a rewarded ad, the interstitial before a result, and the restart. A result
+// popup always opens on a frame after the step that made it due, never from inside an ad callback.
 //
 // Its fields are wired by the scene's builder, before the scene wakes: the scene starts when
 // this component wakes.
@@ -35,14 +31,16 @@ public:
     static constexpr const char* BigField = "Big";
     static constexpr const char* MiddleField = "Middle";
     static constexpr const char* SmallField = "Small";
+    // The logic level of the tray dealt after a revive: single cells.
+    static constexpr int kSingleCellsLevel = 0;
 
     // Scene set-up.
-    const GameConfig* gameConfig = nullptr;          // tuning and presets
-    Engine::Object* gameParent = nullptr;            // the canvas the game controller is made under
-    Engine::Object* fieldBlocker = nullptr;          // covers the board while end-of-game popups run
+    const GameConfig* gameConfig = nullptr;  // tuning and presets
+    Engine::Object* gameParent = nullptr;    // the canvas the game controller is made under
+    Engine::Object* fieldBlocker = nullptr;  // covers the board while end-of-game popups run
     Engine::Object* classicModeUIPanelObject = nullptr;
     Engine::Object* adventureModeUIPanelObject = nullptr;
-    int highlightSortingOrder = 10;                  // handed to the game controller
+    int highlightSortingOrder = 10;                        // handed to the game controller
     Engine::UI::Animator* comboDisplayAnimator = nullptr;  // handed to the classic controller
 
     const GameConfig* Config() const { return gameConfig; }
@@ -58,12 +56,21 @@ public:
     // Restart: the current game's saved state is marked over and written, the field blocker
     // goes, and the active scene loads again (at the end of the frame).
     static void Replay();
-    // The classic result step: the "RESULT" event, the best-score try counter, then the
-    // interstitial when the pacing allows, and the result popup on a following frame.
-    void ShowGameOverPopup();
     // After a revive: a tray of single cells (logic level O) in either mode.
     void SpawnForceNewFigures();
     void ResetTriggers();
+    // The end-of-game flow of the current mode; nullptr without a game.
+    const GameModeFlow* ModeFlow() const {
+        return CurrentGameController() ? modeFlow_.get() : nullptr;
+    }
+
+    // For the mode flows. Opens the revive offer: the reward logs with `logRevive`, deals single
+    // cells and counts the revive with `countRevive`; an offer that ends without one goes on
+    // with `afterOffer`. False when the popup cannot be had.
+    bool OpenContinuePopup(std::function<void()> logRevive, std::function<void()> countRevive,
+                           std::function<void()> afterOffer);
+    // The interstitial (when `showInterstitial`), then the result on a following frame.
+    void RequestResult(bool showInterstitial, void (*logInterstitialCall)(), bool success);
 
     // The result-step bookkeeping of this scene.
     bool IsRewardedAdShown() const { return isRewardedAdShown; }
@@ -76,37 +83,18 @@ protected:
     void OnDestroy() override;
 
 private:
-    using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
-
     void StartScene();
     void ForgetGameController();
     bool CreateGameController(const GamePreset& preset);
-    ClassicGame* Classic() const;
-    IAdventureGame* Adventure() const;
+    // The mode's flow while its game controller lives.
+    GameModeFlow* LiveFlow() const { return CurrentGameController() ? modeFlow_.get() : nullptr; }
 
     void OnGameOver();
     void OnGameClear();
-    void OfferClassicRevive(ClassicGame& game);
-    void OnGameOverClassicInternal();
-    void UpdateHighScoreTryCount(ClassicGame& game);
-    void ShowClassicResultPopup();
-    void OnGameOverAdventureFailInternal();
-    void ShowGameOverFailPopup();
-    void OnGameOverAdventureSuccessInternal();
-    // The level's end, cleared or failed: its event, then the result (after an interstitial when due).
-    void FinishAdventureLevel(bool cleared);
-    void ShowAdventureResultPopup();
-
-    // Opens the revive offer: the reward logs with `logRevive`, deals single cells and counts
-    // the revive with `countRevive`; an offer that ends without one goes on with `afterOffer`.
-    // False when the popup cannot be had.
-    bool OpenContinuePopup(std::function<void()> logRevive, std::function<void()> countRevive,
-                           std::function<void()> afterOffer);
-    // The interstitial (when `showInterstitial`), then the result on a following frame.
-    void RequestResult(bool showInterstitial, void (*logInterstitialCall)(), bool success);
     void MarkResultDue(bool success);
 
     PuzzleGame::Gameplay::BaseGameController* currentGameController_ = nullptr;
+    std::unique_ptr<GameModeFlow> modeFlow_;
     bool isRewardedAdShown = false;
     bool isInterstitialAdShown = false;
     bool gameOverPopupFlag = false;

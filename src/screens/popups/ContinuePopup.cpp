@@ -4,69 +4,22 @@
 #include <string>
 
 #include "ads/AdvertisementController.h"
-#include "analytics/GameEvents.h"
-#include "classic/GameControllerViredOdeza.h"
-#include "screens/ingame/AdventureGame.h"
-#include "screens/ingame/InGameController.h"
-#include "screens/popups/PopupButtons.h"
-#include "playkit/popup/PopupController.h"
-#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
-#include "persistence/GameConfig.h"
-#include "persistence/UserProgress.h"
 #include "platform/Object.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "playkit/popup/PopupController.h"
+#include "playkit/sound/SoundController.h"
+#include "screens/popups/PopupButtons.h"
 
-namespace {
-
-using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
-
-PuzzleGame::Gameplay::BaseGameController* CurrentGame() {
-    return InGameController::IsLive() ? InGameController::Instance()->CurrentGameController()
-                                      : nullptr;
-}
-
-bool IsAdventure() {
-    return GameConfig::CurrentGameMode() == GameMode::Adventure;
-}
-
-// The offer's events name the game being revived, by mode.
-void LogReviveClick() {
-    if (IsAdventure()) {
-        if (const IAdventureGame* game = AdventureGameOf(CurrentGame())) {
-            const PuzzleGame::UserProgress& progress = PuzzleGame::UserProgress::Current();
-            GameEvents::LogAdventureRewardClick(progress.PackName(), progress.LevelIndex(),
-                                                game->RemainRate(), game->ReviveCount());
-        }
-        return;
-    }
-    if (const auto* game = dynamic_cast<const ClassicGame*>(CurrentGame()))
-        GameEvents::LogRewardClick(game->TopScore(), game->Score(), game->ReviveCount());
-}
-
-void LogRewardCall() {
-    if (IsAdventure())
-        GameEvents::LogAdventureRewardCall();
-    else
-        GameEvents::LogRewardCall();
-}
-
-bool IsHardLevel() {
-    const IAdventureGame* game = IsAdventure() ? AdventureGameOf(CurrentGame()) : nullptr;
-    return game && game->IsHardLevel();
-}
-
-}  // namespace
-
-void ContinuePopup::Init(int waitSeconds) {
+void ContinuePopup::Init(int waitSeconds, bool isHardLevel) {
     totalWaitTime = waitSeconds;
     DropAdHandlers();
     ShowLoading(false);
     if (hardModeContentObject)
-        hardModeContentObject->SetActive(IsHardLevel());
+        hardModeContentObject->SetActive(isHardLevel);
     StartCountdown();
 }
 
@@ -115,7 +68,7 @@ void ContinuePopup::ShowCountdown(float secondsLeft) {
 
 void ContinuePopup::OnReviveButton() {
     ShowLoading(true);
-    LogReviveClick();
+    PopupButtons::Invoke(ReviveClickAction);
     SoundController::PlaySFXSound(CommonText::NAME_SFX_CLICK_BUTTON);
     if (AdvertisementController::IsRewardAdLoaded()) {
         WatchRewardedAd();
@@ -141,7 +94,7 @@ void ContinuePopup::WatchRewardedAd() {
     hiddenSubscription_ = {AdvertisementController::RewardedAdHiddenAction,
                            [this] { OnRewardedAdHidden(); }};
     AdvertisementController::Instance()->ShowRewardAd();
-    LogRewardCall();
+    PopupButtons::Invoke(RewardCallAction);
 }
 
 void ContinuePopup::OnRewardedAdDisplayed() {
