@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "playkit/Timer.h"
 #include "playkit/popup/PopupController.h"
-#include "screens/ingame/AdventureGame.h"
+#include "adventure/AdventureGame.h"
 #include "screens/ingame/InGameController.h"
 #include "screens/popups/SuccessPopup.h"
 

@@ -3,7 +3,7 @@
 #include "classic/GameControllerViredOdeza.h"
 #include "core/BaseGameController.h"
 #include "platform/Log.h"
-#include "screens/ingame/AdventureGame.h"
+#include "adventure/AdventureGame.h"
 #include "screens/ingame/AdventureGameFlow.h"
 #include "screens/ingame/ClassicGameFlow.h"
 
