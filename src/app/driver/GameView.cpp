@@ -75,8 +75,8 @@ Engine::Json Tray(const ClassicGame& game) {
         for (Vector2Int cell : figure.ShapeCells()) cells.push_back(Cell(cell));
         Engine::Json entry = Engine::Json::object();
         entry["slot"] = slot;
-        entry["shape"] = slot < game.figures.size() ? game.figures[slot] : -1;
-        entry["rotation"] = slot < game.figureRotations.size() ? game.figureRotations[slot] : 0.0f;
+        entry["shape"] = slot < game.Figures().size() ? game.Figures()[slot] : -1;
+        entry["rotation"] = slot < game.FigureRotations().size() ? game.FigureRotations()[slot] : 0.0f;
         entry["number"] = numbers.front();
         entry["numbers"] = std::move(numbers);
         entry["cells"] = std::move(cells);
@@ -87,9 +87,9 @@ Engine::Json Tray(const ClassicGame& game) {
 
 Engine::Json Highlight(const ClassicGame& game) {
     std::vector<Vector2Int> cells;
-    for (const Brick* brick : game.bricksHighlighter.HighlightedBricks()) cells.push_back(game.GetCoords(*brick));
+    for (const Brick* brick : game.Highlighter().HighlightedBricks()) cells.push_back(game.GetCoords(*brick));
     std::vector<std::array<int, 3>> recoloured;
-    for (const auto& [brick, ownColour] : game.bricksHighlighter.HighlightedNumberedBricks()) {
+    for (const auto& [brick, ownColour] : game.Highlighter().HighlightedNumberedBricks()) {
         const Vector2Int cell = game.GetCoords(*brick);
         recoloured.push_back({cell.x, cell.y, brick->ColorIndex()});
     }
