@@ -1,17 +1,10 @@
 #include "app/InGameScene.h"
 
+#include "adventure/AdventureGameTemplate.h"
+#include "classic/BlockPuzzleController.h"
 #include "classic/ClassicGameTemplate.h"
-#include "classic/GameControllerViredOdeza.h"
 #include "core/figures/FigureKeyboardInput.h"
 #include "core/theme/DefaultTheme.h"
-#include "screens/ingame/GameTemplateRegistry.h"
-#include "screens/ingame/InGameController.h"
-#include "screens/popups/EndOfGamePopups.h"
-#include "screens/hud/PlayTopHudBuilder.h"
-#include "playkit/look/UiParts.h"
-#include "playkit/popup/PopupConfig.h"
-#include "playkit/popup/PopupController.h"
-#include "screens/settings/SettingPopupTemplate.h"
 #include "framework/SafeArea.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
@@ -21,6 +14,14 @@
 #include "platform/art/SpriteLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "playkit/look/UiParts.h"
+#include "playkit/popup/PopupConfig.h"
+#include "playkit/popup/PopupController.h"
+#include "screens/hud/PlayTopHudBuilder.h"
+#include "screens/ingame/GameTemplateRegistry.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/EndOfGamePopups.h"
+#include "screens/settings/SettingPopupTemplate.h"
 
 namespace App {
 namespace {
@@ -49,16 +50,15 @@ void RegisterThemeArt(const PuzzleGame::Gameplay::ThemePreset& theme) {
     Engine::Art::RegisterBrickSet(sprites, "brick_icon/", theme.brickSpriteColors);
 }
 
-// The classic game with keyboard play on its tray, for players at a desk. The keyboard comes
-// first, so it updates before the figures it moves.
-Engine::Template ClassicGameWithKeyboard() {
+// A game with keyboard play on its tray, for players at a desk. The keyboard comes first, so
+// it updates before the figures it moves.
+Engine::Template WithKeyboard(Engine::Template game) {
     using PuzzleGame::Gameplay::FigureKeyboardInput;
-    using PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
-    Engine::Template game = PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicGameTemplate();
+    using PuzzleGame::Gameplay::PuzzleViredOdeza::BlockPuzzleController;
     game.build = [buildGame = std::move(game.build)](Engine::Object& root) {
         auto* keyboard = root.AddComponent<FigureKeyboardInput>();
         buildGame(root);
-        auto* controller = root.GetComponent<GameControllerViredOdeza>();
+        auto* controller = root.GetComponent<BlockPuzzleController>();
         keyboard->board = controller;
         keyboard->slots = controller->figureControllers;
     };
@@ -69,7 +69,12 @@ Engine::Template ClassicGameWithKeyboard() {
 
 void RegisterInGameContent() {
     RegisterThemeArt(*PuzzleGame::Gameplay::DefaultTheme());
-    GameTemplateRegistry::Register(PuzzleGame::UserProgress::kClassicGameId, ClassicGameWithKeyboard());
+    GameTemplateRegistry::Register(
+        PuzzleGame::UserProgress::kClassicGameId,
+        WithKeyboard(PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicGameTemplate()));
+    GameTemplateRegistry::Register(
+        PuzzleGame::UserProgress::kAdventureGameId,
+        WithKeyboard(PuzzleGame::Gameplay::PuzzleViredOdeza::AdventureGameTemplate()));
     PopupConfig& popups = PopupConfig::Main();
     RegisterEndOfGamePopups(popups);
     popups.Register(PopupType::Popup_Setting, MakeSettingPopupTemplate());
@@ -79,7 +84,8 @@ void BuildInGameScene(Engine::Scene&) {
     Engine::World& world = Engine::World::Current();
 
     Engine::Object* backdrop = AddCanvas(world, "Background Canvas", 0);
-    Engine::UI::Image& background = UiParts::AddImage(*backdrop, "Background", "Background_Default", {}, {});
+    Engine::UI::Image& background =
+        UiParts::AddImage(*backdrop, "Background", "Background_Default", {}, {});
     UiParts::Stretch(*background.GetObject());
 
     Engine::Object* gameCanvas = AddCanvas(world, "Game Canvas", 1);

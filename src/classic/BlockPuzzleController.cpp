@@ -113,6 +113,14 @@ void BlockPuzzleController::StartPlayTimer() {
         -1);
 }
 
+void BlockPuzzleController::ShowGameStart() {
+    if (blockSequenceAnimator) {
+        blockSequenceAnimator->GetObject()->SetActive(true);
+        Trigger(blockSequenceAnimator, kStartTrigger);
+    }
+    SoundController::PlaySFXSound(CommonText::NAME_SFX_START_GAME);
+}
+
 void BlockPuzzleController::RememberBoardCenter() {
     boardCenter_ = Engine::RectGeometry::WorldPosition(*fieldTransform);
 }

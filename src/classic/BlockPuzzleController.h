@@ -164,6 +164,8 @@ protected:
     void ResetTray(std::size_t slots);
     void RememberBoardCenter();
 
+    // A new game begins: the board's start animation and sound.
+    void ShowGameStart();
     void StartPlayTimer();
     void WriteState();
     static void Trigger(Engine::UI::Animator* animator, const char* trigger);

@@ -74,11 +74,7 @@ void GameControllerViredOdeza::StartGame() {
     state.SetPlayTime(0);
     state.SetOldTopScore(state.TopScore());
 
-    if (blockSequenceAnimator) {
-        blockSequenceAnimator->GetObject()->SetActive(true);
-        Trigger(blockSequenceAnimator, kStartTrigger);
-    }
-    SoundController::PlaySFXSound(CommonText::NAME_SFX_START_GAME);
+    ShowGameStart();
 
     if (tutorial_.IsRunning()) {
         tutorial_.SpawnStep(tutorial_.Step());

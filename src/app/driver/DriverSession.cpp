@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/HeadlessScreen.h"
+#include "app/driver/AdventureView.h"
 #include "app/driver/GameView.h"
 #include "app/driver/SoundJournal.h"
 #include "persistence/CommonText.h"
@@ -125,9 +126,9 @@ Engine::Json DriverSession::Start(const Engine::Json& command) {
     return State();
 }
 
-GameView::ClassicGame& DriverSession::RequireClassicGame() const {
-    GameView::ClassicGame* game = GameView::CurrentClassicGame();
-    if (!game) throw CommandError{"no classic game is running"};
+GameView::BoardGame& DriverSession::RequireBoardGame() const {
+    GameView::BoardGame* game = GameView::CurrentBoardGame();
+    if (!game) throw CommandError{"no game is running"};
     return *game;
 }
 
@@ -138,7 +139,7 @@ Engine::Json DriverSession::State() {
     state["scene"] = scene ? scene->Name() : std::string();
     state["mode"] = ModeName(program_.Mode());
     state["time"] = world.GetClock().Time();
-    const GameView::ClassicGame* game = GameView::CurrentClassicGame();
+    const GameView::BoardGame* game = GameView::CurrentBoardGame();
     state["board"] = game ? GameView::Board(*game) : Engine::Json(nullptr);
     state["tray"] = game ? GameView::Tray(*game) : Engine::Json::array();
     state["gameState"] = StoredGameState();
@@ -146,11 +147,13 @@ Engine::Json DriverSession::State() {
     state["highlight"] = game ? GameView::Highlight(*game) : Engine::Json{{"cells", Engine::Json::array()},
                                                                            {"recoloured", Engine::Json::array()}};
     state["buttons"] = GameView::Buttons(world);
+    state["level"] = AdventureView::Level();
+    state["quests"] = AdventureView::Quests();
     return state;
 }
 
 Engine::Json DriverSession::Drag(const Engine::Json& command) {
-    GameView::ClassicGame& game = RequireClassicGame();
+    GameView::BoardGame& game = RequireBoardGame();
     finger_->Drag(game, RequireInt(command, "slot"), RequireInt(command, "x"), RequireInt(command, "y"));
     return {{"highlight", GameView::Highlight(game)}};
 }

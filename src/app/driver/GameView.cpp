@@ -4,7 +4,7 @@
 #include <array>
 #include <tuple>
 
-#include "classic/GameControllerViredOdeza.h"
+#include "classic/BlockPuzzleController.h"
 #include "screens/ingame/InGameController.h"
 #include "playkit/popup/PopupController.h"
 #include "playkit/popup/PopupType.h"
@@ -39,16 +39,16 @@ void ForEachButton(Engine::World& world, Visit&& visit) {
 
 }  // namespace
 
-ClassicGame* CurrentClassicGame() {
+BoardGame* CurrentBoardGame() {
     if (!InGameController::IsLive()) return nullptr;
-    auto* game = dynamic_cast<ClassicGame*>(InGameController::Instance()->CurrentGameController());
+    auto* game = dynamic_cast<BoardGame*>(InGameController::Instance()->CurrentGameController());
     // Right after a scene (re)load the new controller exists but lays its board only at its
     // first frame; until then there is no game to look at.
     if (!game || game->field.size() != static_cast<std::size_t>(game->bricksCount.x)) return nullptr;
     return game;
 }
 
-Engine::Json Board(const ClassicGame& game) {
+Engine::Json Board(const BoardGame& game) {
     Engine::Json rows = Engine::Json::array();
     for (int y = game.bricksCount.y - 1; y >= 0; --y) {
         Engine::Json row = Engine::Json::array();
@@ -61,7 +61,7 @@ Engine::Json Board(const ClassicGame& game) {
     return rows;
 }
 
-Engine::Json Tray(const ClassicGame& game) {
+Engine::Json Tray(const BoardGame& game) {
     Engine::Json tray = Engine::Json::array();
     for (std::size_t slot = 0; slot < game.figureControllers.size(); ++slot) {
         const FigureController& figure = *game.figureControllers[slot];
@@ -85,7 +85,7 @@ Engine::Json Tray(const ClassicGame& game) {
     return tray;
 }
 
-Engine::Json Highlight(const ClassicGame& game) {
+Engine::Json Highlight(const BoardGame& game) {
     std::vector<Vector2Int> cells;
     for (const Brick* brick : game.Highlighter().HighlightedBricks()) cells.push_back(game.GetCoords(*brick));
     std::vector<std::array<int, 3>> recoloured;
