@@ -115,8 +115,7 @@ private:
             }
         }
         for (int x = 4; x < 8; ++x) game_->SpawnBrick({x, 0}, 2);
-        game_->figures = {kLineFigure, -1, -1};
-        game_->figureRotations = {0, 0, 0};
+        game_->SetTray({kLineFigure, -1, -1}, {0, 0, 0});
         SpawnFigure(*game_->figureControllers[0], game_->brickTemplate, kLineFigure, 0, 5);
     }
 

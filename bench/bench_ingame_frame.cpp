@@ -37,7 +37,7 @@ void InGameDragFrame(benchmark::State& state) {
     }
     Engine::World& world = program.World();
     world.RunFrames(3);  // sprites, textures and glyphs are made in the first frames
-    App::GameView::ClassicGame* game = App::GameView::CurrentClassicGame();
+    App::GameView::BoardGame* game = App::GameView::CurrentBoardGame();
     Engine::UI::EventSystem* input = Engine::UI::EventSystem::Current();
     if (!game || !input) {
         state.SkipWithError("the in-game scene did not start");

@@ -167,13 +167,13 @@ void ResidentAfterAMinuteOfPlay(benchmark::State& state) {
         GreedyPolicy policy;
         long drops = 0, refused = 0, games = 1;
         while (world.GetClock().Time() < kMinuteOfPlay) {
-            App::GameView::ClassicGame* game = App::GameView::CurrentClassicGame();
+            App::GameView::BoardGame* game = App::GameView::CurrentBoardGame();
             const auto table =
                 game ? ReadTable(*game) : PuzzleGame::Gameplay::PuzzleViredOdeza::TableView{};
             const auto move = game ? policy.Choose(table) : std::nullopt;
             if (!move) {
                 // Between tutorial steps; or the game is lost, and a second later a new one.
-                if (game && !game->IsTutorialRunning() && game->ParsedGameState()->IsGameOver()) {
+                if (game && game->State().IsGameOver()) {  // the tutorial never ends a game
                     world.RunFrames(App::HeadlessFrames(1));
                     world.LoadScene(CommonText::NAME_SCENE_IN_GAME);
                     ++games;

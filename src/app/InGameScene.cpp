@@ -1,9 +1,9 @@
 #include "app/InGameScene.h"
 
+#include "adventure/AdventureGameTemplate.h"
 #include "app/SceneParts.h"
-
+#include "classic/BlockPuzzleController.h"
 #include "classic/ClassicGameTemplate.h"
-#include "classic/GameControllerViredOdeza.h"
 #include "core/figures/FigureKeyboardInput.h"
 #include "core/theme/DefaultTheme.h"
 #include "persistence/GameConfig.h"
@@ -32,16 +32,15 @@ void RegisterThemeArt(const PuzzleGame::Gameplay::ThemePreset& theme) {
     Engine::Art::RegisterBrickSet(sprites, "brick_icon/", theme.brickSpriteColors);
 }
 
-// The classic game with keyboard play on its tray, for players at a desk. The keyboard comes
-// first, so it updates before the figures it moves.
-Engine::Template ClassicGameWithKeyboard() {
+// A game with keyboard play on its tray, for players at a desk. The keyboard comes first, so
+// it updates before the figures it moves.
+Engine::Template WithKeyboard(Engine::Template game) {
     using PuzzleGame::Gameplay::FigureKeyboardInput;
-    using PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
-    Engine::Template game = PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicGameTemplate();
+    using PuzzleGame::Gameplay::PuzzleViredOdeza::BlockPuzzleController;
     game.build = [buildGame = std::move(game.build)](Engine::Object& root) {
         auto* keyboard = root.AddComponent<FigureKeyboardInput>();
         buildGame(root);
-        auto* controller = root.GetComponent<GameControllerViredOdeza>();
+        auto* controller = root.GetComponent<BlockPuzzleController>();
         keyboard->board = controller;
         keyboard->slots = controller->figureControllers;
     };
@@ -52,8 +51,12 @@ Engine::Template ClassicGameWithKeyboard() {
 
 void RegisterInGameContent() {
     RegisterThemeArt(*PuzzleGame::Gameplay::DefaultTheme());
-    GameTemplateRegistry::Register(PuzzleGame::UserProgress::kClassicGameId,
-                                   ClassicGameWithKeyboard());
+    GameTemplateRegistry::Register(
+        PuzzleGame::UserProgress::kClassicGameId,
+        WithKeyboard(PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicGameTemplate()));
+    GameTemplateRegistry::Register(
+        PuzzleGame::UserProgress::kAdventureGameId,
+        WithKeyboard(PuzzleGame::Gameplay::PuzzleViredOdeza::AdventureGameTemplate()));
     PopupConfig& popups = PopupConfig::Main();
     RegisterEndOfGamePopups(popups);
     popups.Register(PopupType::Popup_Setting, MakeSettingPopupTemplate());

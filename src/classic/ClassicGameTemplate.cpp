@@ -108,9 +108,11 @@ void AddFieldAnimator(Engine::Object& root) {
     animator->AddTransition({kBig, "Idle", "", {}, true});
 }
 
-void Build(Engine::Object& root, ClassicEffects effects) {
+}  // namespace
+
+void BuildBlockPuzzle(Engine::Object& root, BlockPuzzleController& game, ClassicEffects effects) {
+    BlockPuzzleController* controller = &game;
     Stretch(root);
-    auto* controller = root.AddComponent<GameControllerViredOdeza>();
     AddFieldAnimator(root);
     controller->coinProbability = ClassicLayout::kCoinProbability;
     controller->brickTemplate = BrickTemplate{ClassicPrefabs::Brick(), {0.5f, 0.5f}};
@@ -140,8 +142,8 @@ void Build(Engine::Object& root, ClassicEffects effects) {
     Engine::Object* sequence = Child(*board, "Block Sequence", {});
     Stretch(*sequence);
     controller->blockSequenceAnimator =
-        AddTriggeredAnimator(*sequence, {{GameControllerViredOdeza::kStartTrigger, 0.6f},
-                                         {GameControllerViredOdeza::kClearTrigger, 0.8f}});
+        AddTriggeredAnimator(*sequence, {{BlockPuzzleController::kStartTrigger, 0.6f},
+                                         {BlockPuzzleController::kClearTrigger, 0.8f}});
 
     controller->effectParentTransform =
         Child(root, "Line Clear Effects", {kBoardSide, kBoardSide}, ClassicLayout::kBoardPosition);
@@ -149,7 +151,7 @@ void Build(Engine::Object& root, ClassicEffects effects) {
     Engine::Object* tray = Child(root, "Tray", {3 * ClassicLayout::kSlotSpacing, kFigureBox},
                                  ClassicLayout::kTrayPosition);
     controller->configContainerAnimationController =
-        AddTriggeredAnimator(*tray, {{GameControllerViredOdeza::kSpawnTrigger, 0.3f}});
+        AddTriggeredAnimator(*tray, {{BlockPuzzleController::kSpawnTrigger, 0.3f}});
     for (int i = 0; i < ClassicLayout::kSlotCount; ++i)
         controller->figureControllers.push_back(AddFigure(*tray, i));
     for (int i = 0; i < ClassicLayout::kSlotCount; ++i)
@@ -163,11 +165,10 @@ void Build(Engine::Object& root, ClassicEffects effects) {
     controller->scoreToastParentTransform = toasts;
 }
 
-}  // namespace
-
 Engine::Template ClassicGameTemplate(ClassicEffects effects) {
-    return {UserProgress::kClassicGameId,
-            [effects](Engine::Object& root) { Build(root, effects); }};
+    return {UserProgress::kClassicGameId, [effects](Engine::Object& root) {
+                BuildBlockPuzzle(root, *root.AddComponent<GameControllerViredOdeza>(), effects);
+            }};
 }
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -36,4 +36,11 @@ enum class ClassicEffects { Shown, LeftOut };
 // layers of line-clear flashes and score toasts. Instantiate it under a canvas.
 Engine::Template ClassicGameTemplate(ClassicEffects effects = ClassicEffects::Shown);
 
+class BlockPuzzleController;
+
+// What every block-puzzle game is made of, for a controller already on `root`: the field
+// animation, the board with its block-sequence animator, the tray of three slots, the layers of
+// flashes and toasts, and the templates of its bricks and effects.
+void BuildBlockPuzzle(Engine::Object& root, BlockPuzzleController& controller, ClassicEffects effects);
+
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -86,21 +86,10 @@ private:
         Engine::Vec2 cellSize;  // one cell
     };
     WorldField GetWorldField() const;
-    static Vector2Int CoordsIn(const WorldField& board, Engine::Vec2 worldPosition, Engine::Vec2 pivot);
+    static Vector2Int CoordsIn(const WorldField& board, Engine::Vec2 worldPosition,
+                               Engine::Vec2 pivot);
 
     int highlightSortingOrder_ = 10;
-};
-
-// The board controller of a mode with its state record.
-template <class TState>
-class BaseGameControllerOf : public BaseGameController {
-public:
-    std::shared_ptr<TState> gameState;
-
-    void SaveGameState() override {
-        if (gameState)
-            gameState->SaveGameState();
-    }
 };
 
 }  // namespace PuzzleGame::Gameplay

@@ -22,6 +22,7 @@ class UserProgress {
 public:
     static constexpr const char* kPreferenceKey = "UserProgress";
     static constexpr const char* kClassicGameId = "ViredOdeza";
+    static constexpr const char* kAdventureGameId = "ViredOdeza_Adventure";
 
     // The record, read from the preference store on first use in the process.
     static UserProgress& Current();

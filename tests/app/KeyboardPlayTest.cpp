@@ -106,7 +106,7 @@ protected:
         ASSERT_TRUE(program_->Start(error)) << error;
         ASSERT_TRUE(program_->RunBoot(error)) << error;
         program_->World().RunFrames(2);
-        game = App::GameView::CurrentClassicGame();
+        game = App::GameView::CurrentBoardGame();
         ASSERT_NE(game, nullptr);
         keyboard = game->GetObject()->GetComponent<FigureKeyboardInput>();
         ASSERT_NE(keyboard, nullptr) << "the in-game scene gives the classic game keyboard play";
@@ -137,7 +137,7 @@ protected:
     Json Highlight() const { return App::GameView::Highlight(*game); }
     Json Board() const { return App::GameView::Board(*game); }
     Json Tray() const { return App::GameView::Tray(*game); }
-    int Score() const { return game->Score(); }
+    int Score() const { return game->State().Score(); }
 
     // The figure waits in its slot at its slot's size, no longer held.
     static void ExpectHome(const FigureController& figure) {
@@ -148,8 +148,11 @@ protected:
 
     Engine::Sdl::OffscreenScreen& Screen() { return *screen_; }
     Engine::World& World() { return program_->World(); }
+    PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza& ClassicGame() const {
+        return dynamic_cast<PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza&>(*game);
+    }
 
-    App::GameView::ClassicGame* game = nullptr;
+    App::GameView::BoardGame* game = nullptr;
     FigureKeyboardInput* keyboard = nullptr;
 
 private:
@@ -381,7 +384,7 @@ TEST_F(KeyboardPlayTest, KeysDoNothingWhereAFingerCouldNotReachTheFigure) {
 
 TEST_F(KeyboardPlayTest, TheTutorialTakesTheDropItShowsFromTheKeyboardAndShowsItAgainAfterEscape) {
     Start();  // a new player: the first lesson, a bar of three in the middle slot
-    ASSERT_TRUE(game->IsTutorialRunning());
+    ASSERT_TRUE(ClassicGame().IsTutorialRunning());
     FigureController& bar = Slot(1);
     ASSERT_TRUE(bar.IsDemonstrating());
 
@@ -396,7 +399,7 @@ TEST_F(KeyboardPlayTest, TheTutorialTakesTheDropItShowsFromTheKeyboardAndShowsIt
     EXPECT_EQ(Highlight()["cells"], Cells({{3, 3}, {4, 3}, {5, 3}}));
     Key("Return");
     EXPECT_EQ(Score(), 3);
-    EXPECT_EQ(game->ParsedGameState()->TutorialLevel(), 1);
+    EXPECT_EQ(ClassicGame().ParsedGameState()->TutorialLevel(), 1);
 }
 
 }  // namespace

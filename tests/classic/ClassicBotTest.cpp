@@ -45,8 +45,7 @@ TEST_F(ClassicGameTest, TheFingerPutsEveryShapeWhereItWasAimed) {
         SCOPED_TRACE(testing::Message() << "shape " << raw << ", " << turns * 90 << " degrees");
         slot.ClearAllBrick();
         SpawnFigure(slot, game->brickTemplate, raw, static_cast<float>(turns * 90), 2);
-        game->figures[0] = raw;
-        game->figureRotations[0] = static_cast<float>(turns * 90);
+        game->SetTraySlot(0, raw, static_cast<float>(turns * 90));
         const SlotShape shape = ReadTable(*game).slots[0];
         const Vector2Int origin{1, 2};
         ASSERT_EQ(Drop(0, origin), Result::Accepted);

@@ -69,7 +69,7 @@ TEST_F(ClassicGameFlowTest, GameOverComesRightAfterADealThatLeavesNoFigureAPlace
     EXPECT_EQ(Board(), final);
     ASSERT_EQ(deals.size(), 1u);
     for (int slot = 0; slot < 3; ++slot) {
-        const TurnedShapeId shape{game->figures[slot], QuarterTurnsOf(game->figureRotations[slot])};
+        const TurnedShapeId shape{game->Figures()[slot], QuarterTurnsOf(game->FigureRotations()[slot])};
         EXPECT_FALSE(game->PlacementTests().IsCanPlaceFigure(final, shape)) << slot;
     }
     EXPECT_EQ(gameOvers, 1);
@@ -223,9 +223,9 @@ TEST_F(ClassicGameFlowTest, TheDropPreviewTintsTheTargetCellsAndTheLinesItWouldC
     Resume(saved);
     ASSERT_TRUE(Hold(0, {0, 0}));
     for (int x = 0; x < 8; ++x) {
-        EXPECT_EQ(x < 4, game->backgroundBricks[x][0]->highlight->ActiveSelf()) << x;
+        EXPECT_EQ(x < 4, game->BackgroundBricks()[x][0]->highlight->ActiveSelf()) << x;
         if (x < 4) {
-            EXPECT_EQ(game->backgroundBricks[x][0]->ColorIndex(), 1) << x;
+            EXPECT_EQ(game->BackgroundBricks()[x][0]->ColorIndex(), 1) << x;
         } else {
             EXPECT_EQ(game->field[x][0]->ColorIndex(), 1) << x;  // the row's bricks show the figure's colour
         }
@@ -237,7 +237,7 @@ TEST_F(ClassicGameFlowTest, TheDropPreviewTintsTheTargetCellsAndTheLinesItWouldC
     world->RunFrame();
     game->figureControllers[0]->OnDrag({50, 50});
     for (int x = 0; x < 8; ++x) {
-        EXPECT_FALSE(game->backgroundBricks[x][0]->highlight->ActiveSelf()) << x;
+        EXPECT_FALSE(game->BackgroundBricks()[x][0]->highlight->ActiveSelf()) << x;
         if (x >= 4) {
             EXPECT_EQ(game->field[x][0]->ColorIndex(), 4) << x;
         }

@@ -17,7 +17,7 @@ protected:
     // Plays the current step's drop and waits for the next step to be set up.
     void PlayStep(int step) {
         ASSERT_EQ(Drop(kTutorialSlot, kStepTargets[step]), Result::Accepted) << "step " << step;
-        world->RunFor(GameControllerViredOdeza::kNextTutorialStepDelay + 0.1);
+        world->RunFor(ClassicTutorial::kNextTutorialStepDelay + 0.1);
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(ClassicTutorialTest, ANewPlayerStartsOnTheFirstStepsBoardWithOneFlatFigur
                                  "...###..", "...###.."}));
     EXPECT_EQ(game->field[3][7]->Number(), 1);  // the top row holds number 1, the bottom row 8
     EXPECT_EQ(game->field[5][0]->Number(), 8);
-    EXPECT_EQ(game->figures, (std::vector<int>{-1, 2, -1}));
+    EXPECT_EQ(game->Figures(), (std::vector<int>{-1, 2, -1}));
     EXPECT_EQ(SlotBrickCount(0), 0);
     EXPECT_EQ(SlotBrickCount(1), 3);
     EXPECT_EQ(SlotBrickCount(2), 0);
@@ -53,8 +53,8 @@ TEST_F(ClassicTutorialTest, EachStepLaysItsBoardAndFigure) {
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
         EXPECT_EQ(Board(), BitsFrom(steps[step].board));
-        EXPECT_EQ(game->figures[kTutorialSlot], steps[step].raw);
-        EXPECT_EQ(game->figureRotations[kTutorialSlot], steps[step].rotation);
+        EXPECT_EQ(game->Figures()[kTutorialSlot], steps[step].raw);
+        EXPECT_EQ(game->FigureRotations()[kTutorialSlot], steps[step].rotation);
         if (step < 2) PlayStep(step);
     }
 }
@@ -119,8 +119,8 @@ TEST_F(ClassicTutorialTest, APlayerWhoQuitsMidStepGetsTheStepBackWithItsRule) {
     EXPECT_EQ(State().TutorialLevel(), 1);
     EXPECT_EQ(Board(), BitsFrom({"........", "........", "##.#####", "##.#####", "##.#####", "........", "........",
                                  "........"}));
-    EXPECT_EQ(game->figures[kTutorialSlot], 2);
-    EXPECT_EQ(game->figureRotations[kTutorialSlot], 90);
+    EXPECT_EQ(game->Figures()[kTutorialSlot], 2);
+    EXPECT_EQ(game->FigureRotations()[kTutorialSlot], 90);
     EXPECT_FALSE(game->figureControllers[kTutorialSlot]->IsDemonstrating());
     EXPECT_EQ(FindCall(LogEventController::Sink::Quillo, "TUTORIAL_2_START"), nullptr);
     EXPECT_EQ(Drop(kTutorialSlot, {0, 0}), Result::Refused);
@@ -133,8 +133,8 @@ TEST_F(ClassicTutorialTest, AGameStoredBeforeTheNextStepAppearedContinuesWithTha
     RestartProcess();
     StartGame();
     EXPECT_EQ(SlotBrickCount(kTutorialSlot), 0);
-    world->RunFor(GameControllerViredOdeza::kNextTutorialStepDelay + 0.1);
-    EXPECT_EQ(game->figures[kTutorialSlot], 2);
+    world->RunFor(ClassicTutorial::kNextTutorialStepDelay + 0.1);
+    EXPECT_EQ(game->Figures()[kTutorialSlot], 2);
     EXPECT_EQ(SlotBrickCount(kTutorialSlot), 3);
     EXPECT_EQ(Drop(kTutorialSlot, kStepTargets[1]), Result::Accepted);
 }
@@ -142,7 +142,7 @@ TEST_F(ClassicTutorialTest, AGameStoredBeforeTheNextStepAppearedContinuesWithTha
 TEST_F(ClassicTutorialTest, TheDemonstrationAimsAtTheStepsTargetCells) {
     StartGame();
     // Step 0 shows the figure's centre over column 4, row 5 from the top (y = 3).
-    const Engine::Vec2 target = game->GetWorldPositionFromBoardIndices({4, 4});
+    const Engine::Vec2 target = game->Tutorial().GetWorldPositionFromBoardIndices({4, 4});
     const Engine::Vec2 corner = Engine::RectGeometry::WorldBottomLeft(*game->fieldTransform);
     const Engine::Vec2 cell = game->GetWorldBrickSize();
     EXPECT_FLOAT_EQ(target.x, corner.x + 4.5f * cell.x);

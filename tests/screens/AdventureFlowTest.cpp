@@ -8,7 +8,7 @@
 
 #include "InGameFlowFixture.h"
 #include "core/BaseGameController.h"
-#include "screens/ingame/AdventureGame.h"
+#include "adventure/AdventureGame.h"
 #include "screens/ingame/GameTemplateRegistry.h"
 #include "screens/ingame/InGameController.h"
 #include "screens/popups/ContinuePopup.h"

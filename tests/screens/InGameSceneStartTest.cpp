@@ -160,7 +160,7 @@ TEST_F(FieldAnimationTest, AClassicGameOverWithoutTheClassicControllerStopsWithA
     StartScene();
     Flow()->CurrentGameController()->OnGameOver();
     RunSeconds(3);
-    EXPECT_TRUE(log.Contains("System: The classic game has no classic controller."));
+    EXPECT_TRUE(log.Contains("System: The game controller does not play the current mode."));
     EXPECT_EQ(OpenCount(901) + OpenCount(902), 0);
 }
 

@@ -30,7 +30,7 @@ void DriverFinger::MoveTo(Engine::Vec2 screenPoint) {
     RunFrames(kSettleFrames);
 }
 
-void DriverFinger::Drag(GameView::ClassicGame& game, int slot, int x, int y) {
+void DriverFinger::Drag(GameView::BoardGame& game, int slot, int x, int y) {
     if (held_) throw CommandError{"a figure is already held; send release first"};
     if (slot < 0 || slot >= static_cast<int>(game.figureControllers.size())) {
         throw CommandError{"no tray slot " + std::to_string(slot)};

@@ -17,7 +17,7 @@ public:
     // Presses on the slot's figure and moves until the brick at cell (0, 0) of its shape lies
     // over board cell (x, y) (off the board allowed). Throws a CommandError for an empty slot
     // or while another figure is held.
-    void Drag(GameView::ClassicGame& game, int slot, int x, int y);
+    void Drag(GameView::BoardGame& game, int slot, int x, int y);
     // Lets the held figure go; true when its bricks went onto the board.
     bool Release();
     // A press and release on the middle of the object.

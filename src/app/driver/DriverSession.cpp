@@ -7,6 +7,7 @@
 
 #include "app/BootScene.h"
 #include "app/HeadlessScreen.h"
+#include "app/driver/AdventureView.h"
 #include "app/driver/GameView.h"
 #include "app/driver/SoundJournal.h"
 #include "persistence/CommonText.h"
@@ -163,10 +164,10 @@ bool DriverSession::StartThroughBoot(std::string& error) {
     return program_.Start(error) && program_.RunBoot(error);
 }
 
-GameView::ClassicGame& DriverSession::RequireClassicGame() const {
-    GameView::ClassicGame* game = GameView::CurrentClassicGame();
+GameView::BoardGame& DriverSession::RequireBoardGame() const {
+    GameView::BoardGame* game = GameView::CurrentBoardGame();
     if (!game)
-        throw CommandError{"no classic game is running"};
+        throw CommandError{"no game is running"};
     return *game;
 }
 
@@ -177,7 +178,7 @@ Engine::Json DriverSession::State() {
     state["scene"] = scene ? scene->Name() : std::string();
     state["mode"] = ModeName(program_.Mode());
     state["time"] = world.GetClock().Time();
-    const GameView::ClassicGame* game = GameView::CurrentClassicGame();
+    const GameView::BoardGame* game = GameView::CurrentBoardGame();
     state["board"] = game ? GameView::Board(*game) : Engine::Json(nullptr);
     state["tray"] = game ? GameView::Tray(*game) : Engine::Json::array();
     state["gameState"] = StoredGameState();
@@ -187,11 +188,13 @@ Engine::Json DriverSession::State() {
                                              {"recoloured", Engine::Json::array()}};
     state["buttons"] = GameView::Buttons(world);
     state["main"] = GameView::MainScreen(world);
+    state["level"] = AdventureView::Level();
+    state["quests"] = AdventureView::Quests();
     return state;
 }
 
 Engine::Json DriverSession::Drag(const Engine::Json& command) {
-    GameView::ClassicGame& game = RequireClassicGame();
+    GameView::BoardGame& game = RequireBoardGame();
     finger_->Drag(game, RequireInt(command, "slot"), RequireInt(command, "x"),
                   RequireInt(command, "y"));
     return {{"highlight", GameView::Highlight(game)}};

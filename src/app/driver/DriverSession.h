@@ -41,7 +41,7 @@ private:
     Engine::Json PrefsSet(const Engine::Json& command);
     Engine::Json Ads(const Engine::Json& command);
 
-    GameView::ClassicGame& RequireClassicGame() const;
+    GameView::BoardGame& RequireBoardGame() const;
 
     Engine::LogCapture log_;
     EventLogRecorder events_;

@@ -4,7 +4,7 @@
 #include <array>
 #include <tuple>
 
-#include "classic/GameControllerViredOdeza.h"
+#include "classic/BlockPuzzleController.h"
 #include "screens/ingame/InGameController.h"
 #include "playkit/popup/PopupController.h"
 #include "playkit/popup/PopupType.h"
@@ -41,16 +41,16 @@ void ForEachButton(Engine::World& world, Visit&& visit) {
 
 }  // namespace
 
-ClassicGame* CurrentClassicGame() {
+BoardGame* CurrentBoardGame() {
     if (!InGameController::IsLive()) return nullptr;
-    auto* game = dynamic_cast<ClassicGame*>(InGameController::Instance()->CurrentGameController());
+    auto* game = dynamic_cast<BoardGame*>(InGameController::Instance()->CurrentGameController());
     // Right after a scene (re)load the new controller exists but lays its board only at its
     // first frame; until then there is no game to look at.
     if (!game || game->field.size() != static_cast<std::size_t>(game->bricksCount.x)) return nullptr;
     return game;
 }
 
-Engine::Json Board(const ClassicGame& game) {
+Engine::Json Board(const BoardGame& game) {
     Engine::Json rows = Engine::Json::array();
     for (int y = game.bricksCount.y - 1; y >= 0; --y) {
         Engine::Json row = Engine::Json::array();
@@ -63,7 +63,7 @@ Engine::Json Board(const ClassicGame& game) {
     return rows;
 }
 
-Engine::Json Tray(const ClassicGame& game) {
+Engine::Json Tray(const BoardGame& game) {
     Engine::Json tray = Engine::Json::array();
     for (std::size_t slot = 0; slot < game.figureControllers.size(); ++slot) {
         const FigureController& figure = *game.figureControllers[slot];
@@ -77,8 +77,8 @@ Engine::Json Tray(const ClassicGame& game) {
         for (Vector2Int cell : figure.ShapeCells()) cells.push_back(Cell(cell));
         Engine::Json entry = Engine::Json::object();
         entry["slot"] = slot;
-        entry["shape"] = slot < game.figures.size() ? game.figures[slot] : -1;
-        entry["rotation"] = slot < game.figureRotations.size() ? game.figureRotations[slot] : 0.0f;
+        entry["shape"] = slot < game.Figures().size() ? game.Figures()[slot] : -1;
+        entry["rotation"] = slot < game.FigureRotations().size() ? game.FigureRotations()[slot] : 0.0f;
         entry["number"] = numbers.front();
         entry["numbers"] = std::move(numbers);
         entry["cells"] = std::move(cells);
@@ -87,11 +87,11 @@ Engine::Json Tray(const ClassicGame& game) {
     return tray;
 }
 
-Engine::Json Highlight(const ClassicGame& game) {
+Engine::Json Highlight(const BoardGame& game) {
     std::vector<Vector2Int> cells;
-    for (const Brick* brick : game.bricksHighlighter.HighlightedBricks()) cells.push_back(game.GetCoords(*brick));
+    for (const Brick* brick : game.Highlighter().HighlightedBricks()) cells.push_back(game.GetCoords(*brick));
     std::vector<std::array<int, 3>> recoloured;
-    for (const auto& [brick, ownColour] : game.bricksHighlighter.HighlightedNumberedBricks()) {
+    for (const auto& [brick, ownColour] : game.Highlighter().HighlightedNumberedBricks()) {
         const Vector2Int cell = game.GetCoords(*brick);
         recoloured.push_back({cell.x, cell.y, brick->ColorIndex()});
     }

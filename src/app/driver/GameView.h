@@ -9,7 +9,7 @@
 namespace PuzzleGame::Gameplay {
 class FigureController;
 namespace PuzzleViredOdeza {
-class GameControllerViredOdeza;
+class BlockPuzzleController;
 }
 }  // namespace PuzzleGame::Gameplay
 
@@ -20,19 +20,20 @@ class Button;
 // What the automation driver reads off the running game, in the protocol's JSON shapes.
 namespace App::GameView {
 
-using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
+// The game of either mode: both play the same board and tray.
+using BoardGame = PuzzleGame::Gameplay::PuzzleViredOdeza::BlockPuzzleController;
 using PuzzleGame::Gameplay::FigureController;
 using PuzzleGame::Gameplay::Vector2Int;
 
-// The classic game of the in-game scene; nullptr when there is none.
-ClassicGame* CurrentClassicGame();
+// The game of the in-game scene; nullptr when there is none.
+BoardGame* CurrentBoardGame();
 
 // 8 rows of 8 brick numbers, top row first, column 0 first; 0 = empty.
-Engine::Json Board(const ClassicGame& game);
+Engine::Json Board(const BoardGame& game);
 // One entry per tray slot: null when empty, else slot, shape, rotation, number, numbers, cells.
-Engine::Json Tray(const ClassicGame& game);
+Engine::Json Tray(const BoardGame& game);
 // The drop preview: highlighted empty cells and recoloured bricks with their colour now.
-Engine::Json Highlight(const ClassicGame& game);
+Engine::Json Highlight(const BoardGame& game);
 // The open popups in opening order: {"type", "name"}.
 Engine::Json Popups();
 // Names of the buttons that are visible and interactable now, in hierarchy order.

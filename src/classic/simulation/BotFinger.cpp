@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "classic/GameControllerViredOdeza.h"
+#include "classic/BlockPuzzleController.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 

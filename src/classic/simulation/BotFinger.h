@@ -14,7 +14,7 @@ class FigureController;
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 
-class GameControllerViredOdeza;
+class BlockPuzzleController;
 
 // Makes a move the way a finger does: presses on the slot's figure at the point that brings
 // it over the target cells, lets a frame move it there, drags once (the drop preview) and
@@ -24,7 +24,7 @@ class BotFinger {
 public:
     enum class Result { Accepted, Refused };
 
-    BotFinger(Engine::World& world, GameControllerViredOdeza& game) : world_(world), game_(game) {}
+    BotFinger(Engine::World& world, BlockPuzzleController& game) : world_(world), game_(game) {}
 
     // Hold and Release.
     Result Drop(const Placement& move, const SlotShape& shape);
@@ -39,7 +39,7 @@ private:
     void RunFrame();
 
     Engine::World& world_;
-    GameControllerViredOdeza& game_;
+    BlockPuzzleController& game_;
     FigureController* held_ = nullptr;
     Engine::Object* heldFirstBrick_ = nullptr;
     std::weak_ptr<const void> heldFirstBrickAlive_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "classic/GameControllerViredOdeza.h"
+#include "classic/BlockPuzzleController.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 
@@ -23,7 +23,7 @@ SlotShape ShapeFromCells(const std::vector<Vector2Int>& cells) {
     return shape;
 }
 
-TableView ReadTable(const GameControllerViredOdeza& game) {
+TableView ReadTable(const BlockPuzzleController& game) {
     TableView view;
     view.board = game.GetOccupancy();
     view.slots.reserve(game.figureControllers.size());

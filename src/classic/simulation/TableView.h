@@ -6,7 +6,7 @@
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 
-class GameControllerViredOdeza;
+class BlockPuzzleController;
 
 // A tray figure as a player sees it: its bricks' cells, moved so the lowest x and y are 0.
 struct SlotShape {
@@ -29,7 +29,7 @@ struct TableView {
 
 // Reads the board and the tray from the game on screen: the tray shapes from where each slot's
 // bricks lie in their (turned) figure box.
-TableView ReadTable(const GameControllerViredOdeza& game);
+TableView ReadTable(const BlockPuzzleController& game);
 
 // The shape whose bricks lie at these cells (in brick order, any offset).
 SlotShape ShapeFromCells(const std::vector<Vector2Int>& cells);

@@ -14,8 +14,6 @@
 #include "platform/World.h"
 #include "platform/ui/Animator.h"
 #include "playkit/popup/PopupController.h"
-#include "screens/cheat/CheatController.h"
-#include "screens/ingame/AdventureGame.h"
 #include "screens/ingame/GameTemplateRegistry.h"
 #include "screens/popups/ContinuePopup.h"
 #include "screens/settings/SettingPopup.h"
@@ -50,13 +48,7 @@ void InGameController::StartScene() {
     gameClearHandler_ = currentGameController_->GameClear.Add([this] { OnGameClear(); });
 
     isRewardedAdShown = false;
-    const GameMode mode = GameConfig::CurrentGameMode();
-    if (classicModeUIPanelObject)
-        classicModeUIPanelObject->SetActive(mode == GameMode::Classic);
-    if (adventureModeUIPanelObject)
-        adventureModeUIPanelObject->SetActive(mode == GameMode::Adventure);
-
-    ShowCheatsOfMode(mode);
+    modeFlow_->ShowModeParts();
 
     // Cleared before the game controller's own start, which reads it.
     UserProgress::SetIsFirstUser(false);
@@ -64,13 +56,11 @@ void InGameController::StartScene() {
     AdvertisementController::Instance()->ShowBannerAd();
 }
 
-void InGameController::ShowCheatsOfMode(GameMode mode) {
-    if (!CheatController::IsLive())
-        return;
-    if (mode == GameMode::Classic)
-        CheatController::Instance()->ShowClassicModeActive();
-    else if (IAdventureGame* game = Adventure(); mode == GameMode::Adventure && game)
-        CheatController::Instance()->ShowAdventureModeActive(game->QuestTargetIndexes());
+void InGameController::ShowModePanel(Engine::Object* panel) {
+    for (Engine::Object* modePanel : {classicModeUIPanelObject, adventureModeUIPanelObject}) {
+        if (modePanel)
+            modePanel->SetActive(modePanel == panel);
+    }
 }
 
 bool InGameController::CreateGameController(const GamePreset& preset) {
@@ -90,8 +80,10 @@ bool InGameController::CreateGameController(const GamePreset& preset) {
     controller->GetObject()->SetName(preset.name);
     UserProgress::Current().SetCurrentGameId(preset.name);
     controller->SetHighlightSortingOrder(highlightSortingOrder);
+    using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
     if (auto* classic = dynamic_cast<ClassicGame*>(controller))
         classic->comboDisplayAnimator = comboDisplayAnimator;
+    modeFlow_ = MakeGameModeFlow(GameConfig::CurrentGameMode(), *this, *controller);
     currentGameController_ = controller;
     gameControllerToken_ = controller->Token();
     return true;
@@ -112,6 +104,7 @@ void InGameController::ForgetGameController() {
     }
     currentGameController_ = nullptr;
     gameControllerToken_.reset();
+    modeFlow_.reset();
 }
 
 // ---- shared steps ---------------------------------------------------------------------------
@@ -129,14 +122,6 @@ void InGameController::ResetTriggers() {
         field->ResetTrigger(trigger);
 }
 
-InGameController::ClassicGame* InGameController::Classic() const {
-    return dynamic_cast<ClassicGame*>(CurrentGameController());
-}
-
-IAdventureGame* InGameController::Adventure() const {
-    return AdventureGameOf(CurrentGameController());
-}
-
 void InGameController::Replay() {
     UserProgress& progress = UserProgress::Current();
     const std::string id = progress.CurrentGameId();
@@ -152,19 +137,8 @@ void InGameController::Replay() {
 }
 
 void InGameController::SpawnForceNewFigures() {
-    constexpr int kSingleCellsLevel = 0;  // logic level O
-    switch (GameConfig::CurrentGameMode()) {
-        case GameMode::Classic:
-            if (ClassicGame* game = Classic())
-                game->SpawnNewFiguresWithRule(kSingleCellsLevel);
-            break;
-        case GameMode::Adventure:
-            if (IAdventureGame* game = Adventure())
-                game->SpawnNewFiguresWithRule(kSingleCellsLevel);
-            break;
-        case GameMode::None:
-            break;
-    }
+    if (GameModeFlow* flow = LiveFlow())
+        flow->SpawnForceNewFigures();
 }
 
 // ---- game over ------------------------------------------------------------------------------
@@ -174,16 +148,8 @@ void InGameController::OnGameOver() {
     if (fieldBlocker)
         fieldBlocker->SetActive(true);
     const auto next = [this] {
-        switch (GameConfig::CurrentGameMode()) {
-            case GameMode::Classic:
-                OnGameOverClassicInternal();
-                break;
-            case GameMode::Adventure:
-                OnGameOverAdventureFailInternal();
-                break;
-            case GameMode::None:
-                break;
-        }
+        if (GameModeFlow* flow = LiveFlow())
+            flow->OnGameOver();
     };
     BasePopup* popup = PopupController::GetPopup(PopupType::Popup_Fail);
     if (!popup) {
@@ -195,6 +161,14 @@ void InGameController::OnGameOver() {
         next();
     };
     popup->Open();
+}
+
+void InGameController::OnGameClear() {
+    ResetTriggers();
+    if (fieldBlocker)
+        fieldBlocker->SetActive(true);
+    if (GameModeFlow* flow = LiveFlow())
+        flow->OnGameClear();
 }
 
 bool InGameController::OpenContinuePopup(std::function<void()> logRevive,
@@ -222,7 +196,16 @@ bool InGameController::OpenContinuePopup(std::function<void()> logRevive,
         popup->Close();
         afterOffer();
     };
-    popup->Init(CommonValue::TIME_WAIT_CONTINUE);
+    popup->ReviveClickAction = [this] {
+        if (const GameModeFlow* flow = LiveFlow())
+            flow->LogReviveClick();
+    };
+    popup->RewardCallAction = [this] {
+        if (const GameModeFlow* flow = LiveFlow())
+            flow->LogRewardCall();
+    };
+    const GameModeFlow* flow = LiveFlow();
+    popup->Init(CommonValue::TIME_WAIT_CONTINUE, flow && flow->IsHardLevel());
     popup->Open();
     return true;
 }
@@ -257,14 +240,6 @@ void InGameController::Update() {
     if (!gameOverPopupFlag || GetWorld().GetClock().FrameCount() <= resultDueFrame_)
         return;
     gameOverPopupFlag = false;
-    switch (GameConfig::CurrentGameMode()) {
-        case GameMode::Classic:
-            ShowClassicResultPopup();
-            break;
-        case GameMode::Adventure:
-            ShowAdventureResultPopup();
-            break;
-        case GameMode::None:
-            break;
-    }
+    if (GameModeFlow* flow = LiveFlow())
+        flow->ShowResultPopup(gameSuccessFlag);
 }

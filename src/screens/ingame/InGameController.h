@@ -6,27 +6,23 @@
 #include "framework/MonoSingleton.h"
 #include "persistence/GameMode.h"
 #include "platform/Event.h"
+#include "screens/ingame/GameModeFlow.h"
 #include "screens/ingame/OneShotAdOutcome.h"
 
 class GameConfig;
 struct GamePreset;
-class IAdventureGame;
 namespace Engine::UI {
 class Animator;
 }
 namespace PuzzleGame::Gameplay {
 class BaseGameController;
-namespace PuzzleViredOdeza {
-class GameControllerViredOdeza;
 }
-}  // namespace PuzzleGame::Gameplay
 
 // Runs the in-game scene around the board game: creates the game controller of the current
-// mode from its preset, shows the mode's panel and the banner, and owns the end of a game: the
-// short fail or cleared popup, the revive offer paid by a rewarded ad, the interstitial before
-// a result, the result popup with its replay button, the events of these moments, and the
-// restart. A result popup always opens on a frame after the step that made it due, never from
-// inside an ad callback.
+// mode from its preset, with the mode's flow (GameModeFlow) beside it, shows the mode's panel and
+// the banner, and owns what the modes share at the end of a game: the short fail popup, the
+// revive offer paid by a rewarded ad, the interstitial before a result, and the restart. A result
+// popup always opens on a frame after the step that made it due, never from inside an ad callback.
 //
 // Its fields are wired by the scene's builder, before the scene wakes: the scene starts when
 // this component wakes.
@@ -36,6 +32,8 @@ public:
     static constexpr const char* BigField = "Big";
     static constexpr const char* MiddleField = "Middle";
     static constexpr const char* SmallField = "Small";
+    // The logic level of the tray dealt after a revive: single cells.
+    static constexpr int kSingleCellsLevel = 0;
 
     // Scene set-up.
     const GameConfig* gameConfig = nullptr;  // tuning and presets
@@ -59,12 +57,21 @@ public:
     // Restart: the current game's saved state is marked over and written, the field blocker
     // goes, and the active scene loads again (at the end of the frame).
     static void Replay();
-    // The classic result step: the "RESULT" event, the best-score try counter, then the
-    // interstitial when the pacing allows, and the result popup on a following frame.
-    void ShowGameOverPopup();
     // After a revive: a tray of single cells (logic level O) in either mode.
     void SpawnForceNewFigures();
     void ResetTriggers();
+    // The end-of-game flow of the current mode; nullptr without a game.
+    const GameModeFlow* ModeFlow() const {
+        return CurrentGameController() ? modeFlow_.get() : nullptr;
+    }
+
+    // For the mode flows. Opens the revive offer: the reward logs with `logRevive`, deals single
+    // cells and counts the revive with `countRevive`; an offer that ends without one goes on
+    // with `afterOffer`. False when the popup cannot be had.
+    bool OpenContinuePopup(std::function<void()> logRevive, std::function<void()> countRevive,
+                           std::function<void()> afterOffer);
+    // The interstitial (when `showInterstitial`), then the result on a following frame.
+    void RequestResult(bool showInterstitial, void (*logInterstitialCall)(), bool success);
 
     // The result-step bookkeeping of this scene.
     bool IsRewardedAdShown() const { return isRewardedAdShown; }
@@ -72,45 +79,26 @@ public:
     bool IsResultPopupDue() const { return gameOverPopupFlag; }
 
 protected:
+    // Shows the HUD panel of the mode that plays, `panel`, and hides the other mode's.
+    void ShowModePanel(Engine::Object* panel);
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
-    using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
-
     void StartScene();
-    // The cheat panel, where the build has one, shows the controls of the mode.
-    void ShowCheatsOfMode(GameMode mode);
     void ForgetGameController();
     bool CreateGameController(const GamePreset& preset);
-    ClassicGame* Classic() const;
-    IAdventureGame* Adventure() const;
+    // The mode's flow while its game controller lives.
+    GameModeFlow* LiveFlow() const { return CurrentGameController() ? modeFlow_.get() : nullptr; }
 
     void OnGameOver();
     void OnGameClear();
-    void OfferClassicRevive(ClassicGame& game);
-    void OnGameOverClassicInternal();
-    void UpdateHighScoreTryCount(ClassicGame& game);
-    void ShowClassicResultPopup();
-    void OnGameOverAdventureFailInternal();
-    void ShowGameOverFailPopup();
-    void OnGameOverAdventureSuccessInternal();
-    // The level's end, cleared or failed: its event, then the result (after an interstitial when
-    // due).
-    void FinishAdventureLevel(bool cleared);
-    void ShowAdventureResultPopup();
-
-    // Opens the revive offer: the reward logs with `logRevive`, deals single cells and counts
-    // the revive with `countRevive`; an offer that ends without one goes on with `afterOffer`.
-    // False when the popup cannot be had.
-    bool OpenContinuePopup(std::function<void()> logRevive, std::function<void()> countRevive,
-                           std::function<void()> afterOffer);
-    // The interstitial (when `showInterstitial`), then the result on a following frame.
-    void RequestResult(bool showInterstitial, void (*logInterstitialCall)(), bool success);
     void MarkResultDue(bool success);
 
     PuzzleGame::Gameplay::BaseGameController* currentGameController_ = nullptr;
+    std::unique_ptr<GameModeFlow> modeFlow_;
     bool isRewardedAdShown = false;
     bool isInterstitialAdShown = false;
     bool gameOverPopupFlag = false;

@@ -4,11 +4,7 @@
 #include <string>
 
 #include "ads/AdvertisementController.h"
-#include "analytics/GameEvents.h"
-#include "classic/GameControllerViredOdeza.h"
 #include "persistence/CommonText.h"
-#include "persistence/GameConfig.h"
-#include "persistence/UserProgress.h"
 #include "platform/Object.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Button.h"
@@ -16,19 +12,10 @@
 #include "platform/ui/Text.h"
 #include "playkit/popup/PopupController.h"
 #include "playkit/sound/SoundController.h"
-#include "screens/ingame/AdventureGame.h"
-#include "screens/ingame/InGameController.h"
 #include "screens/popups/FailPopup.h"
 #include "screens/popups/PopupButtons.h"
 
 namespace {
-
-using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
-
-PuzzleGame::Gameplay::BaseGameController* CurrentGame() {
-    return InGameController::IsLive() ? InGameController::Instance()->CurrentGameController()
-                                      : nullptr;
-}
 
 // The ad notice is a FailPopup; one of another class keeps its own words.
 void Reword(BasePopup& notice, const char* title, const char* message) {
@@ -36,44 +23,14 @@ void Reword(BasePopup& notice, const char* title, const char* message) {
         wordable->SetWording(title, message);
 }
 
-bool IsAdventure() {
-    return GameConfig::CurrentGameMode() == GameMode::Adventure;
-}
-
-// The offer's events name the game being revived, by mode.
-void LogReviveClick() {
-    if (IsAdventure()) {
-        if (const IAdventureGame* game = AdventureGameOf(CurrentGame())) {
-            const PuzzleGame::UserProgress& progress = PuzzleGame::UserProgress::Current();
-            GameEvents::LogAdventureRewardClick(progress.PackName(), progress.LevelIndex(),
-                                                game->RemainRate(), game->ReviveCount());
-        }
-        return;
-    }
-    if (const auto* game = dynamic_cast<const ClassicGame*>(CurrentGame()))
-        GameEvents::LogRewardClick(game->TopScore(), game->Score(), game->ReviveCount());
-}
-
-void LogRewardCall() {
-    if (IsAdventure())
-        GameEvents::LogAdventureRewardCall();
-    else
-        GameEvents::LogRewardCall();
-}
-
-bool IsHardLevel() {
-    const IAdventureGame* game = IsAdventure() ? AdventureGameOf(CurrentGame()) : nullptr;
-    return game && game->IsHardLevel();
-}
-
 }  // namespace
 
-void ContinuePopup::Init(int waitSeconds) {
+void ContinuePopup::Init(int waitSeconds, bool isHardLevel) {
     totalWaitTime = waitSeconds;
     DropAdHandlers();
     ShowLoading(false);
     if (hardModeContentObject)
-        hardModeContentObject->SetActive(IsHardLevel());
+        hardModeContentObject->SetActive(isHardLevel);
     StartCountdown();
 }
 
@@ -122,7 +79,7 @@ void ContinuePopup::ShowCountdown(float secondsLeft) {
 
 void ContinuePopup::OnReviveButton() {
     ShowLoading(true);
-    LogReviveClick();
+    PopupButtons::Invoke(ReviveClickAction);
     SoundController::PlaySFXSound(CommonText::NAME_SFX_CLICK_BUTTON);
     if (AdvertisementController::IsRewardAdLoaded()) {
         WatchRewardedAd();
@@ -150,7 +107,7 @@ void ContinuePopup::WatchRewardedAd() {
     hiddenSubscription_ = {AdvertisementController::RewardedAdHiddenAction,
                            [this] { OnRewardedAdHidden(); }};
     AdvertisementController::Instance()->ShowRewardAd();
-    LogRewardCall();
+    PopupButtons::Invoke(RewardCallAction);
 }
 
 void ContinuePopup::OnRewardedAdDisplayed() {

@@ -2,9 +2,9 @@
 #include <functional>
 #include <memory>
 
-#include "playkit/popup/BasePopup.h"
 #include "platform/Event.h"
 #include "platform/Tween.h"
+#include "playkit/popup/BasePopup.h"
 
 namespace Engine::UI {
 class Image;
@@ -19,12 +19,16 @@ class ContinuePopup : public BasePopup {
 public:
     static constexpr double TIME_ADDITIONAL_OFFSET = 0.1;
 
-    // Builds and starts a new countdown of `totalWaitTime` seconds.
-    void Init(int totalWaitTime);
+    // Builds and starts a new countdown of `totalWaitTime` seconds; the hard-level badge shows
+    // for a hard adventure level.
+    void Init(int totalWaitTime, bool isHardLevel = false);
 
     // Set by the in-game flow; run from copies, so they may clear themselves.
     std::function<void()> ReviveButtonAction;  // the reward was granted
     std::function<void()> ReplayAction;        // the offer ended without a revive
+    // The revive button was pressed / the rewarded ad was asked for: the mode logs its event.
+    std::function<void()> ReviveClickAction;
+    std::function<void()> RewardCallAction;
 
     // Wired by the template.
     Engine::UI::Text* countDownText = nullptr;

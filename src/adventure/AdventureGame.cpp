@@ -1,4 +1,4 @@
-#include "screens/ingame/AdventureGame.h"
+#include "adventure/AdventureGame.h"
 
 #include "core/BaseGameController.h"
 

@@ -1,0 +1,113 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "adventure/AdventureGame.h"
+#include "adventure/data/MapRecords.h"
+#include "adventure/state/GameStateViredOdeza_Adventure.h"
+#include "classic/BlockPuzzleController.h"
+#include "platform/Event.h"
+
+namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
+
+// A brick of a quest colour left the board in a clear: where it was, its colour and the quest
+// it counted for. The in-game screen flies its icon to that quest's row.
+struct CollectedBrick {
+    int questIndex = 0;
+    int colorIndex = 0;
+    Engine::Vec2 worldPosition;
+};
+
+// One level of the live adventure pack on the shared block puzzle. It differs from the classic
+// game in what its level says: the board starts from the level's design; the level's quests
+// count down as bricks of their colours are cleared (or the score climbs to its target), and
+// only meeting them clears the level (GameClear); figures come in the 8 normal colours, and in
+// a Collect level some bricks of each new figure take a quest colour; a cleared line scores a
+// flat amount and an emptied board always earns the bonus; the deal turns hardest once the
+// quest progress passes the level's difficulty. No tutorial, no combos, no best wave; a new
+// level opens the mission popup and logs "LEVEL_START".
+class GameControllerViredOdeza_Adventure final : public BlockPuzzleController,
+                                                 public IAdventureGame {
+public:
+    static constexpr int kNormalColorCount = 8;  // the deck holds brick numbers 1 .. 8
+    static constexpr int kLineScore = 10;
+    static constexpr float kPullPower = 7.5f;
+    static constexpr float kFlyDuration = 0.75f;
+
+    const std::optional<LevelData>& CurrentLevelData() const { return currentLevelData_; }
+    const std::shared_ptr<GameStateViredOdeza_Adventure>& ParsedGameState() const {
+        return gameState_;
+    }
+    using BlockPuzzleController::State;
+    GameState& State() override { return *gameState_; }
+
+    // A brick of a quest colour was cleared (after its quest counted it).
+    Engine::Event<const CollectedBrick&> BrickCollected;
+
+    // IAdventureGame.
+    int ReviveCount() const override { return gameState_->ReviveCount(); }
+    void SetReviveCount(int value) override { gameState_->SetReviveCount(value); }
+    int Level() const override;
+    bool IsReviveAvailable() const override { return isReviveAvailable_; }
+    bool IsHardLevel() const override;
+    int PlayTime() const override { return gameState_->PlayTime(); }
+    float RemainRate() const override;
+    int Score() const override { return gameState_->Score(); }
+    bool IsScoreQuestMode() const override;
+    std::vector<int> QuestTargetIndexes() const override;
+    void ResetGameTryCount() override { gameState_->SetGameTryCount(0); }
+    void SpawnNewFiguresWithRule(int specificLevel) override {
+        BlockPuzzleController::SpawnNewFiguresWithRule(specificLevel);
+    }
+
+    // Stores through the state's setter, then saves the game.
+    void SetScore(int value);
+    int WaveCount() const override { return gameState_->WaveCount(); }
+    int GameTryCount() const { return gameState_->GameTryCount(); }
+    // A copy of the live quests.
+    std::vector<QuestData> Results() const;
+
+    void StartGame() override;
+    // Resumes the stored attempt; false (with nothing placed) when there is none to resume.
+    bool LoadGame();
+    void SaveGame() override;
+    // Lays the level's designed board: value v > 0 at [y][x] is a brick of number v.
+    void SpawnStartingBricks(const MapGrid& mapData);
+    // The bricks on the board whose colour index is `number`.
+    int GetCountOnBoard(int number) const;
+    // The first quest, in list order, of that colour, whatever it still needs.
+    bool IsQuestColor(int colorIndex, int& questIndex) const;
+    void CollectHiddenBlock(int index);
+    // Recolours up to the level's maxHiddenCount bricks of a new figure to quest colours.
+    void ModifyBlockToHidden(FigureController& figure);
+
+    void FigureOnPointerUp(FigureController* figure) override;
+    void FigureOnPointerDrag(FigureController* figure) override;
+    void CheckLines();
+    void CheckLogicLevel();
+    bool CheckGameClear();
+    void CheckGameOver();
+    void CheckGameState();
+
+protected:
+    void AttachGameState() override;
+    void CountWave() override;
+    int DealColorCount() const override { return kNormalColorCount; }
+    void SpawnDealtFigure(FigureController& figure, const DealtFigure& dealt) override;
+
+private:
+    bool IsSavedTrayUsable() const;
+    void RestoreFigure(std::size_t slot, int shape, float rotation, int mainNumber,
+                       const std::vector<int>& colors);
+    void StartNewAttempt();
+    void OpenMissionPopup();
+    int ScoreTarget() const;
+
+    std::optional<LevelData> currentLevelData_;
+    bool isReviveAvailable_ = false;
+    std::shared_ptr<GameStateViredOdeza_Adventure> gameState_;
+};
+
+}  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -1,0 +1,190 @@
+// The adventure move: drag preview, drop, line clearing with quest collection and flat scoring,
+// the quest-coloured bricks of new figures, the logic level and the level's end.
+#include <climits>
+#include <numeric>
+#include <span>
+
+#include "adventure/GameControllerViredOdeza_Adventure.h"
+#include "classic/ClassicScoring.h"
+#include "core/figures/SpawnFigure.h"
+#include "persistence/CommonText.h"
+#include "persistence/CommonValue.h"
+#include "persistence/GameConfig.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/RectGeometry.h"
+#include "playkit/sound/SoundController.h"
+#include "spawning/KeyShuffle.h"
+#include "spawning/LogicLevel.h"
+
+namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
+
+void GameControllerViredOdeza_Adventure::FigureOnPointerDrag(FigureController* figure) {
+    std::vector<Vector2Int> cells;
+    if (!TryGetCoords(figure->bricks, cells)) {
+        RemoveHighlights();
+        return;
+    }
+    WithFigureOnBoard(*figure, cells, [&] {
+        std::vector<Vector2Int> lineCells;
+        GetCompleteLines(lineCells);
+        // Quest bricks keep their look, so the player sees what the drop will collect.
+        PreviewDrop(cells, lineCells, figure->MainBlockColor - 1,
+                    [this](const NumberedBrick& brick) {
+                        int questIndex = 0;
+                        return IsQuestColor(brick.Number() - 1, questIndex);
+                    });
+    });
+}
+
+void GameControllerViredOdeza_Adventure::FigureOnPointerUp(FigureController* figure) {
+    const int slot = SlotOf(figure);
+    if (slot < 0)
+        return;
+    UnhighlightTargets();
+    std::vector<Vector2Int> cells;
+    if (!TryGetCoords(figure->bricks, cells)) {
+        RemoveHighlights();
+        return;  // the figure glides back to its slot
+    }
+    DropFigure(*figure, slot, cells);
+    CheckLines();
+    if (AllSlotsEmpty())
+        SpawnNewFigures();
+    SaveGame();
+    CheckGameState();
+}
+
+void GameControllerViredOdeza_Adventure::CheckLines() {
+    std::vector<Vector2Int> cells;
+    const std::vector<CompleteLine> lines = GetCompleteLines(cells);
+    GameStateViredOdeza_Adventure& state = *gameState_;
+    if (lines.empty()) {
+        state.SetScore(ClassicScoring::Add(state.Score(), CalculatedScore()));
+        return;
+    }
+
+    RemoveLines(lines, cells, [this](Vector2Int, NumberedBrick& brick) {
+        // The brick's own colour, not the preview's tint it may still wear.
+        const int colorIndex = brick.Number() - 1;
+        int questIndex = 0;
+        if (!IsQuestColor(colorIndex, questIndex))
+            return;
+        CollectHiddenBlock(questIndex);
+        BrickCollected.Invoke(
+            {questIndex, colorIndex, Engine::RectGeometry::WorldPosition(*brick.GetObject())});
+    });
+    const int lineCount = static_cast<int>(lines.size());
+    AddCalculatedScore(lineCount * (lineCount < 2 ? 1 : 2) * kLineScore);
+    state.SetScore(ClassicScoring::Add(state.Score(), CalculatedScore()));
+    SoundController::PlaySFXSound(CommonText::NAME_SFX_CRUSH_LINE);
+    if (IsScoreQuestMode())
+        ShowScoreToastAt(0, CalculatedScore());
+    if (GetBlockCount() == 0) {
+        state.SetScore(ClassicScoring::Add(state.Score(), CommonValue::SCORE_SWIPE));
+        Trigger(blockSequenceAnimator, kClearTrigger);
+        SoundController::PlaySFXSound(CommonText::NAME_SFX_CLEAR_BOARD);
+    }
+    CheckLogicLevel();
+    SaveGame();
+}
+
+void GameControllerViredOdeza_Adventure::CheckLogicLevel() {
+    if (!currentLevelData_)
+        return;
+    // Single precision throughout: (1 - 0.6) * 10 is then just below 4.
+    const float difficulty = currentLevelData_->difficulty;
+    const float reviveRate = GameConfig::Current().AdventureReviveAvailableQuestThresholdRate();
+    bool hardest = false;
+    bool reviveReached = false;
+    if (IsScoreQuestMode()) {
+        const float target = static_cast<float>(ScoreTarget());
+        const float score = static_cast<float>(Score());
+        hardest = difficulty * target <= score;
+        reviveReached = reviveRate * target <= score;
+    } else {
+        float required = 0;
+        for (const PuzzleGame::QuestData& quest : currentLevelData_->questData)
+            required += static_cast<float>(quest.requireCount);
+        float remaining = 0;
+        for (const QuestData& quest : Results())
+            remaining += static_cast<float>(quest.requireCount);
+        hardest = remaining <= (1.0f - difficulty) * required;
+        reviveReached = remaining <= (1.0f - reviveRate) * required;
+    }
+    if (hardest) {
+        gameState_->SetLogicLevel(LevelD);
+        Engine::Debug::Log("System: Set grade to 'D' on " + std::to_string(difficulty));
+    }
+    if (!isReviveAvailable_ && reviveReached)
+        isReviveAvailable_ = true;
+}
+
+bool GameControllerViredOdeza_Adventure::CheckGameClear() {
+    bool cleared = false;
+    if (IsScoreQuestMode()) {
+        cleared = Score() > Results().front().requireCount;
+    } else {
+        const std::vector<QuestData> quests = Results();
+        cleared = std::none_of(quests.begin(), quests.end(),
+                               [](const QuestData& quest) { return quest.requireCount > 0; });
+    }
+    if (!cleared)
+        return false;
+    gameState_->SetIsGameOver(true);
+    WriteState();
+    OnGameClear();
+    return true;
+}
+
+void GameControllerViredOdeza_Adventure::CheckGameOver() {
+    if (!AnyFigureFits())
+        EndWithGameOver();
+}
+
+void GameControllerViredOdeza_Adventure::CheckGameState() {
+    if (!CheckGameClear())
+        CheckGameOver();
+}
+
+void GameControllerViredOdeza_Adventure::CountWave() {
+    gameState_->SetWaveCount(ClassicScoring::Add(gameState_->WaveCount(), 1));
+}
+
+void GameControllerViredOdeza_Adventure::SpawnDealtFigure(FigureController& figure,
+                                                          const DealtFigure& dealt) {
+    SpawnFigure(figure, brickTemplate, dealt.rawIndex, dealt.rotation, dealt.brickNumber);
+    figure.MainBlockColor = dealt.brickNumber;
+    if (!IsScoreQuestMode())
+        ModifyBlockToHidden(figure);
+}
+
+void GameControllerViredOdeza_Adventure::ModifyBlockToHidden(FigureController& figure) {
+    const int maxHidden = currentLevelData_ ? currentLevelData_->maxHiddenCount : 0;
+    const int hiddenCount = Engine::Random::Range(0, maxHidden + 1);
+    // Which quests may take a brick is decided once, before any brick of this figure changes.
+    std::vector<QuestData> eligible;
+    for (const QuestData& quest : Results()) {
+        if (quest.requireCount >= 1 &&
+            GetCountOnBoard(quest.targetIndex) < quest.requireCount + 2) {
+            eligible.push_back(quest);
+        }
+    }
+    if (eligible.empty())
+        return;
+    std::vector<int> positions(figure.bricks.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    ShuffleByRandomKeys(std::span<int>(positions));
+    const int count = std::min(hiddenCount, static_cast<int>(positions.size()));
+    for (int i = 0; i < count; ++i) {
+        Engine::Random::InitState(
+            static_cast<std::uint32_t>(Engine::Random::Range(INT_MIN, INT_MAX)));
+        const QuestData& quest =
+            eligible[Engine::Random::Range(0, static_cast<int>(eligible.size()))];
+        if (auto* brick = dynamic_cast<NumberedBrick*>(figure.bricks[positions[i]])) {
+            SetBrickNumber(*brick, quest.targetIndex + 1);
+        }
+    }
+}
+
+}  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -1,0 +1,462 @@
+#include "classic/BlockPuzzleController.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+#include "classic/ClassicScoring.h"
+#include "classic/ClassicTuning.h"
+#include "core/FiguresViredOdeza.h"
+#include "core/figures/MoveHelper.h"
+#include "core/figures/SpawnFigure.h"
+#include "persistence/CommonText.h"
+#include "persistence/GameConfig.h"
+#include "persistence/StoredRecord.h"
+#include "persistence/UserProgress.h"
+#include "platform/Object.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/RectGeometry.h"
+#include "platform/World.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Screen.h"
+#include "playkit/Timer.h"
+#include "playkit/effects/LineClearPlacement.h"
+#include "playkit/sound/SoundController.h"
+
+namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
+namespace {
+
+// Where a score toast shows for a drop position: the camera of the original layout sees ten
+// world units over the screen's height and the toast sits at 0.75 of the drop's distance from
+// the screen's middle, 0.8 world units higher.
+constexpr float kWorldUnitsOverScreenHeight = 10;
+constexpr float kToastPull = 0.75f;
+constexpr float kToastLift = 0.8f;
+
+Engine::Vec2 ToastPointFor(Engine::Vec2 dropPosition) {
+    const Engine::UI::CanvasViewport& viewport = Engine::UI::Screen::Viewport();
+    const Engine::Vec2 middle{viewport.CanvasWidth() / 2, viewport.CanvasHeight() / 2};
+    const float unitsPerWorldUnit = viewport.CanvasHeight() / kWorldUnitsOverScreenHeight;
+    return middle + (dropPosition - middle) * kToastPull +
+           Engine::Vec2{0, kToastLift * unitsPerWorldUnit};
+}
+
+NumberedBrick* AsNumbered(Brick* brick) {
+    return dynamic_cast<NumberedBrick*>(brick);
+}
+
+}  // namespace
+
+BlockPuzzleController::BlockPuzzleController() : spawner_(placementTests_, DifficultyTuning{}) {}
+
+const std::string& BlockPuzzleController::GameId() const {
+    return GetObject()->Name();
+}
+
+// ---- lifecycle --------------------------------------------------------------------------------
+
+void BlockPuzzleController::Awake() {
+    PreloadEffects();
+}
+
+void BlockPuzzleController::PreloadEffects() {
+    spawnedClearEffects_ =
+        EffectPool<LineClearEffect>(lineClearEffectTemplate, effectParentTransform);
+    for (int i = 0; i < lineClearEffectPreloadCount; ++i) {
+        if (LineClearEffect* effect = spawnedClearEffects_.Get())
+            effect->OnEffectEnd();
+    }
+    spawnedScoreToasts_ = EffectPool<ScoreToast>(scoreToastTemplate, scoreToastParentTransform);
+    for (int i = 0; i < scoreToastPreloadCount; ++i) {
+        if (ScoreToast* toast = spawnedScoreToasts_.Get())
+            toast->OnEffectEnd();
+    }
+}
+
+void BlockPuzzleController::Start() {
+    CreateField();
+    backgroundBricks_.assign(bricksCount.x,
+                             std::vector<ColorHighlightAvailableBrick*>(bricksCount.y, nullptr));
+    const Engine::Vec2 brickSize = GetBrickSize();
+    for (int x = 0; x < bricksCount.x; ++x) {
+        for (int y = 0; y < bricksCount.y; ++y)
+            SpawnEmptyBrickOfSize({x, y}, brickSize);
+    }
+    AttachGameState();
+    if (persistState)
+        UserProgress::Current().SetCurrentGameId(GameId());
+
+    // The block-puzzle modes never arm a booster, so clicks on figures have nothing to do.
+    for (FigureController* figure : figureControllers) {
+        figureSubscriptions_.emplace_back(figure->PointerUp,
+                                          [this](FigureController* f) { FigureOnPointerUp(f); });
+        figureSubscriptions_.emplace_back(figure->PointerDrag,
+                                          [this](FigureController* f) { FigureOnPointerDrag(f); });
+        figureSubscriptions_.emplace_back(
+            figure->PointerCancel, [this](FigureController* f) { FigureOnPointerCancel(f); });
+        figureSubscriptions_.emplace_back(figure->PickedUp, [](FigureController*) {
+            SoundController::PlaySFXSound(CommonText::NAME_SFX_SELECT);
+        });
+    }
+    StartGame();
+}
+
+void BlockPuzzleController::OnDestroy() {
+    figureSubscriptions_.clear();
+    // The timer's callback belongs to this game; a later game starts its own.
+    if (Timer::Exists(CommonText::NAME_TIMER_PLAYTIME))
+        Timer::RemoveTimer(CommonText::NAME_TIMER_PLAYTIME);
+}
+
+void BlockPuzzleController::StartPlayTimer() {
+    // The timer outlives nothing: OnDestroy removes it, so `this` is alive whenever it ticks.
+    Timer::CreateNewTimer(
+        CommonText::NAME_TIMER_PLAYTIME, 1, [this] { State().SetPlayTime(ClassicScoring::Add(State().PlayTime(), 1)); },
+        -1);
+}
+
+void BlockPuzzleController::ShowGameStart() {
+    if (blockSequenceAnimator) {
+        blockSequenceAnimator->GetObject()->SetActive(true);
+        Trigger(blockSequenceAnimator, kStartTrigger);
+    }
+    SoundController::PlaySFXSound(CommonText::NAME_SFX_START_GAME);
+}
+
+void BlockPuzzleController::RememberBoardCenter() {
+    boardCenter_ = Engine::RectGeometry::WorldPosition(*fieldTransform);
+}
+
+void BlockPuzzleController::WriteState() {
+    if (persistState)
+        UserProgress::Current().SaveGameState(GameId());
+}
+
+// ---- the board --------------------------------------------------------------------------------
+
+void BlockPuzzleController::SpawnBrick(Vector2Int cell, int number) {
+    NumberedBrick* brick = brickTemplate.Instantiate(fieldTransform);
+    Engine::RectTransform& rect = brick->GetObject()->Rect();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.anchoredPosition = GetBrickPosition(cell);
+    SetBrickNumber(*brick, number);
+    field[cell.x][cell.y] = brick;
+}
+
+void BlockPuzzleController::SpawnEmptyBrick(Vector2Int cell) {
+    SpawnEmptyBrickOfSize(cell, GetBrickSize());
+}
+
+void BlockPuzzleController::SpawnEmptyBrickOfSize(Vector2Int cell, Engine::Vec2 brickSize) {
+    Engine::Object* object = GetWorld().Instantiate(emptyBrickTemplate, fieldTransform);
+    auto* brick = object->GetComponent<ColorHighlightAvailableBrick>();
+    if (!brick)
+        throw std::logic_error("empty brick template '" + emptyBrickTemplate.name +
+                               "' makes no cell");
+    Engine::RectTransform& rect = object->Rect();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.pivot = brickTemplate.pivot;
+    rect.anchoredPosition = BrickPositionFor(cell, brickSize);
+    backgroundBricks_[cell.x][cell.y] = brick;
+}
+
+void BlockPuzzleController::SetBrickNumber(NumberedBrick& brick, int number) {
+    brick.SetNumber(number);
+    brick.SetColorIndex(number - 1);
+}
+
+std::vector<int> BlockPuzzleController::BoardNumbers() const {
+    std::vector<int> board(static_cast<std::size_t>(bricksCount.x * bricksCount.y), 0);
+    for (int x = 0; x < bricksCount.x; ++x) {
+        for (int y = 0; y < bricksCount.y; ++y) {
+            if (const NumberedBrick* brick = field[x][y])
+                board[bricksCount.y * x + y] = brick->Number();
+        }
+    }
+    return board;
+}
+
+bool BlockPuzzleController::IsStoredBoardUsable(
+    const std::optional<std::vector<int>>& board) const {
+    if (!board)
+        return false;
+    const std::size_t cells = static_cast<std::size_t>(bricksCount.x) * bricksCount.y;
+    if (board->size() == cells)
+        return true;
+    return KeepRefusedGame("its board has " + std::to_string(board->size()) + " cells, not " +
+                           std::to_string(cells));
+}
+
+bool BlockPuzzleController::KeepRefusedGame(const std::string& reason) const {
+    if (persistState && Engine::PlayerPrefs::HasKey(GameId()))
+        StoredRecord::KeepRefused(GameId(), Engine::PlayerPrefs::GetString(GameId()), reason);
+    return false;
+}
+
+void BlockPuzzleController::PlaceStoredBoard(const std::vector<int>& board) {
+    for (int x = 0; x < bricksCount.x; ++x) {
+        for (int y = 0; y < bricksCount.y; ++y) {
+            const int number = board[bricksCount.y * x + y];
+            if (number > 0)
+                SpawnBrick({x, y}, number);
+        }
+    }
+}
+
+std::vector<CompleteLine> BlockPuzzleController::GetCompleteLines(
+    std::vector<Vector2Int>& destroyTargets) const {
+    const CompleteLines complete = Gameplay::GetCompleteLines(GetOccupancy());
+    destroyTargets.clear();
+    std::vector<CompleteLine> lines;
+    BoardBits listed = 0;
+    auto add = [&](int x, int y) {
+        if (listed & CellBit(x, y))
+            return;
+        listed |= CellBit(x, y);
+        destroyTargets.push_back({x, y});
+    };
+    const int middleRow = RoundHalfToEven(static_cast<float>(bricksCount.y) / 2);
+    const int middleColumn = RoundHalfToEven(static_cast<float>(bricksCount.x) / 2);
+    for (int x = 0; x < bricksCount.x; ++x) {
+        if (!(complete.columns >> x & 1))
+            continue;
+        for (int y = 0; y < bricksCount.y; ++y)
+            add(x, y);
+        lines.push_back({x, middleRow, true});
+    }
+    for (int y = 0; y < bricksCount.y; ++y) {
+        if (!(complete.rows >> y & 1))
+            continue;
+        for (int x = 0; x < bricksCount.x; ++x)
+            add(x, y);
+        lines.push_back({middleColumn, y, false});
+    }
+    return lines;
+}
+
+int BlockPuzzleController::GetBlockCount() const {
+    return std::popcount(GetOccupancy());
+}
+
+void BlockPuzzleController::RemoveLines(
+    const std::vector<CompleteLine>& lines, const std::vector<Vector2Int>& cells,
+    const std::function<void(Vector2Int, NumberedBrick&)>& onBrick) {
+    for (const Vector2Int cell : cells) {
+        NumberedBrick* brick = field[cell.x][cell.y];
+        if (onBrick)
+            onBrick(cell, *brick);
+        bricksHighlighter_.Unhighlight(brick);
+        brick->Destroy();
+        field[cell.x][cell.y] = nullptr;
+    }
+    for (const CompleteLine& line : lines)
+        ShowLineClearEffectAt(line.x, line.y, line.isVertical);
+}
+
+bool BlockPuzzleController::AnyFigureFits() const {
+    const BoardBits board = GetOccupancy();
+    for (std::size_t slot = 0; slot < figureControllers.size(); ++slot) {
+        if (figureControllers[slot]->bricks.empty() || figures_[slot] < 0)
+            continue;
+        const TurnedShapeId shape{figures_[slot], QuarterTurnsOf(figureRotations_[slot])};
+        if (placementTests_.IsCanPlaceFigure(board, shape))
+            return true;
+    }
+    return false;
+}
+
+void BlockPuzzleController::EndWithGameOver() {
+    State().SetIsGameOver(true);
+    WriteState();
+    OnGameOver();
+}
+
+// ---- the tray ---------------------------------------------------------------------------------
+
+int BlockPuzzleController::SlotOf(const FigureController* figure) const {
+    const auto it = std::find(figureControllers.begin(), figureControllers.end(), figure);
+    return it == figureControllers.end() ? -1 : static_cast<int>(it - figureControllers.begin());
+}
+
+bool BlockPuzzleController::AllSlotsEmpty() const {
+    return std::all_of(figureControllers.begin(), figureControllers.end(),
+                       [](const FigureController* figure) { return figure->bricks.empty(); });
+}
+
+void BlockPuzzleController::ResetTray(std::size_t slots) {
+    figures_.assign(slots, 0);
+    figureRotations_.assign(slots, 0);
+}
+
+void BlockPuzzleController::SetTray(std::vector<int> shapes, std::vector<float> rotations) {
+    figures_ = std::move(shapes);
+    figureRotations_ = std::move(rotations);
+}
+
+void BlockPuzzleController::SetTraySlot(std::size_t slot, int shape, float rotation) {
+    figures_.at(slot) = shape;
+    figureRotations_.at(slot) = rotation;
+}
+
+void BlockPuzzleController::SpawnNewFigures() {
+    spawner_.ClearFiguresCount();
+    if (figureControllers.empty())
+        return;
+    SpawnNewFiguresWithRule(-1);
+    Trigger(configContainerAnimationController, kSpawnTrigger);
+    CountWave();
+}
+
+void BlockPuzzleController::SpawnNewFiguresWithRule(int specificLevel) {
+    spawner_.Tuning() = DifficultyTuningFrom(GameConfig::Current());
+    DealRequest request;
+    request.board = GetOccupancy();
+    request.logicLevel = State().LogicLevel();
+    request.specificLevel = specificLevel;
+    request.slotCount = static_cast<int>(figureControllers.size());
+    request.colorCount = DealColorCount();
+    request.waveCount = WaveCount();
+    const WaveDeal deal = spawner_.SpawnNewFiguresWithRule(request);
+
+    ResetTray(figureControllers.size());
+    for (std::size_t slot = 0; slot < figureControllers.size(); ++slot) {
+        const DealtFigure& dealt = deal.figures[slot];
+        FigureController& figure = *figureControllers[slot];
+        figure.ClearAllBrick();
+        SpawnDealtFigure(figure, dealt);
+        SetTraySlot(slot, dealt.rawIndex, dealt.rotation);
+    }
+    WaveDealt.Invoke(deal);
+}
+
+int BlockPuzzleController::DealColorCount() const {
+    return Brick::CurrentTheme().GetColorCount(ColorType::BrickSprite);
+}
+
+void BlockPuzzleController::SpawnDealtFigure(FigureController& figure, const DealtFigure& dealt) {
+    SpawnFigure(figure, brickTemplate, dealt.rawIndex, dealt.rotation, dealt.brickNumber);
+}
+
+// ---- the move ---------------------------------------------------------------------------------
+
+void BlockPuzzleController::FigureOnPointerCancel(FigureController* figure) {
+    if (SlotOf(figure) >= 0)
+        RemoveHighlights();
+}
+
+void BlockPuzzleController::WithFigureOnBoard(const FigureController& figure,
+                                              const std::vector<Vector2Int>& cells,
+                                              const std::function<void()>& preview) {
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        field[cells[k].x][cells[k].y] = AsNumbered(figure.bricks[k]);
+    preview();
+    for (const Vector2Int cell : cells)
+        field[cell.x][cell.y] = nullptr;
+}
+
+void BlockPuzzleController::PreviewDrop(const std::vector<Vector2Int>& cells,
+                                        const std::vector<Vector2Int>& lineCells, int colorIndex,
+                                        const std::function<bool(const NumberedBrick&)>& keepLook) {
+    std::vector<NumberedBrick*> lineBricks;
+    lineBricks.reserve(lineCells.size());
+    for (const Vector2Int cell : lineCells) {
+        NumberedBrick* brick = field[cell.x][cell.y];
+        // A cell of a completing line may be one the figure itself would fill.
+        if (brick && (!keepLook || !keepLook(*brick)))
+            lineBricks.push_back(brick);
+    }
+    bricksHighlighter_.SetHighlight(lineBricks, colorIndex);
+
+    std::vector<Brick*> targets;
+    targets.reserve(cells.size());
+    for (const Vector2Int cell : cells)
+        targets.push_back(backgroundBricks_[cell.x][cell.y]);
+    bricksHighlighter_.SetHighlight(targets, colorIndex);
+}
+
+void BlockPuzzleController::RemoveHighlights() {
+    bricksHighlighter_.UnhighlightBricks();
+    bricksHighlighter_.UnhighlightNumberedBricks();
+}
+
+void BlockPuzzleController::DropFigure(FigureController& figure, int slot,
+                                       const std::vector<Vector2Int>& cells) {
+    dropPosition_ = Engine::RectGeometry::WorldPosition(*figure.GetObject());
+    cachedColor_ = figure.CachedColor();
+    SaveGameState();
+    PlaceFigureOnBoard(figure, cells);
+    calculatedScore_ = static_cast<int>(cells.size());
+    EarnCoinMaybe(figure);
+
+    SoundController::PlaySFXSound(CommonText::NAME_SFX_DROP_BLOCK);
+    figures_[slot] = -1;
+    figure.bricks.clear();  // they belong to the board now
+    figure.ResetPosition();
+}
+
+void BlockPuzzleController::PlaceFigureOnBoard(FigureController& figure,
+                                               const std::vector<Vector2Int>& cells) {
+    const Engine::Vec2 brickSize = GetBrickSize();
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        Engine::Object& object = *figure.bricks[k]->GetObject();
+        object.Rect().rotation = 0;
+        object.SetParent(fieldTransform);
+        Engine::RectTransform& rect = object.Rect();
+        rect.anchorMin = rect.anchorMax = {0, 0};
+        rect.anchoredPosition = BrickPositionFor(cells[k], brickSize);
+        field[cells[k].x][cells[k].y] = AsNumbered(figure.bricks[k]);
+    }
+}
+
+void BlockPuzzleController::EarnCoinMaybe(const FigureController& figure) {
+    if (Engine::Random::Range(0.0f, 1.0f) >= coinProbability)
+        return;
+    if (persistState) {
+        UserProgress& progress = UserProgress::Current();
+        progress.SetCoins(ClassicScoring::Add(progress.Coins(), 1));
+    }
+    if (!coinEffectTemplate.build)
+        return;
+    Engine::World& world = GetWorld();
+    Engine::Object* effect = world.Instantiate(coinEffectTemplate, fieldTransform->Parent());
+    Engine::RectGeometry::SetWorldPosition(
+        *effect, Engine::RectGeometry::WorldPosition(*figure.GetObject()));
+    MoveHelper::DelayedCall(*this, kCoinEffectLifetime, [effect, alive = effect->Token()] {
+        if (!alive.expired())
+            Engine::World::Current().Destroy(effect);
+    });
+}
+
+// ---- presentation -----------------------------------------------------------------------------
+
+void BlockPuzzleController::ShowScoreToastAt(int comboCount, int score) {
+    ScoreToast* toast = spawnedScoreToasts_.Get();
+    if (!toast)
+        return;
+    Engine::RectGeometry::SetWorldPosition(*toast->GetObject(), ToastPointFor(dropPosition_));
+    toast->ShowCombo(comboCount, score, cachedColor_);
+}
+
+void BlockPuzzleController::ShowLineClearEffectAt(int horizontalIndex, int verticalIndex,
+                                                  bool isVertical) {
+    LineClearEffect* effect = spawnedClearEffects_.Get();
+    if (!effect)
+        return;
+    // A row's flash lies across the whole board: its column (the middle one) adds nothing.
+    const LineClearPlacement placement =
+        isVertical
+            ? PlaceLineClearEffect(horizontalIndex, verticalIndex, bricksCount.x, bricksCount.y)
+            : PlaceLineClearEffect(-1, verticalIndex, bricksCount.x, bricksCount.y);
+    Engine::RectTransform& rect = effect->GetObject()->Rect();
+    rect.anchoredPosition = placement.position;
+    rect.rotation = placement.rotation;
+    effect->SetColor(cachedColor_);
+}
+
+void BlockPuzzleController::Trigger(Engine::UI::Animator* animator, const char* trigger) {
+    if (animator)
+        animator->SetTrigger(trigger);
+}
+
+}  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -1,0 +1,199 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "classic/ClassicScoring.h"
+#include "core/BaseGameController.h"
+#include "core/BricksHighlighter.h"
+#include "core/board/PlacementTests.h"
+#include "core/bricks/ColorHighlightAvailableBrick.h"
+#include "core/figures/FigureController.h"
+#include "core/state/GameState.h"
+#include "platform/Event.h"
+#include "platform/Scene.h"
+#include "playkit/effects/EffectPool.h"
+#include "playkit/effects/LineClearEffect.h"
+#include "playkit/effects/ScoreToast.h"
+#include "spawning/FigureSpawner.h"
+
+namespace Engine::UI {
+class Animator;
+}
+
+namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
+
+// A complete row or column: (x, middle row, 1) for a column, (middle column, y, 0) for a row.
+struct CompleteLine {
+    int x = 0;
+    int y = 0;
+    bool isVertical = false;
+
+    bool operator==(const CompleteLine&) const = default;
+};
+
+// The block puzzle both modes play on an 8 x 8 board with a tray of three figures: the board
+// and its empty cells, the figures' drag and drop onto free cells, the lines they complete, the
+// dealing of waves by the logic-level rules, the effects of a clear and the end when nothing
+// fits. The classic and the adventure controllers derive from it and add their rules: how a
+// move scores, what a game starts from, what is saved and when a game is won.
+class BlockPuzzleController : public BaseGameController {
+public:
+    static constexpr int MaxBrickNumber = FigureSpawner::MaxBrickNumber;
+    static constexpr double kCoinEffectLifetime = 1.5;
+
+    // Animation triggers.
+    static constexpr const char* kStartTrigger = "Start Trigger";
+    static constexpr const char* kClearTrigger = "Clear Trigger";
+    static constexpr const char* kSpawnTrigger = "Spawn Trigger";
+
+    BlockPuzzleController();
+
+    // Scene settings, wired by the mode's template.
+    std::vector<FigureController*> figureControllers;  // the tray's slots
+    Engine::Template emptyBrickTemplate;               // makes a ColorHighlightAvailableBrick
+    Engine::Object* effectParentTransform = nullptr;   // centred on the board
+    int lineClearEffectPreloadCount = 3;
+    Engine::Template lineClearEffectTemplate;
+    Engine::UI::Animator* configContainerAnimationController = nullptr;  // the tray's
+    Engine::Object* scoreToastParentTransform = nullptr;
+    int scoreToastPreloadCount = 3;
+    Engine::Template scoreToastTemplate;
+    Engine::UI::Animator* blockSequenceAnimator = nullptr;  // the board's
+    Engine::Template coinEffectTemplate;                    // "CoinVFX"
+    // Off: the game writes nothing to the preference store. Its state is kept up to date in
+    // memory only, the progress record is not told that it is the current game, and coins it
+    // earns are not counted (the simulator's --no-save).
+    bool persistState = true;
+
+    // A wave (or the revive's forced deal) was dealt into the tray.
+    Engine::Event<const WaveDeal&> WaveDealt;
+
+    // The game id: the object's name, which is also the key of its saved state.
+    const std::string& GameId() const;
+
+    // The tray as dealt: raw shape per slot (-1 = empty) and rotation in degrees.
+    const std::vector<int>& Figures() const { return figures_; }
+    const std::vector<float>& FigureRotations() const { return figureRotations_; }
+    // The empty cells under the board, [x][y].
+    const std::vector<std::vector<ColorHighlightAvailableBrick*>>& BackgroundBricks() const {
+        return backgroundBricks_;
+    }
+    const BricksHighlighter& Highlighter() const { return bricksHighlighter_; }
+    Engine::Vec2 BoardCenter() const { return boardCenter_; }    // taken at game start
+    Engine::Vec2 DropPosition() const { return dropPosition_; }  // of the last dropped figure
+    int CalculatedScore() const { return calculatedScore_; }     // points of the current move
+    const IPlacementTests& PlacementTests() const { return placementTests_; }
+    // The tray record for figures laid in the slots by other means than a deal (a stored game,
+    // a lesson, a test): what the game believes each slot holds.
+    void SetTray(std::vector<int> shapes, std::vector<float> rotations);
+    void SetTraySlot(std::size_t slot, int shape, float rotation);
+
+    void SpawnBrick(Vector2Int cell, int number);
+    virtual void SpawnEmptyBrick(Vector2Int cell);
+    // Number n shows colour index n - 1.
+    static void SetBrickNumber(NumberedBrick& brick, int number);
+    // Columns, then rows; `destroyTargets` gets their cells without repeats.
+    virtual std::vector<CompleteLine> GetCompleteLines(
+        std::vector<Vector2Int>& destroyTargets) const;
+    virtual int GetBlockCount() const;
+    void ShowScoreToastAt(int comboCount, int score);
+    void ShowLineClearEffectAt(int horizontalIndex, int verticalIndex, bool isVertical);
+
+    // A new wave: a full tray at the state's logic level, counted.
+    void SpawnNewFigures();
+    // A full tray at the state's level (-1) or at `specificLevel` for this deal only.
+    void SpawnNewFiguresWithRule(int specificLevel);
+
+    virtual void FigureOnPointerUp(FigureController* figure) = 0;
+    virtual void FigureOnPointerDrag(FigureController* figure) = 0;
+    // The player took the figure back: no drop, it goes home as from a refused one.
+    virtual void FigureOnPointerCancel(FigureController* figure);
+
+    void SaveGameState() override { State().SaveGameState(); }
+    virtual GameState& State() = 0;
+    const GameState& State() const { return const_cast<BlockPuzzleController*>(this)->State(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Start, once the board is built: fetch or make the mode's saved state.
+    virtual void AttachGameState() = 0;
+    // A wave was dealt: the mode counts it.
+    virtual void CountWave() = 0;
+    virtual int WaveCount() const = 0;
+    // The number of brick colours a deal draws from (1 .. count).
+    virtual int DealColorCount() const;
+    // Builds the dealt figure in its slot; a mode may change its bricks afterwards.
+    virtual void SpawnDealtFigure(FigureController& figure, const DealtFigure& dealt);
+
+    int SlotOf(const FigureController* figure) const;
+    bool AllSlotsEmpty() const;
+    // The drop, common to both modes, once the figure fits at `cells`: remembers where and in
+    // which colour it fell, pushes a snapshot, moves its bricks onto the board (one point
+    // each), maybe earns a coin, plays the drop and empties the slot.
+    void DropFigure(FigureController& figure, int slot, const std::vector<Vector2Int>& cells);
+    void AddCalculatedScore(int points) { calculatedScore_ = ClassicScoring::Add(calculatedScore_, points); }
+    // Where the next score toast shows (a drop's position, or wherever a toast is wanted).
+    void SetDropPosition(Engine::Vec2 position) { dropPosition_ = position; }
+    // Removes the bricks of `cells` (each first shown to `onBrick`) and flashes the lines.
+    void RemoveLines(const std::vector<CompleteLine>& lines, const std::vector<Vector2Int>& cells,
+                     const std::function<void(Vector2Int, NumberedBrick&)>& onBrick = {});
+    // Runs `preview` with the figure's bricks in the board grid for the moment, so the lines it
+    // would complete at `cells` count (and show) them.
+    void WithFigureOnBoard(const FigureController& figure, const std::vector<Vector2Int>& cells,
+                           const std::function<void()>& preview);
+    // The preview: the bricks of the completing lines (but those `keepLook` spares) and the
+    // cells under the figure in colour `colorIndex`.
+    void PreviewDrop(const std::vector<Vector2Int>& cells, const std::vector<Vector2Int>& lineCells,
+                     int colorIndex,
+                     const std::function<bool(const NumberedBrick&)>& keepLook = {});
+    void RemoveHighlights();
+    void UnhighlightTargets() { bricksHighlighter_.UnhighlightBricks(); }
+    // Some tray figure fits somewhere on the board.
+    bool AnyFigureFits() const;
+    // Nothing fits: the state is marked over and written, and GameOver is raised.
+    void EndWithGameOver();
+
+    // The board's brick numbers as saved, index x * height + y, 0 = empty.
+    std::vector<int> BoardNumbers() const;
+    // False, the stored record kept as refused, when the board does not fit this one.
+    bool IsStoredBoardUsable(const std::optional<std::vector<int>>& board) const;
+    // The new game about to start overwrites the stored one: keep that first, as a record that
+    // cannot be parsed is kept. Always false, for the loader to return.
+    bool KeepRefusedGame(const std::string& reason) const;
+    void PlaceStoredBoard(const std::vector<int>& board);
+    // The tray record as the figures are laid in: `slots` empty entries, or the stored lists.
+    void ResetTray(std::size_t slots);
+    void RememberBoardCenter();
+
+    // A new game begins: the board's start animation and sound.
+    void ShowGameStart();
+    void StartPlayTimer();
+    void WriteState();
+    static void Trigger(Engine::UI::Animator* animator, const char* trigger);
+
+private:
+    void SpawnEmptyBrickOfSize(Vector2Int cell, Engine::Vec2 brickSize);
+    void PlaceFigureOnBoard(FigureController& figure, const std::vector<Vector2Int>& cells);
+    void EarnCoinMaybe(const FigureController& figure);
+    void PreloadEffects();
+
+    std::vector<std::vector<ColorHighlightAvailableBrick*>> backgroundBricks_;
+    BricksHighlighter bricksHighlighter_;
+    EffectPool<LineClearEffect> spawnedClearEffects_;
+    EffectPool<ScoreToast> spawnedScoreToasts_;
+    std::vector<int> figures_;
+    std::vector<float> figureRotations_;
+    Engine::Vec2 boardCenter_;
+    Engine::Vec2 dropPosition_;
+    Engine::Color cachedColor_;
+    int calculatedScore_ = 0;
+    MaskPlacementTests placementTests_;
+    FigureSpawner spawner_;
+    std::vector<Engine::EventSubscription<FigureController*>> figureSubscriptions_;
+};
+
+}  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

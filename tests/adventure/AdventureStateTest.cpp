@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "adventure/state/GameStateViredOdeza_Adventure.h"
+
+namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
+namespace {
+
+TEST(AdventureStateTest, AFreshStateCarriesTheAdventureKeysAfterTheBaseOnesWithEmptyLists) {
+    const Engine::Json json = GameStateViredOdeza_Adventure().ToJson();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items())
+        keys.push_back(key);
+    const std::vector<std::string> own{
+        "waveCount", "reviveCount",     "saves",         "boardHiddenBlockCounts",
+        "figures",   "figureRotations", "figureIndexes", "figureSubIndexes"};
+    ASSERT_GE(keys.size(), own.size());
+    EXPECT_EQ(
+        std::vector<std::string>(keys.end() - static_cast<std::ptrdiff_t>(own.size()), keys.end()),
+        own);
+    EXPECT_EQ(json["waveCount"], 0);
+    EXPECT_EQ(json["reviveCount"], 0);
+    for (const char* list : {"saves", "boardHiddenBlockCounts", "figures", "figureSubIndexes"})
+        EXPECT_EQ(json[list], Engine::Json::array()) << list;
+}
+
+TEST(AdventureStateTest, ASnapshotSharesTheQuestsAndRecordsNoneOfTheClassicCounters) {
+    GameStateViredOdeza_Adventure state;
+    state.SetQuests(std::make_shared<std::vector<QuestData>>(std::vector<QuestData>{{3, 5}}));
+    state.SetWaveCount(4);
+    state.SetFigures(std::vector<int>{2, -1, 0}, std::vector<int>{3, 0, 1},
+                     std::vector<float>{90, 0, 0});
+    state.SetFigureSubIndexes(std::vector<IndexData>{{{2, 2, 5}}, {}, {{0}}});
+    state.SaveGameState();
+    ASSERT_EQ(state.Saves().size(), 1u);
+    EXPECT_EQ(state.Saves()[0].quests, state.Quests()) << "the list itself, not a copy";
+    const Engine::Json snapshot = state.ToJson()["saves"][0];
+    for (const char* key :
+         {"bestWaveCount", "removedLine", "currentPresetWeight", "currentRuleWeight"})
+        EXPECT_EQ(snapshot[key], 0) << key;
+    EXPECT_EQ(snapshot["waveCount"], 4);
+    EXPECT_EQ(snapshot["figureSubIndexes"][1]["indexes"], Engine::Json::array());
+    EXPECT_TRUE(state.FieldSaves().empty()) << "the base stack stays empty";
+}
+
+TEST(AdventureStateTest, TheTrayComesBackFromItsJsonAndMissingListsStayMissing) {
+    GameStateViredOdeza_Adventure state;
+    state.SetFigures(std::vector<int>{2, -1, 6}, std::vector<int>{3, 0, 5}, std::nullopt);
+    state.SetFigureSubIndexes(std::vector<IndexData>{{{2, 4, 2}}, {}, {{4, 4, 3, 4}}});
+    GameStateViredOdeza_Adventure read;
+    std::string error;
+    ASSERT_TRUE(read.FromJson(state.ToJson(), error)) << error;
+    EXPECT_EQ(read.GetFigures(), state.GetFigures());
+    EXPECT_EQ(read.GetFigureIndexes(), state.GetFigureIndexes());
+    EXPECT_FALSE(read.GetFigureRotations());
+    EXPECT_EQ(read.GetFigureSubIndexes(), state.GetFigureSubIndexes());
+
+    std::vector<int> copy = *read.GetFigures();
+    copy[0] = 9;
+    EXPECT_EQ((*read.GetFigures())[0], 2) << "callers never share the stored lists";
+}
+
+TEST(AdventureStateTest, AWronglyTypedTrayIsRefusedWithItsKey) {
+    Engine::Json json = GameStateViredOdeza_Adventure().ToJson();
+    json["figureSubIndexes"] = Engine::Json::array({Engine::Json{{"indexes", "red"}}});
+    GameStateViredOdeza_Adventure read;
+    std::string error;
+    EXPECT_FALSE(read.FromJson(json, error));
+    EXPECT_NE(error.find("figureSubIndexes"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza
