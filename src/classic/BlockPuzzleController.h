@@ -82,6 +82,7 @@ public:
     const BricksHighlighter& Highlighter() const { return bricksHighlighter_; }
     Engine::Vec2 BoardCenter() const { return boardCenter_; }    // taken at game start
     Engine::Vec2 DropPosition() const { return dropPosition_; }  // of the last dropped figure
+    void SetDropPosition(Engine::Vec2 position) { dropPosition_ = position; }
     int CalculatedScore() const { return calculatedScore_; }     // points of the current move
     const IPlacementTests& PlacementTests() const { return placementTests_; }
     // The tray record for figures laid in the slots by other means than a deal (a stored game,
@@ -137,7 +138,6 @@ protected:
     void DropFigure(FigureController& figure, int slot, const std::vector<Vector2Int>& cells);
     void AddCalculatedScore(int points) { calculatedScore_ = ClassicScoring::Add(calculatedScore_, points); }
     // Where the next score toast shows (a drop's position, or wherever a toast is wanted).
-    void SetDropPosition(Engine::Vec2 position) { dropPosition_ = position; }
     // Removes the bricks of `cells` (each first shown to `onBrick`) and flashes the lines.
     void RemoveLines(const std::vector<CompleteLine>& lines, const std::vector<Vector2Int>& cells,
                      const std::function<void(Vector2Int, NumberedBrick&)>& onBrick = {});

@@ -59,7 +59,6 @@ public:
     void StartGame() override;
     // Resumes the stored game; false (with nothing placed) when there is none to resume.
     bool LoadGame();
-    bool KeepRefusedGame(const std::string& reason) const;
     void SaveGame() override;
 
     void FigureOnPointerUp(FigureController* figure) override;

@@ -14,6 +14,8 @@
 #include "app/driver/GameView.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "classic/state/GameStateViredOdeza.h"
+#include "persistence/CommonText.h"
+#include "persistence/GameMode.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -28,6 +30,7 @@
 
 namespace {
 
+using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
 using Engine::Rect;
 
 struct ScreenSize {
@@ -92,9 +95,11 @@ protected:
         screen_ = App::AttachHeadlessScreen(program_->World(), GetParam().width, GetParam().height,
                                             error);
         ASSERT_NE(screen_, nullptr) << error;
-        ASSERT_TRUE(program_->Start(error)) << error;
+        ASSERT_TRUE(program_->StartScene(CommonText::NAME_SCENE_IN_GAME,
+                                         GameMode::Classic, error))
+            << error;
         program_->World().RunFor(1.0);  // the board has sprung up to its size
-        game = App::GameView::CurrentClassicGame();
+        game = dynamic_cast<ClassicGame*>(App::GameView::CurrentBoardGame());
         ASSERT_NE(game, nullptr);
         hud = FindInScene("Play Top HUD");
         ASSERT_NE(hud, nullptr);
@@ -150,7 +155,7 @@ protected:
     Rect TopBar() const { return Engine::UI::LayoutOf(*hud).CanvasBounds(); }
     std::vector<Rect> Cells() const {
         std::vector<Rect> cells;
-        for (const auto& column : game->backgroundBricks) {
+        for (const auto& column : game->BackgroundBricks()) {
             for (const auto* cell : column)
                 cells.push_back(Engine::UI::LayoutOf(*cell->GetObject()).CanvasBounds());
         }
@@ -177,7 +182,7 @@ protected:
 
     // Shows a combo toast for a drop at `where` (canvas units) and checks it over its animation.
     void PlayToastAt(Engine::Vec2 where, int combo, int score, const std::string& name) {
-        game->dropPosition = where;
+        game->SetDropPosition(where);
         game->ShowScoreToastAt(combo, score);
         for (int frame = 0; frame < 90; ++frame) {
             ExpectToastsPlaced(name + ", frame " + std::to_string(frame));
@@ -187,7 +192,7 @@ protected:
 
     void RunFrames(int count) { program_->World().RunFrames(count); }
 
-    App::GameView::ClassicGame* game = nullptr;
+    ClassicGame* game = nullptr;
     Engine::Object* hud = nullptr;
 
     std::unique_ptr<Engine::Sdl::OffscreenScreen> screen_;

@@ -127,14 +127,14 @@ TEST_F(ClassicGameTest, AResumedTrayWithoutFiguresGetsAWaveInsteadOfWaitingForev
 
     // The wave is stored as soon as it is dealt: a restart before any move brings this very
     // tray back instead of dealing another.
-    const std::vector<int> dealt = game->figures;
-    const std::vector<float> turned = game->figureRotations;
+    const std::vector<int> dealt = game->Figures();
+    const std::vector<float> turned = game->FigureRotations();
     EXPECT_EQ(StoredState()["figures"], Engine::Json(dealt));
     EXPECT_EQ(StoredState()["waveCount"], 5);
     RestartProcess();
     StartGame();
-    EXPECT_EQ(game->figures, dealt);
-    EXPECT_EQ(game->figureRotations, turned);
+    EXPECT_EQ(game->Figures(), dealt);
+    EXPECT_EQ(game->FigureRotations(), turned);
     EXPECT_EQ(State().WaveCount(), 5);
 }
 

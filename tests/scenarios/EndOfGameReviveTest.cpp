@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EndOfGameScenario.h"
+#include "GameStart.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(EndOfGameRevive, ARevivedGameResumesInTheNextProcess) {
     ASSERT_EQ(run.Quit(), 0);
 
     Scenario::DriverProcess again(run.DataDir());
-    const Json after = again.Send({{"cmd", "start"}});
+    const Json after = Scenario::StartClassicGame(again);
     EXPECT_EQ(after["board"], before["board"]);
     EXPECT_EQ(after["tray"], before["tray"]);
     for (const char* key :

@@ -77,11 +77,10 @@ public:
     bool IsRewardedAdShown() const { return isRewardedAdShown; }
     bool IsInterstitialAdShown() const { return isInterstitialAdShown; }
     bool IsResultPopupDue() const { return gameOverPopupFlag; }
-
-protected:
     // Shows the HUD panel of the mode that plays, `panel`, and hides the other mode's.
     void ShowModePanel(Engine::Object* panel);
 
+protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
