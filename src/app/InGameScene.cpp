@@ -49,8 +49,7 @@ void RegisterThemeArt(const PuzzleGame::Gameplay::ThemePreset& theme) {
     Engine::Art::RegisterBrickSet(sprites, "brick_icon/", theme.brickSpriteColors);
 }
 
-// The classic game with keyboard play on its tray, for players at a desk. The keyboard comes
-// first, so it updates before the figures it moves.
+// The classic game with keyboard play on its tray, for players at a desk.
 Engine::Template ClassicGameWithKeyboard() {
     using PuzzleGame::Gameplay::FigureKeyboardInput;
     using PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
