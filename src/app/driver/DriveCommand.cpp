@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 
 #include "app/driver/DriverProtocol.h"
 #include "app/driver/DriverSession.h"
@@ -17,11 +19,17 @@ int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions op
     options.Apply();
 
     // Replies own standard output; the game's log goes to standard error.
+    std::unique_ptr<DriverSession> session;
+    try {
+        session = std::make_unique<DriverSession>();
+    } catch (const std::runtime_error& error) {
+        std::cerr << "viredodeza drive: " << error.what() << '\n';
+        return 1;
+    }
     DriverProtocol protocol;
-    DriverSession session;
-    session.Register(protocol);
+    session->Register(protocol);
     protocol.Run(std::cin, std::cout);
-    session.Quit();
+    session->Quit();
     return 0;
 }
 

@@ -16,6 +16,7 @@ class SoundJournal;
 // command acts through the game's real paths: scenes, the frame loop, the pointer, the store.
 class DriverSession {
 public:
+    // Throws std::runtime_error when there is no screen to present on.
     DriverSession();
     ~DriverSession();
     // Registers every command with the protocol.
@@ -28,6 +29,8 @@ private:
     Engine::Json State();
     Engine::Json Drag(const Engine::Json& command);
     Engine::Json Release();
+    Engine::Json Pointer(const Engine::Json& command);
+    Engine::Json Frames(const Engine::Json& command);
     Engine::Json Advance(const Engine::Json& command);
     Engine::Json Press(const Engine::Json& command);
     Engine::Json Key(const Engine::Json& command);
