@@ -345,12 +345,12 @@ TEST_F(KeyboardPlayTest, TheKeyboardsPreviewIsTheOneTheMouseShowsThere) {
     }
 }
 
-TEST_F(KeyboardPlayTest, KeysOfOneFrameActInTurnOnceTheFigureShowsWhereTheyPutIt) {
+TEST_F(KeyboardPlayTest, KeysOfOneFrameActInTurnInThatFrame) {
     StoreGame(kBoard, {kDomino, kSingle, kSquare});
     Start();
     for (const char* key : {"1", "Right", "Right", "Right", "Down", "Down", "Down", "Return"})
         Screen().Events().QueueKeyDown(key);
-    RunFrames(2);
+    RunFrames(1);
     EXPECT_EQ(Tray()[0], nullptr);
     EXPECT_EQ(Board()[7], Json::parse("[0,0,0,0,0,0,0,0]")) << "dropped at (6, 0), the row cleared";
 }

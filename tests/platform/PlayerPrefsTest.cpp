@@ -69,8 +69,15 @@ TEST(PlayerPrefs, AKilledWriterNeverLeavesABrokenStore) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // Each round goes on from what the last one left, so "one step behind" keeps its
+            // meaning across rounds: the mirror catches up first, then the count resumes.
             PrefsStore store(dir / "prefs.sqlite");
-            for (long i = 0;; ++i) {
+            long next = 0;
+            if (const auto stored = store.Get("counter")) {
+                store.Set("mirror", *stored);
+                next = std::stol(stored->substr(0, stored->find(':'))) + 1;
+            }
+            for (long i = next;; ++i) {
                 const std::string value = std::to_string(i) + ":" + big;
                 store.Set("counter", value);
                 store.Set("mirror", value);
@@ -89,11 +96,14 @@ TEST(PlayerPrefs, AKilledWriterNeverLeavesABrokenStore) {
         const auto colon = counter->find(':');
         ASSERT_NE(colon, std::string::npos);
         EXPECT_EQ(counter->substr(colon + 1), big);
+        // The mirror is written just after the counter: the same value, or one step behind
+        // (not there yet, as -1, behind the very first count).
         const auto mirror = store.Get("mirror");
-        ASSERT_TRUE(mirror.has_value());
-        // The mirror is written just after the counter: the same value, or one step behind.
         const long n = std::stol(counter->substr(0, colon));
-        const long m = std::stol(mirror->substr(0, mirror->find(':')));
+        const long m = mirror ? std::stol(mirror->substr(0, mirror->find(':'))) : -1;
+        if (mirror) {
+            EXPECT_EQ(mirror->substr(mirror->find(':') + 1), big);
+        }
         EXPECT_TRUE(m == n || m == n - 1) << n << " vs " << m;
         EXPECT_TRUE(store.Set("after-crash", "writable"));
     }

@@ -126,4 +126,58 @@ TEST(DriverBasics, TheSameSeedAndCommandsOnFreshDataGiveTheSameReplies) {
     }
 }
 
+TEST(DriverBasics, RawPointerEventsAndFramesRunTheirFramesAndRefuseWhatTheyCannotDo) {
+    TestSupport::TempDir data;
+    DriverProcess driver(data.Path());
+    const Json start = driver.Send({{"cmd", "start"}});
+    ASSERT_EQ(start["cellScreen"].size(), 64u);
+    const Json& bottomLeft = start["cellScreen"][0];
+    const Json& topLeft = start["cellScreen"][56];
+    EXPECT_EQ(bottomLeft["x"], 0);
+    EXPECT_EQ(bottomLeft["y"], 0);
+    EXPECT_EQ(topLeft["y"], 7);
+    EXPECT_GT(bottomLeft["rect"][1].get<double>(), topLeft["rect"][1].get<double>())
+        << "screen y grows downwards";
+
+    const double before = start["time"].get<double>();
+    const Json frames = driver.Send({{"cmd", "frames"}, {"count", 30}});
+    EXPECT_NEAR(frames["time"].get<double>() - before, 0.5, 1e-9);
+    const double afterFrames = frames["time"].get<double>();
+    driver.Send({{"cmd", "pointer"}, {"action", "move"}, {"x", 5}, {"y", 5}});
+    EXPECT_NEAR(driver.Send({{"cmd", "state"}})["time"].get<double>() - afterFrames, 1.0 / 60, 1e-9)
+        << "one event, one frame";
+
+    struct Case {
+        Json command;
+        const char* errorFragment;
+    };
+    const Case cases[] = {
+        {{{"cmd", "frames"}, {"count", -1}}, "must be >= 0"},
+        {{{"cmd", "pointer"}, {"action", "wave"}, {"x", 1}, {"y", 1}},
+         "\"down\", \"move\" or \"up\""},
+        {{{"cmd", "pointer"}, {"action", "down"}, {"y", 1}}, "missing field \"x\""},
+        {{{"cmd", "release"}}, "no figure is held"},
+    };
+    for (const Case& c : cases) {
+        const Json reply = driver.Send(c.command);
+        EXPECT_EQ(reply.value("ok", true), false) << c.command.dump();
+        EXPECT_NE(reply.value("error", std::string()).find(c.errorFragment), std::string::npos)
+            << c.command.dump() << " -> " << reply.dump();
+    }
+
+    // A tap on the tutorial's figure lifts it and lets it go over the tray: nothing lands.
+    const Json figure = driver.Send({{"cmd", "state"}})["tray"][Scenario::kTutorialSlot];
+    const Json& rect = figure["screen"];
+    const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+    const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+    EXPECT_EQ(driver.Send({{"cmd", "pointer"}, {"action", "down"}, {"x", x}, {"y", y}})["ok"],
+              true);
+    const Json up = driver.Send({{"cmd", "pointer"}, {"action", "up"}, {"x", x}, {"y", y}});
+    EXPECT_EQ(up["accepted"], false);
+    EXPECT_EQ(up["placed"], Json::array());
+    driver.Send({{"cmd", "frames"}, {"count", 12}});
+    EXPECT_EQ(driver.Send({{"cmd", "state"}})["tray"][Scenario::kTutorialSlot], figure)
+        << "back in its slot";
+}
+
 }  // namespace

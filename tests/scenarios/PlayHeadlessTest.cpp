@@ -134,9 +134,12 @@ TEST(PlayHeadless, AScreenshotThatCannotBeWrittenFailsTheRunWithTheReason) {
 TEST(PlayWindow, ClosingTheWindowEndsTheGameCleanly) {
     TestSupport::TempDir dir;
     const auto log = dir / "play.log";
-    // SDL's own off-screen video driver: a real window of the game, with no display needed.
+    // SDL's own off-screen video driver: a real window of the game, with no display needed. It
+    // loads the system's EGL driver, which leaks and is unloaded before a sanitizer build could
+    // name it: the leak check stays with the headless runs of the same program.
     const pid_t pid = SpawnPlay({"--data-dir", (dir / "data").string()}, log,
-                                {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+                                {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                 "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_GT(pid, 0);
     // The scene is up once advertising has started; wait for it, then close as a window manager does.
     for (int poll = 0; poll < 200 && Text(log).find("Try Initialize Banner Ad") == std::string::npos; ++poll)

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 
 #include "app/driver/DriverProtocol.h"
 #include "app/driver/DriverSession.h"
@@ -29,12 +31,25 @@ int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions op
     }
 
     // Replies own standard output; the game's log goes to standard error.
+    std::unique_ptr<DriverSession> session;
+    try {
+        session = std::make_unique<DriverSession>();
+    } catch (const std::runtime_error& error) {
+        std::cerr << "viredodeza drive: " << error.what() << '\n';
+        return 1;
+    }
     DriverProtocol protocol;
     // Only when asked: the panel's buttons would change the replies QA scripts rely on.
-    DriverSession session(picture.width, picture.height, cheatPanel);
-    session.Register(protocol);
+    std::unique_ptr<DriverSession> session;
+    try {
+        session = std::make_unique<DriverSession>(picture.width, picture.height, cheatPanel);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "viredodeza drive: " << error.what() << '\n';
+        return 1;
+    }
+    session->Register(protocol);
     protocol.Run(std::cin, std::cout);
-    session.Quit();
+    session->Quit();
     return 0;
 }
 

@@ -1,7 +1,5 @@
 #include "app/driver/DriverFinger.h"
 
-#include <algorithm>
-
 #include "app/driver/DriverProtocol.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "platform/Object.h"
@@ -10,67 +8,69 @@
 namespace App {
 namespace {
 
-constexpr int kPointer = 0;
-// A held figure glides to the finger in a tenth of a second; this lets it arrive.
-constexpr int kSettleFrames = 12;
-// A fraction of a screen point: far too little to move the figure to another cell.
-constexpr float kNudge = 0.25f;
+constexpr int kPointer = Engine::UI::EventSystem::kMousePointer;
 // A figure let go glides home before it can be picked up again.
 constexpr int kMaxGlideFrames = 120;
 
 }  // namespace
 
 void DriverFinger::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) world_.RunFrame();
+    for (int i = 0; i < count; ++i)
+        world_.RunFrame();
 }
 
-void DriverFinger::MoveTo(Engine::Vec2 screenPoint) {
-    pointer_ = screenPoint;
-    events_.QueuePointerMove(kPointer, screenPoint);
-    RunFrames(kSettleFrames);
+void DriverFinger::Down(Engine::Vec2 point) {
+    pointer_ = point;
+    down_ = true;
+    events_.QueuePointerDown(kPointer, point);
+    RunFrames(1);
+}
+
+void DriverFinger::Move(Engine::Vec2 point) {
+    pointer_ = point;
+    events_.QueuePointerMove(kPointer, point);
+    RunFrames(1);
+}
+
+Landing DriverFinger::Up(Engine::Vec2 point, GameView::BoardGame* game) {
+    pointer_ = point;
+    down_ = false;
+    const LandingWatch watch(game);
+    events_.QueuePointerUp(kPointer, point);
+    RunFrames(1);
+    return watch.Result();
 }
 
 void DriverFinger::Drag(GameView::BoardGame& game, int slot, int x, int y) {
-    if (held_) throw CommandError{"a figure is already held; send release first"};
+    if (down_)
+        throw CommandError{"a figure is already held; send release first"};
     if (slot < 0 || slot >= static_cast<int>(game.figureControllers.size())) {
         throw CommandError{"no tray slot " + std::to_string(slot)};
     }
     GameView::FigureController& figure = *game.figureControllers[slot];
-    for (int i = 0; i < kMaxGlideFrames && figure.IsHold(); ++i) world_.RunFrame();
-    if (figure.bricks.empty()) throw CommandError{"tray slot " + std::to_string(slot) + " is empty"};
+    for (int i = 0; i < kMaxGlideFrames && figure.IsHold(); ++i)
+        world_.RunFrame();
+    if (figure.bricks.empty())
+        throw CommandError{"tray slot " + std::to_string(slot) + " is empty"};
 
-    const std::vector<GameView::Vector2Int> cells = figure.ShapeCells();
-    const auto anchor = std::find(cells.begin(), cells.end(), GameView::Vector2Int{0, 0});
-    const PuzzleGame::Gameplay::Brick& anchorBrick = *figure.bricks[anchor - cells.begin()];
-    Engine::Object& brick = *anchorBrick.GetObject();
-
-    pointer_ = Engine::UI::ScreenCenterOf(*figure.GetObject());
-    events_.QueuePointerDown(kPointer, pointer_);
-    RunFrames(1);
-    // The game reads the figure's place when the finger moves, before the figure follows it, so
-    // a single move would show it the figure one step behind. A nudge away and back lets the game
-    // see it where it now lies, as a hand's tremble would.
-    const Engine::Vec2 aimed = figure.ScreenPointPlacing(anchorBrick, game.GetWorldBrickPosition({x, y}));
-    MoveTo(aimed + Engine::Vec2{kNudge, 0});
-    MoveTo(aimed);
-    held_ = &figure;
-    heldBrick_ = &brick;
-    heldBrickAlive_ = brick.Token();
+    Down(Engine::UI::ScreenCenterOf(*figure.GetObject()));
+    // Aimed by its first brick, whose cell in the shape may be anything but (0, 0).
+    const GameView::Vector2Int cell = figure.ShapeCells().front();
+    Move(figure.ScreenPointPlacing(*figure.bricks.front(),
+                                   game.GetWorldBrickPosition({x + cell.x, y + cell.y})));
 }
 
-bool DriverFinger::Release() {
-    if (!held_) throw CommandError{"no figure is held; send drag first"};
-    GameView::FigureController* figure = std::exchange(held_, nullptr);
-    events_.QueuePointerUp(kPointer, pointer_);
-    RunFrames(1);
-    // Taken bricks leave the figure for the board (or vanish with a cleared line).
-    return heldBrickAlive_.expired() || heldBrick_->Parent() != figure->GetObject();
+Landing DriverFinger::Release(GameView::BoardGame* game) {
+    if (!down_)
+        throw CommandError{"no figure is held; send drag first"};
+    return Up(pointer_, game);
 }
 
 void DriverFinger::Click(const Engine::Object& object) {
-    const Engine::Vec2 point = Engine::UI::ScreenCenterOf(object);
-    events_.QueuePointerDown(kPointer, point);
-    events_.QueuePointerUp(kPointer, point);
+    pointer_ = Engine::UI::ScreenCenterOf(object);
+    down_ = false;
+    events_.QueuePointerDown(kPointer, pointer_);
+    events_.QueuePointerUp(kPointer, pointer_);
     RunFrames(1);
 }
 

@@ -2,37 +2,44 @@
 #include <string>
 
 #include "app/driver/GameView.h"
+#include "app/driver/LandingWatch.h"
 #include "platform/Math.h"
 #include "platform/World.h"
 #include "platform/ui/EventSystem.h"
 
 namespace App {
 
-// The driver's finger: presses, drags and releases through the event system, as the mouse
-// does, and runs the frames that deliver them.
+// The driver's finger: presses, moves and releases through the event system, as the mouse
+// does, one event a frame, and runs the frames that deliver them. Points are screen points of
+// the presented frame.
 class DriverFinger {
 public:
-    DriverFinger(Engine::World& world, Engine::UI::EventSystem& events) : world_(world), events_(events) {}
+    DriverFinger(Engine::World& world, Engine::UI::EventSystem& events)
+        : world_(world), events_(events) {}
 
-    // Presses on the slot's figure and moves until the brick at cell (0, 0) of its shape lies
-    // over board cell (x, y) (off the board allowed). Throws a CommandError for an empty slot
-    // or while another figure is held.
+    // One pointer event at `point`, and the frame that delivers it. A release reports where
+    // the bricks of the game's figure it let go (if any) landed.
+    void Down(Engine::Vec2 point);
+    void Move(Engine::Vec2 point);
+    Landing Up(Engine::Vec2 point, GameView::BoardGame* game);
+    bool IsDown() const { return down_; }
+
+    // Presses on the slot's figure and moves it, in one move, to where its shape's cells lie
+    // over the board cells (x, y) + `cells` (off the board allowed). Throws a CommandError for
+    // an empty slot or while the pointer is down.
     void Drag(GameView::BoardGame& game, int slot, int x, int y);
-    // Lets the held figure go; true when its bricks went onto the board.
-    bool Release();
+    // Lets go where the pointer is. Throws a CommandError when it is not down.
+    Landing Release(GameView::BoardGame* game);
     // A press and release on the middle of the object.
     void Click(const Engine::Object& object);
     void Key(const std::string& name);
 
 private:
-    void MoveTo(Engine::Vec2 screenPoint);
     void RunFrames(int count);
 
     Engine::World& world_;
     Engine::UI::EventSystem& events_;
-    GameView::FigureController* held_ = nullptr;
-    Engine::Object* heldBrick_ = nullptr;
-    std::weak_ptr<const void> heldBrickAlive_;
+    bool down_ = false;
     Engine::Vec2 pointer_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,14 @@ Engine::Json StoredGameState() {
     return state ? *state : Engine::Json(nullptr);
 }
 
+// A release's reply: whether the figure went onto the board, and the cells its bricks took.
+Engine::Json LandingReply(const Landing& landing) {
+    Engine::Json placed = Engine::Json::array();
+    for (const GameView::Vector2Int cell : landing.placed)
+        placed.push_back(Engine::Json::array({cell.x, cell.y}));
+    return {{"accepted", landing.accepted}, {"placed", std::move(placed)}};
+}
+
 Engine::Json ListOf(const std::vector<std::string>& texts) {
     Engine::Json list = Engine::Json::array();
     for (const std::string& text : texts)
@@ -86,12 +95,14 @@ Engine::Json ListOf(const std::vector<std::string>& texts) {
 
 DriverSession::DriverSession(int width, int height, bool cheatPanel)
     : program_(Engine::Clock::Source::Virtual) {
+    std::string error;
+    screen_ = AttachHeadlessScreen(program_.World(), width, height, error);
+    if (!screen_)
+        throw std::runtime_error("no screen to present on: " + error);
     program_.SetCheatPanel(cheatPanel);
     auto journal = std::make_unique<SoundJournal>();
     sounds_ = journal.get();
     Engine::Audio::SetCurrent(std::move(journal));
-    std::string error;
-    screen_ = AttachHeadlessScreen(program_.World(), width, height, error);
     // Drawing happens for a screenshot only: a frame drawn every 1/60 s would slow the runs.
     program_.World().SetDrawStage({});
     finger_ = std::make_unique<DriverFinger>(program_.World(), screen_->Events());
@@ -109,6 +120,8 @@ void DriverSession::Register(DriverProtocol& protocol) {
     protocol.On("state", [this](const Engine::Json&) { return State(); });
     protocol.On("drag", [this](const Engine::Json& c) { return Drag(c); });
     protocol.On("release", [this](const Engine::Json&) { return Release(); });
+    protocol.On("pointer", [this](const Engine::Json& c) { return Pointer(c); });
+    protocol.On("frames", [this](const Engine::Json& c) { return Frames(c); });
     protocol.On("drop", [this](const Engine::Json& c) {
         Drag(c);
         return Release();
@@ -181,6 +194,7 @@ Engine::Json DriverSession::State() {
     const GameView::BoardGame* game = GameView::CurrentBoardGame();
     state["board"] = game ? GameView::Board(*game) : Engine::Json(nullptr);
     state["tray"] = game ? GameView::Tray(*game) : Engine::Json::array();
+    state["cellScreen"] = game ? GameView::CellScreens(*game) : Engine::Json::array();
     state["gameState"] = StoredGameState();
     state["popups"] = GameView::Popups();
     state["highlight"] = game ? GameView::Highlight(*game)
@@ -201,7 +215,34 @@ Engine::Json DriverSession::Drag(const Engine::Json& command) {
 }
 
 Engine::Json DriverSession::Release() {
-    return {{"accepted", finger_->Release()}};
+    return LandingReply(finger_->Release(GameView::CurrentBoardGame()));
+}
+
+Engine::Json DriverSession::Pointer(const Engine::Json& command) {
+    const std::string action = RequireString(command, "action");
+    const Engine::Vec2 point{static_cast<float>(RequireNumber(command, "x")),
+                             static_cast<float>(RequireNumber(command, "y"))};
+    Engine::Json reply = Engine::Json::object();
+    if (action == "down") {
+        finger_->Down(point);
+    } else if (action == "move") {
+        finger_->Move(point);
+    } else if (action == "up") {
+        reply = LandingReply(finger_->Up(point, GameView::CurrentBoardGame()));
+    } else {
+        throw CommandError{"field \"action\" must be \"down\", \"move\" or \"up\""};
+    }
+    if (const GameView::BoardGame* game = GameView::CurrentBoardGame())
+        reply["highlight"] = GameView::Highlight(*game);
+    return reply;
+}
+
+Engine::Json DriverSession::Frames(const Engine::Json& command) {
+    const int count = RequireInt(command, "count");
+    if (count < 0)
+        throw CommandError{"field \"count\" must be >= 0"};
+    program_.World().RunFrames(count);
+    return {{"time", program_.World().GetClock().Time()}};
 }
 
 Engine::Json DriverSession::Advance(const Engine::Json& command) {

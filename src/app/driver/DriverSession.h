@@ -17,6 +17,7 @@ class SoundJournal;
 class DriverSession {
 public:
     // The game laid out on a screen of that many points, with the developer cheat panel or not.
+    // Throws std::runtime_error when there is no screen to present on.
     DriverSession(int width, int height, bool cheatPanel);
     ~DriverSession();
     // Registers every command with the protocol.
@@ -30,6 +31,8 @@ private:
     Engine::Json State();
     Engine::Json Drag(const Engine::Json& command);
     Engine::Json Release();
+    Engine::Json Pointer(const Engine::Json& command);
+    Engine::Json Frames(const Engine::Json& command);
     Engine::Json Advance(const Engine::Json& command);
     Engine::Json Press(const Engine::Json& command);
     Engine::Json Key(const Engine::Json& command);

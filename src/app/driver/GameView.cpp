@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <tuple>
 
 #include "classic/BlockPuzzleController.h"
-#include "screens/ingame/InGameController.h"
-#include "playkit/popup/PopupController.h"
-#include "playkit/popup/PopupType.h"
 #include "platform/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+#include "playkit/popup/PopupController.h"
+#include "playkit/popup/PopupType.h"
+#include "screens/ingame/InGameController.h"
 #include "screens/main/MainSceneController.h"
 
 namespace App::GameView {
@@ -21,6 +24,28 @@ using PuzzleGame::Gameplay::Brick;
 using PuzzleGame::Gameplay::NumberedBrick;
 
 Engine::Json Cell(Vector2Int cell) { return Engine::Json::array({cell.x, cell.y}); }
+
+// A canvas rectangle (y up) as the screen shows it: [x, y, w, h] in screen points, y down from
+// the top-left corner.
+Engine::Json ScreenRect(const Engine::Rect& canvas) {
+    const Engine::UI::CanvasViewport& viewport = Engine::UI::Screen::Viewport();
+    const Engine::Vec2 topLeft = viewport.CanvasToScreen({canvas.x, canvas.y + canvas.height});
+    return Engine::Json::array({topLeft.x, topLeft.y, canvas.width * viewport.scaleFactor,
+                                canvas.height * viewport.scaleFactor});
+}
+
+// The smallest canvas rectangle around the figure's bricks, as they show now.
+Engine::Rect FigureBounds(const FigureController& figure) {
+    Engine::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Engine::Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Brick* brick : figure.bricks) {
+        const Engine::Rect bounds = Engine::UI::LayoutOf(*brick->GetObject()).CanvasBounds();
+        low = {std::min(low.x, bounds.x), std::min(low.y, bounds.y)};
+        high = {std::max(high.x, bounds.x + bounds.width),
+                std::max(high.y, bounds.y + bounds.height)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 bool IsPressable(Engine::World& world, const Engine::UI::Button& button) {
     return button.IsActiveAndEnabled() && button.IsInteractable() &&
@@ -82,9 +107,25 @@ Engine::Json Tray(const BoardGame& game) {
         entry["number"] = numbers.front();
         entry["numbers"] = std::move(numbers);
         entry["cells"] = std::move(cells);
+        entry["screen"] = ScreenRect(FigureBounds(figure));
         tray.push_back(std::move(entry));
     }
     return tray;
+}
+
+Engine::Json CellScreens(const BoardGame& game) {
+    const Engine::Vec2 size = game.GetWorldBrickSize();
+    const Engine::Vec2 pivot = game.brickTemplate.pivot;
+    Engine::Json cells = Engine::Json::array();
+    for (int y = 0; y < game.bricksCount.y; ++y) {
+        for (int x = 0; x < game.bricksCount.x; ++x) {
+            const Engine::Vec2 corner = game.GetWorldBrickPosition({x, y}) -
+                                        Engine::Vec2{pivot.x * size.x, pivot.y * size.y};
+            cells.push_back(
+                {{"x", x}, {"y", y}, {"rect", ScreenRect({corner.x, corner.y, size.x, size.y})}});
+        }
+    }
+    return cells;
 }
 
 Engine::Json Highlight(const BoardGame& game) {

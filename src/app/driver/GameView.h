@@ -30,8 +30,12 @@ BoardGame* CurrentBoardGame();
 
 // 8 rows of 8 brick numbers, top row first, column 0 first; 0 = empty.
 Engine::Json Board(const BoardGame& game);
-// One entry per tray slot: null when empty, else slot, shape, rotation, number, numbers, cells.
+// One entry per tray slot: null when empty, else slot, shape, rotation, number, numbers, cells
+// and screen (where the figure shows now, [x, y, w, h] in screen points, top-left origin).
 Engine::Json Tray(const BoardGame& game);
+// Every board cell's screen rectangle, {"x", "y", "rect": [x, y, w, h]}, in board order (the
+// bottom row first, each from the left).
+Engine::Json CellScreens(const BoardGame& game);
 // The drop preview: highlighted empty cells and recoloured bricks with their colour now.
 Engine::Json Highlight(const BoardGame& game);
 // The open popups in opening order: {"type", "name"}.

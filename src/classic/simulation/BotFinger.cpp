@@ -28,7 +28,6 @@ bool BotFinger::Hold(const Placement& move, const SlotShape& shape) {
         figure.ScreenPointPlacing(firstBrick, game_.GetWorldBrickPosition(shape.FirstBrickCell(move.origin)));
     Engine::Object& first = *firstBrick.GetObject();
     figure.OnPointerDown(finger);
-    RunFrame();  // the held figure follows the finger in its frame
     figure.OnDrag(finger);
     held_ = &figure;
     heldFirstBrick_ = &first;

@@ -17,9 +17,9 @@ namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 class BlockPuzzleController;
 
 // Makes a move the way a finger does: presses on the slot's figure at the point that brings
-// it over the target cells, lets a frame move it there, drags once (the drop preview) and
-// releases. Runs frames first while the figure still glides back from its last release.
-// Relies on the tray being neither scaled nor turned on the screen.
+// it over the target cells, drags once there (the drop preview) and releases. Runs frames first
+// while the figure still glides back from its last release. Relies on the tray being neither scaled
+// nor turned on the screen.
 class BotFinger {
 public:
     enum class Result { Accepted, Refused };

@@ -46,9 +46,12 @@ void FigureController::Awake() {
 }
 
 void FigureController::Update() {
-    if (!bricks.empty() && interactable_) {
-        GetObject()->Rect().anchoredPosition = targetPosition_ + currentOffset_;
-    }
+    if (!bricks.empty() && interactable_)
+        ShowAtTarget();
+}
+
+void FigureController::ShowAtTarget() {
+    GetObject()->Rect().anchoredPosition = targetPosition_ + currentOffset_;
 }
 
 void FigureController::OnPointerDown(Engine::Vec2 screenPoint) {
@@ -70,6 +73,9 @@ void FigureController::OnDrag(Engine::Vec2 screenPoint) {
     if (!isHold_ || bricks.empty() || !interactable_)
         return;
     targetPosition_ = ScreenPointToAnchoredPosition(screenPoint);
+    // The game previews the drop where the figure lies and judges a release there too: it must
+    // lie where this move put it before the game hears of the move, not a frame later.
+    ShowAtTarget();
     PointerDrag.Invoke(this);
 }
 

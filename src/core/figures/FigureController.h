@@ -90,6 +90,8 @@ protected:
 private:
     // The height of the lowest brick over the box's pivot, in the turned shape (below it: negative).
     float LowestBrickHeight() const;
+    // The box shows where the finger wants it, lifted by the current offset.
+    void ShowAtTarget();
     void StopGlides();
     // The hold ends: the game hears of it through `announcement` (unless the figure is empty),
     // then the figure glides home.

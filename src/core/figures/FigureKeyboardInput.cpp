@@ -50,7 +50,6 @@ void FigureKeyboardInput::Start() {
         subscriptions_.emplace_back(figure->PointerUp, forget);
         subscriptions_.emplace_back(figure->PointerCancel, forget);
     }
-    StartCoroutine(RefreshPreviews());
 }
 
 void FigureKeyboardInput::OnDestroy() {
@@ -61,42 +60,34 @@ void FigureKeyboardInput::Update() {
     // A figure the game emptied or locked while held is no longer the keyboard's to move.
     if (held_ && (!held_->IsHold() || held_->bricks.empty() || !held_->Interactable()))
         held_ = nullptr;
-    if (const Engine::UI::EventSystem* input = Engine::UI::EventSystem::Current())
-        pending_.insert(pending_.end(), input->KeysDown().begin(), input->KeysDown().end());
-    while (!pending_.empty() && Handle(pending_.front()))
-        pending_.pop_front();
+    if (const Engine::UI::EventSystem* input = Engine::UI::EventSystem::Current()) {
+        for (const std::string& key : input->KeysDown())
+            Handle(key);
+    }
 }
 
-bool FigureKeyboardInput::Handle(const std::string& key) {
+void FigureKeyboardInput::Handle(const std::string& key) {
     if (const int slot = SlotOfKey(key); slot >= 0) {
-        if (slot >= static_cast<int>(slots.size()) || slots[slot] == held_)
-            return true;
-        // The figure sent home glides from where it shows.
-        if (held_ && !Settled())
-            return false;
-        PickUp(*slots[slot]);
-        return true;
+        if (slot < static_cast<int>(slots.size()) && slots[slot] != held_)
+            PickUp(*slots[slot]);
+        return;
     }
     if (!held_ || !IsUncovered(*held_))
-        return true;
+        return;
     for (const ArrowKey& arrow : kArrows) {
         if (key == arrow.name) {
             Move(arrow.step);
-            return true;
+            return;
         }
     }
     const bool drop = IsDropKey(key);
     if (!drop && key != "Escape")
-        return true;
-    // The game judges the drop where the figure shows, so it must show where it was put.
-    if (!Settled())
-        return false;
+        return;
     FigureController& figure = *std::exchange(held_, nullptr);
     if (drop)
         figure.OnPointerUp();
     else
         figure.OnPointerCancel();
-    return true;
 }
 
 void FigureKeyboardInput::PickUp(FigureController& figure) {
@@ -135,28 +126,8 @@ void FigureKeyboardInput::Place(Vector2Int cell) {
     cell_ = cell;
     FigureController& figure = *held_;
     // The first brick's pivot on its cell, as the board's rounding of brick positions reads it.
-    pointer_ = figure.ScreenPointPlacing(*figure.bricks.front(),
-                                         board->GetWorldBrickPosition(cell + firstBrickCell_));
-    figure.OnDrag(pointer_);
-    previewOwed_ = true;
-}
-
-bool FigureKeyboardInput::Settled() const {
-    const FigureController& figure = *held_;
-    return figure.GetObject()->Rect().anchoredPosition ==
-           figure.TargetPosition() + figure.CurrentOffset();
-}
-
-Engine::Routine FigureKeyboardInput::RefreshPreviews() {
-    for (;;) {
-        co_await Engine::EndOfFrame();
-        // The game previews the figure where it shows, and it shows where a drag put it only
-        // after its own frame: the same drag, once more, previews the right cells.
-        if (held_ && previewOwed_ && Settled()) {
-            previewOwed_ = false;
-            held_->OnDrag(pointer_);
-        }
-    }
+    figure.OnDrag(figure.ScreenPointPlacing(*figure.bricks.front(),
+                                            board->GetWorldBrickPosition(cell + firstBrickCell_)));
 }
 
 }  // namespace PuzzleGame::Gameplay

@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,7 @@ class FigureController;
 // point that brings its bricks over the chosen cells, so the game previews and judges the drop
 // exactly as for the mouse. The held figure always lies wholly on the board: an arrow that would
 // push it over an edge does nothing. A key acts only where a finger could: on a figure that no
-// popup or blocker covers.
-//
-// Added before the figures it moves, it updates before them, and a move shows its preview in
-// the frame of its key; otherwise the preview follows a frame later.
+// popup or blocker covers. Keys of one frame act in turn, each on what the one before left.
 class FigureKeyboardInput final : public Engine::Component {
 public:
     BaseGameController* board = nullptr;
@@ -44,24 +40,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Acts on the key; false when it has to wait for the held figure to reach its place first.
-    bool Handle(const std::string& key);
+    void Handle(const std::string& key);
     void PickUp(FigureController& figure);
     void Move(Vector2Int step);
     // Drags the held figure so that the lower-left corner of its shape lies on `cell`.
     void Place(Vector2Int cell);
-    // The figure shows where the pointer put it (its frame has followed the last drag).
-    bool Settled() const;
     bool Fits(Vector2Int cell) const;
-    Engine::Routine RefreshPreviews();
 
     FigureController* held_ = nullptr;
     Vector2Int cell_;
     Vector2Int firstBrickCell_;  // the first brick's cell in the held figure's shape
     Vector2Int shapeSize_;
-    Engine::Vec2 pointer_;
-    bool previewOwed_ = false;
-    std::deque<std::string> pending_;
     std::vector<Engine::EventSubscription<FigureController*>> subscriptions_;
 };
 

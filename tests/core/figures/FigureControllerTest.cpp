@@ -101,6 +101,23 @@ TEST_F(FigureControllerTest, AHeldFigureFloatsAboveTheFingerAndFollowsIt) {
     EXPECT_EQ(events_, (std::vector<std::string>{"picked", "drag"}));
 }
 
+// The game previews the drop from where the figure lies when it hears of the move, and judges a
+// release from where it lies then: both must be where that move put it, not where the one
+// before did.
+TEST_F(FigureControllerTest, ADragHasMovedTheFigureByTheTimeItIsReported) {
+    Spawn(6, 0);
+    std::vector<Engine::Vec2> reportedAt;
+    figure_->PointerDrag.Add(
+        [&](FigureController*) { reportedAt.push_back(Box().anchoredPosition); });
+    figure_->OnPointerDown(OverSlot());
+    world_.RunFrame();
+    figure_->OnDrag(OverSlot({100, 100}));
+    figure_->OnDrag(OverSlot({-300, 400}));  // a second move within the same frame
+    EXPECT_EQ(reportedAt, (std::vector<Engine::Vec2>{{300, 150 + kLift}, {-100, 450 + kLift}}));
+    world_.RunFrame();
+    EXPECT_EQ(Box().anchoredPosition, (Engine::Vec2{-100, 450 + kLift})) << "and stays there";
+}
+
 TEST_F(FigureControllerTest, AfterAQuarterTurnTheLowestTurnedBrickSitsAtTheFinger) {
     Spawn(7, 90);  // two rows of three, standing: its bricks reach 100 below the centre
     figure_->OnPointerDown(OverSlot());
