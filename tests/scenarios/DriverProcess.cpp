@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "support/ChildProcess.h"
@@ -14,9 +15,11 @@ namespace Scenario {
 DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArguments) {
     int input[2], output[2];
     if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> arguments = {VIREDODEZA_BINARY, "drive",    "--data-dir",
-                                          dataDir.string(),  "--assets", VIREDODEZA_ASSETS_DIR,
-                                          "--seed",          "7"};
+    std::vector<std::string> arguments = {VIREDODEZA_BINARY, "drive", "--data-dir",
+                                          dataDir.string(), "--seed", "7"};
+    // This tree's assets, unless the test brings assets of its own.
+    if (std::find(extraArguments.begin(), extraArguments.end(), "--assets") == extraArguments.end())
+        arguments.insert(arguments.end(), {"--assets", VIREDODEZA_ASSETS_DIR});
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");

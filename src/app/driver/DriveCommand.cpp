@@ -31,13 +31,6 @@ int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions op
     }
 
     // Replies own standard output; the game's log goes to standard error.
-    std::unique_ptr<DriverSession> session;
-    try {
-        session = std::make_unique<DriverSession>();
-    } catch (const std::runtime_error& error) {
-        std::cerr << "viredodeza drive: " << error.what() << '\n';
-        return 1;
-    }
     DriverProtocol protocol;
     // Only when asked: the panel's buttons would change the replies QA scripts rely on.
     std::unique_ptr<DriverSession> session;

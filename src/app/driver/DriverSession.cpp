@@ -44,12 +44,12 @@ const char* ModeName(GameMode mode) {
 }
 
 // The keys the game answers: the tray's slots on the number row and the keypad, the arrows that
-// move a held figure, the keys that drop it or put it back (and close a house ad). Any other name
-// would be pressed into nothing.
+// move a held figure, the keys that drop it or put it back (and close a house ad), the main
+// scene's developer keys. Any other name would be pressed into nothing.
 const std::vector<std::string>& KnownKeys() {
     static const std::vector<std::string> keys{
-        "1",     "2",  "3",    "Keypad 1", "Keypad 2", "Keypad 3",     "Left",
-        "Right", "Up", "Down", "Return",   "Space",    "Keypad Enter", "Escape"};
+        "1",     "2",  "3",    "Keypad 1", "Keypad 2", "Keypad 3",     "Left", "Right",
+        "Up",    "Down", "Return", "Space", "Keypad Enter", "Escape", "Q",    "A"};
     return keys;
 }
 
