@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+
+namespace Engine::UI {
+class Button;
+}
+
+// A plain button as a member of the control family: a click calls ButtonClickAction.
+class ButtonControl : public Engine::Component {
+public:
+    std::function<void()> ButtonClickAction;
+
+    // Wired by the template.
+    Engine::UI::Button* actionButton = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void RemoveHooks();
+
+    Engine::Event<>::Handle clickHandle_ = 0;
+};

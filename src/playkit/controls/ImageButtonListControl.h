@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Object.h"  // Scene.h needs the complete Object
+#include "platform/Scene.h"
+
+namespace Engine::UI {
+class Button;
+}
+
+// A row of image buttons: Init makes as many as asked (copies of the first, made from its
+// template), shows each with its image, and a click on button i calls ButtonClickAction(i).
+class ImageButtonListControl : public Engine::Component {
+public:
+    // Buttons beyond `buttonCount` are left as they are. `images` are sprite names; a button
+    // without one keeps its image.
+    void Init(int buttonCount, const std::vector<std::string>& images);
+
+    std::function<void(int)> ButtonClickAction;
+
+    // Wired by the template: the buttons so far (the first one made from `buttonTemplate`), the
+    // parent of new copies, and how to make one.
+    std::vector<Engine::UI::Button*> buttons;
+    Engine::Object* parentTransform = nullptr;
+    Engine::Template buttonTemplate;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void RemoveHooks();
+
+    std::vector<std::pair<Engine::UI::Button*, Engine::Event<>::Handle>> clickHandles_;
+};
