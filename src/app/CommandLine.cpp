@@ -17,8 +17,9 @@ namespace App {
 namespace {
 
 // A subcommand parses its own arguments (given the shared options as parsed so far) and returns
-// the exit code. One without a runner is not built yet.
-using Runner = std::function<int(const std::vector<std::string>& arguments, ProgramOptions options)>;
+// the exit code.
+using Runner =
+    std::function<int(const std::vector<std::string>& arguments, ProgramOptions options)>;
 
 struct Subcommand {
     std::string name;
@@ -26,16 +27,12 @@ struct Subcommand {
     Runner run;
 };
 
-int NotAvailableYet(const std::string& name) {
-    std::cerr << "viredodeza: '" << name << "' is not available yet in this build\n";
-    return 3;
-}
-
 std::vector<Subcommand> Subcommands() {
     return {
         {"play", "the game in its window", RunPlayCommand},
-        {"editor", "the level editor", nullptr},
-        {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout", RunDriveCommand},
+        {"editor", "the level editor, writing into the asset folder", RunEditorCommand},
+        {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout",
+         RunDriveCommand},
         {"simulate", "a bot plays headless games and prints statistics", RunSimulateCommand},
         {"prefs", "inspect and edit the preference store", RunPrefsCommand},
         {"datafile", "encrypt, decrypt and validate adventure data files",
@@ -72,8 +69,8 @@ int RunCommandLine(int argc, char** argv) {
     options.Apply();
 
     for (std::size_t i = 0; i < subcommands.size(); ++i) {
-        if (!parsers[i]->parsed()) continue;
-        if (!subcommands[i].run) return NotAvailableYet(subcommands[i].name);
+        if (!parsers[i]->parsed())
+            continue;
         return subcommands[i].run(parsers[i]->remaining(), options);
     }
     return RunPlayCommand({}, options);  // no subcommand: play

@@ -7,11 +7,24 @@
 #include "app/CanvasScale.h"
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
+#include "editor/MapToolScene.h"
+#include "persistence/GameMode.h"
 #include "platform/audio/Audio.h"
 #include "platform/sdl/GameWindow.h"
 
 namespace App {
 namespace {
+
+// The screen a command opens on: the game's first scene, or a scene of its own.
+struct FirstScreen {
+    std::string command;  // for messages: "viredodeza play"
+    std::optional<std::string> scene;
+    GameMode mode = GameMode::None;
+};
+
+bool StartOn(GameProgram& program, const FirstScreen& first, std::string& error) {
+    return first.scene ? program.StartScene(*first.scene, first.mode, error) : program.Start(error);
+}
 
 // What a run without a window does: this long on the virtual clock, then maybe a picture.
 struct HeadlessRun {
@@ -19,20 +32,20 @@ struct HeadlessRun {
     std::string screenshot;
 };
 
-int RunInWindow(const Engine::Sdl::WindowOptions& window) {
+int RunInWindow(const FirstScreen& first, const Engine::Sdl::WindowOptions& window) {
     // Made before the window, so the window, which draws the program's world, goes first.
     GameProgram program(Engine::Clock::Source::Wall);
     std::string error;
     auto gameWindow = Engine::Sdl::GameWindow::Open(window, GameCanvasScaler(), error);
     if (!gameWindow) {
-        std::cerr << "viredodeza play: cannot open the window: " << error << '\n';
+        std::cerr << first.command << ": cannot open the window: " << error << '\n';
         return 1;
     }
     Engine::Audio::SetCurrent(Engine::Audio::OpenAudioPlayer());
 
     gameWindow->Attach(program.World());
-    if (!program.Start(error)) {
-        std::cerr << "viredodeza play: " << error << '\n';
+    if (!StartOn(program, first, error)) {
+        std::cerr << first.command << ": " << error << '\n';
         return 1;
     }
     while (gameWindow->IsOpen())
@@ -42,18 +55,19 @@ int RunInWindow(const Engine::Sdl::WindowOptions& window) {
 }
 
 // Nobody listens to a run without a window: the game plays into the silent default player.
-int RunHeadless(const HeadlessRun& run, const Engine::Sdl::WindowOptions& window) {
+int RunHeadless(const FirstScreen& first, const HeadlessRun& run,
+                const Engine::Sdl::WindowOptions& window) {
     GameProgram program(Engine::Clock::Source::Virtual);
     std::string error;
     auto screen = AttachHeadlessScreen(program.World(), window.width, window.height, error);
-    if (!screen || !program.Start(error)) {
-        std::cerr << "viredodeza play: " << error << '\n';
+    if (!screen || !StartOn(program, first, error)) {
+        std::cerr << first.command << ": " << error << '\n';
         return 1;
     }
     program.World().RunFrames(HeadlessFrames(*run.seconds));
     if (!run.screenshot.empty() &&
         !SaveScreenshot(*screen, program.World(), run.screenshot, error)) {
-        std::cerr << "viredodeza play: " << error << '\n';
+        std::cerr << first.command << ": " << error << '\n';
         return 1;
     }
     program.Quit();
@@ -74,11 +88,9 @@ std::string Mismatch(bool headless, const HeadlessRun& run,
     return {};
 }
 
-}  // namespace
-
-int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
-    CLI::App cli{"The game in its window, or without one for a while on the virtual clock",
-                 "viredodeza play"};
+int RunGameCommand(const FirstScreen& first, const std::string& description,
+                   const std::vector<std::string>& arguments, ProgramOptions options) {
+    CLI::App cli{description, first.command};
     options.AddTo(cli);
     Engine::Sdl::WindowOptions window;
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
@@ -93,13 +105,29 @@ int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions opt
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", run.screenshot, "headless: write the last frame as PNG here")
         ->type_name("PNG");
-    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
+        return *exit;
     if (const std::string mismatch = Mismatch(options.headless, run, window); !mismatch.empty()) {
-        std::cerr << "viredodeza play: " << mismatch << '\n';
+        std::cerr << first.command << ": " << mismatch << '\n';
         return 2;
     }
     options.Apply();
-    return options.headless ? RunHeadless(run, window) : RunInWindow(window);
+    return options.headless ? RunHeadless(first, run, window) : RunInWindow(first, window);
+}
+
+}  // namespace
+
+int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
+    return RunGameCommand({"viredodeza play", std::nullopt, GameMode::None},
+                          "The game in its window, or without one for a while on the virtual clock",
+                          arguments, std::move(options));
+}
+
+int RunEditorCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
+    return RunGameCommand(
+        {"viredodeza editor", PuzzleGame::MapTool::kMapToolSceneName, GameMode::Adventure},
+        "The level editor in its window, or without one for a while on the virtual clock",
+        arguments, std::move(options));
 }
 
 }  // namespace App

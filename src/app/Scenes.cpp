@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/InGameScene.h"
+#include "editor/MapToolScene.h"
 #include "persistence/CommonText.h"
 
 namespace App {
@@ -8,6 +9,8 @@ namespace App {
 void RegisterScenes(Engine::World& world) {
     RegisterInGameContent();
     world.RegisterScene(CommonText::NAME_SCENE_IN_GAME, BuildInGameScene);
+    world.RegisterScene(PuzzleGame::MapTool::kMapToolSceneName,
+                        PuzzleGame::MapTool::BuildMapToolScene);
 }
 
 }  // namespace App

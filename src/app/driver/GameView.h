@@ -37,7 +37,8 @@ Engine::Json Highlight(const ClassicGame& game);
 Engine::Json Popups();
 // Names of the buttons that are visible and interactable now, in hierarchy order.
 Engine::Json Buttons(Engine::World& world);
-// The visible, interactable button of that name; nullptr when none.
+// The visible, interactable button of that name; nullptr when none. A name may be a path of
+// names, "widthControl/increaseButton": the button's object and, above it, its parents'.
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name);
 
 }  // namespace App::GameView

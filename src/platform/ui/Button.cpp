@@ -8,8 +8,10 @@ void Button::Press() {
     onClick_.Invoke();
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
-    Press();
+void Button::OnPointerClick(const PointerEventData& eventData) {
+    // The secondary button is for the content under the pointer (the editor clears with it).
+    if (eventData.button == PointerButton::Primary)
+        Press();
 }
 
 }  // namespace Engine::UI

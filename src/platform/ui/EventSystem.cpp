@@ -57,8 +57,8 @@ EventSystem* EventSystem::Current() {
     return currentEventSystem;
 }
 
-void EventSystem::QueuePointerDown(int pointerId, Vec2 screenPoint) {
-    queue_.push_back({QueuedEvent::Kind::Down, pointerId, screenPoint, {}});
+void EventSystem::QueuePointerDown(int pointerId, Vec2 screenPoint, PointerButton button) {
+    queue_.push_back({QueuedEvent::Kind::Down, pointerId, screenPoint, {}, button});
 }
 
 void EventSystem::QueuePointerMove(int pointerId, Vec2 screenPoint) {
@@ -117,8 +117,9 @@ Object* EventSystem::PointerOver(int pointerId) const {
 
 bool EventSystem::IsUncovered(World& world, const Object& object) {
     const CanvasViewport& viewport = Screen::Viewport();
-    for (const Object* hit = canvases_.Raycast(world, viewport, LayoutOf(object, viewport).CanvasCenter()); hit;
-         hit = hit->Parent()) {
+    for (const Object* hit =
+             canvases_.Raycast(world, viewport, LayoutOf(object, viewport).CanvasCenter());
+         hit; hit = hit->Parent()) {
         if (hit == &object)
             return true;
     }
@@ -165,6 +166,7 @@ void EventSystem::Deliver(World& world, const QueuedEvent& event) {
             Move(world, pointer, event.pointerId, event.screen, false);
             break;
         case QueuedEvent::Kind::Down:
+            pointer.button = event.button;
             Move(world, pointer, event.pointerId, event.screen, true);
             Press(pointer, event.pointerId, world.GetClock().UnscaledTime());
             break;
@@ -193,6 +195,8 @@ PointerEventData EventSystem::MakeData(const PointerState& pointer, int pointerI
     data.pointerDrag = pointer.drag.Get();
     data.dragging = pointer.dragging;
     data.clickCount = pointer.clickCount;
+    data.pressed = pointer.pressed;
+    data.button = pointer.button;
     return data;
 }
 
