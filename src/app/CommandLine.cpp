@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,7 @@ namespace {
 
 // A subcommand parses its own arguments (given the shared options as parsed so far) and returns
 // the exit code.
-using Runner =
-    std::function<int(const std::vector<std::string>& arguments, ProgramOptions options)>;
+using Runner = std::function<int(const std::vector<std::string>& arguments, ProgramOptions options)>;
 
 struct Subcommand {
     std::string name;
@@ -31,8 +29,7 @@ std::vector<Subcommand> Subcommands() {
     return {
         {"play", "the game in its window", RunPlayCommand},
         {"editor", "the level editor, writing into the asset folder", RunEditorCommand},
-        {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout",
-         RunDriveCommand},
+        {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout", RunDriveCommand},
         {"simulate", "a bot plays headless games and prints statistics", RunSimulateCommand},
         {"prefs", "inspect and edit the preference store", RunPrefsCommand},
         {"datafile", "encrypt, decrypt and validate adventure data files",
@@ -69,8 +66,7 @@ int RunCommandLine(int argc, char** argv) {
     options.Apply();
 
     for (std::size_t i = 0; i < subcommands.size(); ++i) {
-        if (!parsers[i]->parsed())
-            continue;
+        if (!parsers[i]->parsed()) continue;
         return subcommands[i].run(parsers[i]->remaining(), options);
     }
     return RunPlayCommand({}, options);  // no subcommand: play

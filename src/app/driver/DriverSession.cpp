@@ -19,21 +19,16 @@ namespace App {
 namespace {
 
 GameMode ModeFrom(const std::string& name) {
-    if (name == "Classic")
-        return GameMode::Classic;
-    if (name == "Adventure")
-        return GameMode::Adventure;
+    if (name == "Classic") return GameMode::Classic;
+    if (name == "Adventure") return GameMode::Adventure;
     throw CommandError{"field \"mode\" must be \"Classic\" or \"Adventure\""};
 }
 
 const char* ModeName(GameMode mode) {
     switch (mode) {
-        case GameMode::Classic:
-            return "Classic";
-        case GameMode::Adventure:
-            return "Adventure";
-        case GameMode::None:
-            break;
+        case GameMode::Classic: return "Classic";
+        case GameMode::Adventure: return "Adventure";
+        case GameMode::None: break;
     }
     return "None";
 }
@@ -41,30 +36,26 @@ const char* ModeName(GameMode mode) {
 // Texts are read from the store the game uses once it runs, else straight from the data folder's
 // store, so the driver can prepare a data folder before the start.
 Engine::PrefsStore& OpenStore(std::unique_ptr<Engine::PrefsStore>& ownStore) {
-    if (Engine::PlayerPrefs::IsOpen())
-        return *Engine::PlayerPrefs::Store();
+    if (Engine::PlayerPrefs::IsOpen()) return *Engine::PlayerPrefs::Store();
     if (!ownStore) {
         ownStore = std::make_unique<Engine::PrefsStore>(Engine::Paths::PersistentData() /
                                                         Engine::PlayerPrefs::kFileName);
     }
-    if (!ownStore->Ok())
-        throw CommandError{"preference store: " + ownStore->Error()};
+    if (!ownStore->Ok()) throw CommandError{"preference store: " + ownStore->Error()};
     return *ownStore;
 }
 
 // The current mode's game state as it is stored; null before a game has been saved.
 Engine::Json StoredGameState() {
     const std::string& gameId = PuzzleGame::UserProgress::Current().CurrentGameId();
-    if (gameId.empty() || !Engine::PlayerPrefs::HasKey(gameId))
-        return nullptr;
+    if (gameId.empty() || !Engine::PlayerPrefs::HasKey(gameId)) return nullptr;
     auto state = Engine::ParseJson(Engine::PlayerPrefs::GetString(gameId));
     return state ? *state : Engine::Json(nullptr);
 }
 
 Engine::Json ListOf(const std::vector<std::string>& texts) {
     Engine::Json list = Engine::Json::array();
-    for (const std::string& text : texts)
-        list.push_back(text);
+    for (const std::string& text : texts) list.push_back(text);
     return list;
 }
 
@@ -100,10 +91,7 @@ void DriverSession::Register(DriverProtocol& protocol) {
     protocol.On("advance", [this](const Engine::Json& c) { return Advance(c); });
     protocol.On("press", [this](const Engine::Json& c) { return Press(c); });
     protocol.On("key", [this](const Engine::Json& c) { return Key(c); });
-    protocol.On("paint", [this](const Engine::Json& c) {
-        EditorView::Paint(program_.World(), screen_->Events(), c);
-        return Engine::Json{{"editor", EditorView::State()}};
-    });
+    protocol.On("paint", [this](const Engine::Json& c) { return Paint(c); });
     protocol.On("events", [this](const Engine::Json& c) { return Events(c); });
     protocol.On("sounds", [this](const Engine::Json& c) { return Sounds(c); });
     protocol.On("log", [this](const Engine::Json& c) { return Log(c); });
@@ -115,29 +103,23 @@ void DriverSession::Register(DriverProtocol& protocol) {
         protocol_->StopAfterThisCommand();
         return Engine::Json::object();
     });
-    for (const char* early : {"start", "prefs.get", "prefs.set", "ads", "quit"})
-        protocol.AllowBeforeStart(early);
+    for (const char* early : {"start", "prefs.get", "prefs.set", "ads", "quit"}) protocol.AllowBeforeStart(early);
 }
 
-void DriverSession::Quit() {
-    program_.Quit();
-}
+void DriverSession::Quit() { program_.Quit(); }
 
 Engine::Json DriverSession::Start(const Engine::Json& command) {
     std::string error;
     bool started = false;
     if (command.contains("scene") || command.contains("mode")) {
-        const std::string scene = command.contains("scene")
-                                      ? RequireString(command, "scene")
-                                      : std::string(CommonText::NAME_SCENE_IN_GAME);
-        const GameMode mode =
-            command.contains("mode") ? ModeFrom(RequireString(command, "mode")) : GameMode::Classic;
+        const std::string scene = command.contains("scene") ? RequireString(command, "scene")
+                                                            : std::string(CommonText::NAME_SCENE_IN_GAME);
+        const GameMode mode = command.contains("mode") ? ModeFrom(RequireString(command, "mode")) : GameMode::Classic;
         started = program_.StartScene(scene, mode, error);
     } else {
         started = program_.Start(error);
     }
-    if (!started)
-        throw CommandError{error};
+    if (!started) throw CommandError{error};
     protocol_->SetStarted(true);
     // The first frame runs every Start of the scene's components; the second lets what they
     // asked for at the end of that frame (the first deal, the first layout) settle.
@@ -147,8 +129,7 @@ Engine::Json DriverSession::Start(const Engine::Json& command) {
 
 GameView::ClassicGame& DriverSession::RequireClassicGame() const {
     GameView::ClassicGame* game = GameView::CurrentClassicGame();
-    if (!game)
-        throw CommandError{"no classic game is running"};
+    if (!game) throw CommandError{"no classic game is running"};
     return *game;
 }
 
@@ -164,9 +145,8 @@ Engine::Json DriverSession::State() {
     state["tray"] = game ? GameView::Tray(*game) : Engine::Json::array();
     state["gameState"] = StoredGameState();
     state["popups"] = GameView::Popups();
-    state["highlight"] = game ? GameView::Highlight(*game)
-                              : Engine::Json{{"cells", Engine::Json::array()},
-                                             {"recoloured", Engine::Json::array()}};
+    state["highlight"] = game ? GameView::Highlight(*game) : Engine::Json{{"cells", Engine::Json::array()},
+                                                                           {"recoloured", Engine::Json::array()}};
     state["buttons"] = GameView::Buttons(world);
     state["editor"] = EditorView::State();
     return state;
@@ -174,19 +154,15 @@ Engine::Json DriverSession::State() {
 
 Engine::Json DriverSession::Drag(const Engine::Json& command) {
     GameView::ClassicGame& game = RequireClassicGame();
-    finger_->Drag(game, RequireInt(command, "slot"), RequireInt(command, "x"),
-                  RequireInt(command, "y"));
+    finger_->Drag(game, RequireInt(command, "slot"), RequireInt(command, "x"), RequireInt(command, "y"));
     return {{"highlight", GameView::Highlight(game)}};
 }
 
-Engine::Json DriverSession::Release() {
-    return {{"accepted", finger_->Release()}};
-}
+Engine::Json DriverSession::Release() { return {{"accepted", finger_->Release()}}; }
 
 Engine::Json DriverSession::Advance(const Engine::Json& command) {
     const double seconds = RequireNumber(command, "seconds");
-    if (seconds < 0 || !std::isfinite(seconds))
-        throw CommandError{"field \"seconds\" must be a finite number >= 0"};
+    if (seconds < 0 || !std::isfinite(seconds)) throw CommandError{"field \"seconds\" must be a finite number >= 0"};
     program_.World().RunFrames(HeadlessFrames(seconds));
     return {{"time", program_.World().GetClock().Time()}};
 }
@@ -194,8 +170,7 @@ Engine::Json DriverSession::Advance(const Engine::Json& command) {
 Engine::Json DriverSession::Press(const Engine::Json& command) {
     const std::string name = RequireString(command, "button");
     Engine::UI::Button* button = GameView::FindButton(program_.World(), name);
-    if (!button)
-        throw CommandError{"no visible, interactable button \"" + name + "\""};
+    if (!button) throw CommandError{"no visible, interactable button \"" + name + "\""};
     finger_->Click(*button->GetObject());
     return Engine::Json::object();
 }
@@ -205,31 +180,32 @@ Engine::Json DriverSession::Key(const Engine::Json& command) {
     return Engine::Json::object();
 }
 
+Engine::Json DriverSession::Paint(const Engine::Json& command) {
+    EditorView::Paint(program_.World(), screen_->Events(), command);
+    return {{"editor", EditorView::State()}};
+}
+
 Engine::Json DriverSession::Events(const Engine::Json& command) {
     Engine::Json reply{{"events", events_.ToJson()}};
-    if (command.value("clear", false))
-        events_.Clear();
+    if (command.value("clear", false)) events_.Clear();
     return reply;
 }
 
 Engine::Json DriverSession::Sounds(const Engine::Json& command) {
     Engine::Json reply{{"sounds", ListOf(sounds_->Played())}};
-    if (command.value("clear", false))
-        sounds_->Clear();
+    if (command.value("clear", false)) sounds_->Clear();
     return reply;
 }
 
 Engine::Json DriverSession::Log(const Engine::Json& command) {
     Engine::Json reply{{"lines", ListOf(log_.Texts())}};
-    if (command.value("clear", false))
-        log_.Clear();
+    if (command.value("clear", false)) log_.Clear();
     return reply;
 }
 
 Engine::Json DriverSession::Screenshot(const Engine::Json& command) {
     std::string error;
-    if (!SaveScreenshot(*screen_, program_.World(), RequireString(command, "path"), error))
-        throw CommandError{error};
+    if (!SaveScreenshot(*screen_, program_.World(), RequireString(command, "path"), error)) throw CommandError{error};
     return Engine::Json::object();
 }
 
@@ -252,8 +228,7 @@ Engine::Json DriverSession::Ads(const Engine::Json& command) {
     Engine::DesktopAdMediationService& network = program_.AdNetwork();
     if (command.contains("set")) {
         std::string error;
-        if (!network.ApplySettings(command["set"], &error))
-            throw CommandError{error};
+        if (!network.ApplySettings(command["set"], &error)) throw CommandError{error};
     }
     return {{"settings", network.Settings().ToJson()}, {"state", network.StateJson()}};
 }
