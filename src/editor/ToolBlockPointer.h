@@ -14,7 +14,8 @@ namespace PuzzleGame::MapTool {
 // pointer entering it, so a press paints and a drag paints a stroke.
 class ToolBlockPointer : public Engine::Component,
                          public Engine::UI::IPointerDownHandler,
-                         public Engine::UI::IPointerEnterHandler {
+                         public Engine::UI::IPointerEnterHandler,
+                         public Engine::UI::ISecondaryButtonHandler {
 public:
     using Handler = std::function<void(const ToolBlock&, const Engine::UI::PointerEventData&)>;
 

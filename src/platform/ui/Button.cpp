@@ -8,10 +8,8 @@ void Button::Press() {
     onClick_.Invoke();
 }
 
-void Button::OnPointerClick(const PointerEventData& eventData) {
-    // The secondary button is for the content under the pointer (the editor clears with it).
-    if (eventData.button == PointerButton::Primary)
-        Press();
+void Button::OnPointerClick(const PointerEventData&) {
+    Press();
 }
 
 }  // namespace Engine::UI

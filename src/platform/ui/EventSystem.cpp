@@ -254,6 +254,10 @@ void EventSystem::Press(PointerState& pointer, int pointerId, double now) {
     if (selectable != selected_.Get())
         SetSelected(nullptr);
 
+    if (pointer.button == PointerButton::Secondary) {
+        PressSecondary(pointer, pointerId, over);
+        return;
+    }
     Object* press = FindHandler<IPointerDownHandler>(over);
     if (!press)
         press = FindHandler<IPointerClickHandler>(over);
@@ -268,6 +272,29 @@ void EventSystem::Press(PointerState& pointer, int pointerId, double now) {
     const PointerEventData data = MakeData(pointer, pointerId);
     Execute<IPointerDownHandler>(
         press, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+}
+
+// Only handlers that ask for it hear of the secondary button; it clicks and drags nothing.
+void EventSystem::PressSecondary(PointerState& pointer, int pointerId, Object* over) {
+    pointer.eligibleForClick = false;
+    pointer.press = nullptr;
+    for (Object* node = over; node && !pointer.press.Get(); node = node->Parent()) {
+        for (const auto& component : node->Components()) {
+            if (component->IsActiveAndEnabled() &&
+                dynamic_cast<ISecondaryButtonHandler*>(component.get()) &&
+                dynamic_cast<IPointerDownHandler*>(component.get())) {
+                pointer.press = node;
+                break;
+            }
+        }
+    }
+    pointer.rawPress = over;
+    pointer.drag = nullptr;
+    const PointerEventData data = MakeData(pointer, pointerId);
+    Execute<IPointerDownHandler>(pointer.press.Get(), [&](IPointerDownHandler& handler) {
+        if (dynamic_cast<ISecondaryButtonHandler*>(&handler))
+            handler.OnPointerDown(data);
+    });
 }
 
 void EventSystem::Release(PointerState& pointer, int pointerId, bool click) {

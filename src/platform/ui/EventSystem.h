@@ -99,6 +99,7 @@ private:
     // The pointer is at `screen` now; `goingDown` for the move that comes with a press.
     void Move(World& world, PointerState& pointer, int pointerId, Vec2 screen, bool goingDown);
     void Press(PointerState& pointer, int pointerId, double now);
+    void PressSecondary(PointerState& pointer, int pointerId, Object* over);
     void Release(PointerState& pointer, int pointerId, bool click);
     void UpdateHover(PointerState& pointer, int pointerId, Object* over);
     PointerEventData MakeData(const PointerState& pointer, int pointerId, Vec2 delta = {}) const;

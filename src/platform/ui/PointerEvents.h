@@ -78,6 +78,14 @@ public:
     virtual void OnEndDrag(const PointerEventData& eventData) = 0;
 };
 
+// A press handler that takes presses of the secondary button too (the editor's cells clear with
+// it). Other handlers see only the primary button's presses, and the secondary button clicks
+// and drags nothing.
+class ISecondaryButtonHandler {
+public:
+    virtual ~ISecondaryButtonHandler() = default;
+};
+
 // Keyboard focus: the selected object gets the typed text (input fields) until deselected.
 class ISelectHandler {
 public:
