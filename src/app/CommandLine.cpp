@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace App {
 namespace {
 
 // A subcommand parses its own arguments (given the shared options as parsed so far) and returns
-// the exit code. One without a runner is not built yet.
+// the exit code.
 using Runner = std::function<int(const std::vector<std::string>& arguments, ProgramOptions options)>;
 
 struct Subcommand {
@@ -27,15 +26,10 @@ struct Subcommand {
     Runner run;
 };
 
-int NotAvailableYet(const std::string& name) {
-    std::cerr << "viredodeza: '" << name << "' is not available yet in this build\n";
-    return 3;
-}
-
 std::vector<Subcommand> Subcommands() {
     return {
         {"play", "the game in its window", RunPlayCommand},
-        {"editor", "the level editor (not in this build yet)", nullptr},
+        {"editor", "the level editor, writing into the asset folder", RunEditorCommand},
         {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout",
          RunDriveCommand},
         {"simulate", "a bot plays headless games and prints statistics", RunSimulateCommand},
@@ -79,7 +73,6 @@ int RunCommandLine(int argc, char** argv) {
     // must not create the data folder they name.
     for (std::size_t i = 0; i < subcommands.size(); ++i) {
         if (!parsers[i]->parsed()) continue;
-        if (!subcommands[i].run) return NotAvailableYet(subcommands[i].name);
         return subcommands[i].run(parsers[i]->remaining(), options);
     }
     return RunPlayCommand({}, options);  // no subcommand: play

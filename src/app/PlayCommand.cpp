@@ -1,19 +1,32 @@
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
-#include <iostream>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 
 #include "app/CanvasScale.h"
 #include "app/CheatPanel.h"
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
+#include "editor/MapToolScene.h"
+#include "persistence/GameMode.h"
 #include "platform/audio/Audio.h"
 #include "platform/sdl/GameWindow.h"
 
 namespace App {
 namespace {
+
+// The screen a command opens on: the game's first scene, or a scene of its own.
+struct FirstScreen {
+    std::string command;  // for messages: "viredodeza play"
+    std::optional<std::string> scene;
+    GameMode mode = GameMode::None;
+};
+
+bool StartOn(GameProgram& program, const FirstScreen& first, std::string& error) {
+    return first.scene ? program.StartScene(*first.scene, first.mode, error) : program.Start(error);
+}
 
 // What a run without a window does: this long on the virtual clock, then maybe a picture.
 struct HeadlessRun {
@@ -21,21 +34,21 @@ struct HeadlessRun {
     std::string screenshot;
 };
 
-int RunInWindow(const Engine::Sdl::WindowOptions& window, bool cheats) {
+int RunInWindow(const FirstScreen& first, const Engine::Sdl::WindowOptions& window, bool cheats) {
     // Made before the window, so the window, which draws the program's world, goes first.
     GameProgram program(Engine::Clock::Source::Wall);
     program.SetCheatPanel(cheats);
     std::string error;
     auto gameWindow = Engine::Sdl::GameWindow::Open(window, GameCanvasScaler(), error);
     if (!gameWindow) {
-        std::cerr << "viredodeza play: cannot open the window: " << error << '\n';
+        std::cerr << first.command << ": cannot open the window: " << error << '\n';
         return 1;
     }
     Engine::Audio::SetCurrent(Engine::Audio::OpenAudioPlayer());
 
     gameWindow->Attach(program.World());
-    if (!program.Start(error)) {
-        std::cerr << "viredodeza play: " << error << '\n';
+    if (!StartOn(program, first, error)) {
+        std::cerr << first.command << ": " << error << '\n';
         return 1;
     }
     while (gameWindow->IsOpen())
@@ -45,19 +58,20 @@ int RunInWindow(const Engine::Sdl::WindowOptions& window, bool cheats) {
 }
 
 // Nobody listens to a run without a window: the game plays into the silent default player.
-int RunHeadless(const HeadlessRun& run, const Engine::Sdl::WindowOptions& window, bool cheats) {
+int RunHeadless(const FirstScreen& first, const HeadlessRun& run,
+                const Engine::Sdl::WindowOptions& window, bool cheats) {
     GameProgram program(Engine::Clock::Source::Virtual);
     program.SetCheatPanel(cheats);
     std::string error;
     auto screen = AttachHeadlessScreen(program.World(), window.width, window.height, error);
-    if (!screen || !program.Start(error)) {
-        std::cerr << "viredodeza play: " << error << '\n';
+    if (!screen || !StartOn(program, first, error)) {
+        std::cerr << first.command << ": " << error << '\n';
         return 1;
     }
     program.World().RunFrames(HeadlessFrames(*run.seconds));
     if (!run.screenshot.empty() &&
         !SaveScreenshot(*screen, program.World(), run.screenshot, error)) {
-        std::cerr << "viredodeza play: " << error << '\n';
+        std::cerr << first.command << ": " << error << '\n';
         return 1;
     }
     program.Quit();
@@ -78,11 +92,25 @@ std::string Mismatch(bool headless, const HeadlessRun& run,
     return {};
 }
 
-}  // namespace
+// Game seconds of a headless run, refused outside 0 .. kMostHeadlessSeconds (NaN included).
+CLI::Validator HeadlessSeconds() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            char* end = nullptr;
+            const double seconds = std::strtod(text.c_str(), &end);
+            // NaN fails both comparisons, and so is refused with the rest.
+            const bool valid = end != text.c_str() && *end == '\0' && seconds >= 0 &&
+                               seconds <= kMostHeadlessSeconds;
+            return valid ? std::string()
+                         : "must be a number from 0 to " + std::to_string(kMostHeadlessSeconds) +
+                               ", not " + text;
+        },
+        "0 .. 86400", "game seconds");
+}
 
-int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
-    CLI::App cli{"The game in its window, or without one for a while on the virtual clock",
-                 "viredodeza play"};
+int RunGameCommand(const FirstScreen& first, const std::string& description,
+                   const std::vector<std::string>& arguments, ProgramOptions options) {
+    CLI::App cli{description, first.command};
     options.AddTo(cli);
     bool headless = false;
     cli.add_flag("--headless", headless, "run without a window, on the virtual clock");
@@ -98,31 +126,38 @@ int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions opt
     cli.add_option("--seconds", run.seconds,
                    "headless: seconds of game time to run, 60 frames each")
         ->type_name("T")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                char* end = nullptr;
-                const double seconds = std::strtod(text.c_str(), &end);
-                // NaN fails both comparisons, and so is refused with the rest.
-                return end != text.c_str() && *end == '\0' && seconds >= 0 && seconds <= kMostHeadlessSeconds
-                           ? std::string()
-                           : "must be a number from 0 to " +
-                                 std::to_string(kMostHeadlessSeconds) + ", not " + text;
-            },
-            "0 .. 86400", "game seconds"));
+        ->check(HeadlessSeconds());
     cli.add_option("--screenshot", run.screenshot, "headless: write the last frame as PNG here")
         ->type_name("PNG");
-    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
+        return *exit;
     if (const std::string mismatch = Mismatch(headless, run, window); !mismatch.empty()) {
-        std::cerr << "viredodeza play: " << mismatch << '\n';
+        std::cerr << first.command << ": " << mismatch << '\n';
         return 2;
     }
     options.Apply();
     if (std::string error; !options.FindAssets(error)) {
-        std::cerr << "viredodeza play: " << error << '\n';
+        std::cerr << first.command << ": " << error << '\n';
         return 1;
     }
     const bool cheats = cheatPanel || CheatsBuiltIn();
-    return headless ? RunHeadless(run, window, cheats) : RunInWindow(window, cheats);
+    return headless ? RunHeadless(first, run, window, cheats)
+                    : RunInWindow(first, window, cheats);
+}
+
+}  // namespace
+
+int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
+    return RunGameCommand({"viredodeza play", std::nullopt, GameMode::None},
+                          "The game in its window, or without one for a while on the virtual clock",
+                          arguments, std::move(options));
+}
+
+int RunEditorCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
+    return RunGameCommand(
+        {"viredodeza editor", PuzzleGame::MapTool::kMapToolSceneName, GameMode::Adventure},
+        "The level editor in its window, or without one for a while on the virtual clock",
+        arguments, std::move(options));
 }
 
 }  // namespace App

@@ -12,4 +12,8 @@ namespace App {
 // the window, the game or the picture fails, 2 for bad usage.
 int RunPlayCommand(const std::vector<std::string>& arguments, ProgramOptions options);
 
+// `viredodeza editor`: the level editor screen in its window, over the asset folder (--assets),
+// or without one as `play --headless` runs; the same options and exit codes.
+int RunEditorCommand(const std::vector<std::string>& arguments, ProgramOptions options);
+
 }  // namespace App

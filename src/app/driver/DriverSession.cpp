@@ -9,6 +9,7 @@
 #include "app/BootScene.h"
 #include "app/HeadlessScreen.h"
 #include "app/driver/AdventureView.h"
+#include "app/driver/EditorView.h"
 #include "app/driver/GameView.h"
 #include "app/driver/SoundJournal.h"
 #include "persistence/CommonText.h"
@@ -129,6 +130,7 @@ void DriverSession::Register(DriverProtocol& protocol) {
     protocol.On("advance", [this](const Engine::Json& c) { return Advance(c); });
     protocol.On("press", [this](const Engine::Json& c) { return Press(c); });
     protocol.On("key", [this](const Engine::Json& c) { return Key(c); });
+    protocol.On("paint", [this](const Engine::Json& c) { return Paint(c); });
     protocol.On("events", [this](const Engine::Json& c) { return Events(c); });
     protocol.On("sounds", [this](const Engine::Json& c) { return Sounds(c); });
     protocol.On("log", [this](const Engine::Json& c) { return Log(c); });
@@ -204,6 +206,7 @@ Engine::Json DriverSession::State() {
     state["main"] = GameView::MainScreen(world);
     state["level"] = AdventureView::Level();
     state["quests"] = AdventureView::Quests();
+    state["editor"] = EditorView::State();
     return state;
 }
 
@@ -273,6 +276,11 @@ Engine::Json DriverSession::Key(const Engine::Json& command) {
     }
     finger_->Key(key);
     return Engine::Json::object();
+}
+
+Engine::Json DriverSession::Paint(const Engine::Json& command) {
+    EditorView::Paint(program_.World(), screen_->Events(), command);
+    return {{"editor", EditorView::State()}};
 }
 
 Engine::Json DriverSession::Events(const Engine::Json& command) {

@@ -36,6 +36,7 @@ private:
     Engine::Json Advance(const Engine::Json& command);
     Engine::Json Press(const Engine::Json& command);
     Engine::Json Key(const Engine::Json& command);
+    Engine::Json Paint(const Engine::Json& command);
     Engine::Json Events(const Engine::Json& command);
     Engine::Json Sounds(const Engine::Json& command);
     Engine::Json Log(const Engine::Json& command);

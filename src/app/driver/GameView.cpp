@@ -64,6 +64,24 @@ void ForEachButton(Engine::World& world, Visit&& visit) {
     }
 }
 
+// "a/b/c": the object is named c and has, somewhere above it, one named b with one named a
+// above that. A plain name is a path of one.
+bool HasPath(const Engine::Object& object, const std::string& path) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        names.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    if (object.Name() != names.back()) return false;
+    auto wanted = names.rbegin() + 1;
+    for (const Engine::Object* node = object.Parent(); node && wanted != names.rend(); node = node->Parent()) {
+        if (node->Name() == *wanted) ++wanted;
+    }
+    return wanted == names.rend();
+}
+
 }  // namespace
 
 BoardGame* CurrentBoardGame() {
@@ -180,7 +198,7 @@ Engine::Json MainScreen(Engine::World& world) {
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name) {
     Engine::UI::Button* found = nullptr;
     ForEachButton(world, [&](Engine::UI::Button& button) {
-        if (!found && button.GetObject()->Name() == name) found = &button;
+        if (!found && HasPath(*button.GetObject(), name)) found = &button;
     });
     return found;
 }

@@ -45,7 +45,8 @@ Engine::Json Buttons(Engine::World& world);
 // What the main scene shows of the adventure: {"adventure", "comingSoon", "remainTime",
 // "redAlert", "newAlert"} (the booleans: shown on screen); null outside the main scene.
 Engine::Json MainScreen(Engine::World& world);
-// The visible, interactable button of that name; nullptr when none.
+// The visible, interactable button of that name; nullptr when none. A name may be a path of
+// names, "widthControl/increaseButton": the button's object and, above it, its parents'.
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name);
 
 }  // namespace App::GameView

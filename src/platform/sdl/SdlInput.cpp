@@ -39,12 +39,16 @@ bool SdlInput::Handle(const SDL_Event& event, UI::EventSystem& events, Vec2 wind
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+            const bool left = event.button.button == SDL_BUTTON_LEFT;
+            if (event.button.which == SDL_TOUCH_MOUSEID ||
+                (!left && event.button.button != SDL_BUTTON_RIGHT))
                 return false;
             const Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
             mousePressed_ = event.type == SDL_MOUSEBUTTONDOWN;
             if (mousePressed_) {
-                events.QueuePointerDown(UI::EventSystem::kMousePointer, at);
+                events.QueuePointerDown(
+                    UI::EventSystem::kMousePointer, at,
+                    left ? UI::PointerButton::Primary : UI::PointerButton::Secondary);
             } else {
                 events.QueuePointerUp(UI::EventSystem::kMousePointer, at);
             }

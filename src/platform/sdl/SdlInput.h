@@ -9,9 +9,10 @@
 namespace Engine::Sdl {
 
 // Turns SDL's mouse, touch, key and text events into the event system's queue. The mouse is
-// pointer 0 (left button only); each finger gets its own pointer from 1 up while it touches.
-// Mouse events that SDL makes up from touches are dropped, so a tap counts once. Keys are
-// queued by SDL's key names ("Return", "Escape", "Space", "Left", "1", "F11", ...).
+// pointer 0 (left button, and the right one as its secondary); each finger gets its own pointer
+// from 1 up while it touches. Mouse events that SDL makes up from touches are dropped, so a tap
+// counts once. Keys are queued by SDL's key names ("Return", "Escape", "Space", "Left", "1", "F11",
+// ...).
 class SdlInput {
 public:
     // `windowSize` is the window's size in points, for the touch positions SDL gives as

@@ -57,8 +57,8 @@ EventSystem* EventSystem::Current() {
     return currentEventSystem;
 }
 
-void EventSystem::QueuePointerDown(int pointerId, Vec2 screenPoint) {
-    queue_.push_back({QueuedEvent::Kind::Down, pointerId, screenPoint, {}});
+void EventSystem::QueuePointerDown(int pointerId, Vec2 screenPoint, PointerButton button) {
+    queue_.push_back({QueuedEvent::Kind::Down, pointerId, screenPoint, {}, button});
 }
 
 void EventSystem::QueuePointerMove(int pointerId, Vec2 screenPoint) {
@@ -117,8 +117,9 @@ Object* EventSystem::PointerOver(int pointerId) const {
 
 bool EventSystem::IsUncovered(World& world, const Object& object) {
     const CanvasViewport& viewport = Screen::Viewport();
-    for (const Object* hit = canvases_.Raycast(world, viewport, LayoutOf(object, viewport).CanvasCenter()); hit;
-         hit = hit->Parent()) {
+    for (const Object* hit =
+             canvases_.Raycast(world, viewport, LayoutOf(object, viewport).CanvasCenter());
+         hit; hit = hit->Parent()) {
         if (hit == &object)
             return true;
     }
@@ -165,6 +166,7 @@ void EventSystem::Deliver(World& world, const QueuedEvent& event) {
             Move(world, pointer, event.pointerId, event.screen, false);
             break;
         case QueuedEvent::Kind::Down:
+            pointer.button = event.button;
             Move(world, pointer, event.pointerId, event.screen, true);
             Press(pointer, event.pointerId, world.GetClock().UnscaledTime());
             break;
@@ -193,6 +195,8 @@ PointerEventData EventSystem::MakeData(const PointerState& pointer, int pointerI
     data.pointerDrag = pointer.drag.Get();
     data.dragging = pointer.dragging;
     data.clickCount = pointer.clickCount;
+    data.pressed = pointer.pressed;
+    data.button = pointer.button;
     return data;
 }
 
@@ -250,6 +254,10 @@ void EventSystem::Press(PointerState& pointer, int pointerId, double now) {
     if (selectable != selected_.Get())
         SetSelected(nullptr);
 
+    if (pointer.button == PointerButton::Secondary) {
+        PressSecondary(pointer, pointerId, over);
+        return;
+    }
     Object* press = FindHandler<IPointerDownHandler>(over);
     if (!press)
         press = FindHandler<IPointerClickHandler>(over);
@@ -264,6 +272,29 @@ void EventSystem::Press(PointerState& pointer, int pointerId, double now) {
     const PointerEventData data = MakeData(pointer, pointerId);
     Execute<IPointerDownHandler>(
         press, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+}
+
+// Only handlers that ask for it hear of the secondary button; it clicks and drags nothing.
+void EventSystem::PressSecondary(PointerState& pointer, int pointerId, Object* over) {
+    pointer.eligibleForClick = false;
+    pointer.press = nullptr;
+    for (Object* node = over; node && !pointer.press.Get(); node = node->Parent()) {
+        for (const auto& component : node->Components()) {
+            if (component->IsActiveAndEnabled() &&
+                dynamic_cast<ISecondaryButtonHandler*>(component.get()) &&
+                dynamic_cast<IPointerDownHandler*>(component.get())) {
+                pointer.press = node;
+                break;
+            }
+        }
+    }
+    pointer.rawPress = over;
+    pointer.drag = nullptr;
+    const PointerEventData data = MakeData(pointer, pointerId);
+    Execute<IPointerDownHandler>(pointer.press.Get(), [&](IPointerDownHandler& handler) {
+        if (dynamic_cast<ISecondaryButtonHandler*>(&handler))
+            handler.OnPointerDown(data);
+    });
 }
 
 void EventSystem::Release(PointerState& pointer, int pointerId, bool click) {

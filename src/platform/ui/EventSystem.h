@@ -28,7 +28,8 @@ public:
     static EventSystem* Current();
 
     // Pointer positions are screen points (window pixels, y down).
-    void QueuePointerDown(int pointerId, Vec2 screenPoint);
+    void QueuePointerDown(int pointerId, Vec2 screenPoint,
+                          PointerButton button = PointerButton::Primary);
     void QueuePointerMove(int pointerId, Vec2 screenPoint);
     void QueuePointerUp(int pointerId, Vec2 screenPoint);
     // The pointer is lost (a touch cancelled, the window lost focus): released without a click.
@@ -71,6 +72,7 @@ private:
         int pointerId = 0;
         Vec2 screen;
         std::string text;
+        PointerButton button = PointerButton::Primary;
     };
     struct PointerState {
         bool isTouch = false;
@@ -78,6 +80,7 @@ private:
         bool pressed = false;
         bool dragging = false;
         bool eligibleForClick = false;
+        PointerButton button = PointerButton::Primary;
         Vec2 screen;
         Vec2 position;
         Vec2 pressScreen;
@@ -96,6 +99,7 @@ private:
     // The pointer is at `screen` now; `goingDown` for the move that comes with a press.
     void Move(World& world, PointerState& pointer, int pointerId, Vec2 screen, bool goingDown);
     void Press(PointerState& pointer, int pointerId, double now);
+    void PressSecondary(PointerState& pointer, int pointerId, Object* over);
     void Release(PointerState& pointer, int pointerId, bool click);
     void UpdateHover(PointerState& pointer, int pointerId, Object* over);
     PointerEventData MakeData(const PointerState& pointer, int pointerId, Vec2 delta = {}) const;

@@ -7,6 +7,9 @@ class Object;
 
 namespace Engine::UI {
 
+// The mouse button behind a press; fingers and the pen press as the primary one.
+enum class PointerButton { Primary, Secondary };
+
 // What a pointer handler is told: where the pointer is (canvas units and screen points), where
 // it went down, and which objects it pressed, drags and is over.
 struct PointerEventData {
@@ -20,6 +23,8 @@ struct PointerEventData {
     Object* pointerDrag = nullptr;   // the object that takes the drag
     bool dragging = false;
     int clickCount = 0;
+    bool pressed = false;                           // a button of this pointer is down
+    PointerButton button = PointerButton::Primary;  // the one pressed last
 };
 
 // Pointer handlers, implemented by components. An event goes to the front-most object under
@@ -71,6 +76,14 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& eventData) = 0;
+};
+
+// A press handler that takes presses of the secondary button too (the editor's cells clear with
+// it). Other handlers see only the primary button's presses, and the secondary button clicks
+// and drags nothing.
+class ISecondaryButtonHandler {
+public:
+    virtual ~ISecondaryButtonHandler() = default;
 };
 
 // Keyboard focus: the selected object gets the typed text (input fields) until deselected.

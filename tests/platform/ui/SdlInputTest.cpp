@@ -71,6 +71,9 @@ protected:
 };
 
 TEST_F(SdlInputTest, TheLeftMouseButtonIsThePointerAndOtherButtonsDoNothing) {
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 135, 480, SDL_BUTTON_MIDDLE));
+    Feed(MouseButton(SDL_MOUSEBUTTONUP, 135, 480, SDL_BUTTON_MIDDLE));
+    // The right button reaches only handlers that ask for it (none here): no press, no click.
     Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 135, 480, SDL_BUTTON_RIGHT));
     Feed(MouseButton(SDL_MOUSEBUTTONUP, 135, 480, SDL_BUTTON_RIGHT));
     Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 135, 480));

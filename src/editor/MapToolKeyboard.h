@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace PuzzleGame::MapTool {
+
+class BrushTapMenu;
+class FileTapMenu;
+class TapMenuControl;
+
+// The editor's keys at a desk, each doing what its button does: a digit picks a brush (1 to 9
+// the colours, 0 the empty cell, "-" the hole), Tab moves to the next tab, Ctrl+S saves. Keys
+// typed into a text field stay there.
+class MapToolKeyboard : public Engine::Component {
+public:
+    static constexpr const char* kHoleBrushKey = "-";
+
+    TapMenuControl* tapMenu = nullptr;
+    BrushTapMenu* brushTab = nullptr;
+    FileTapMenu* fileTab = nullptr;
+
+protected:
+    void Update() override;
+
+private:
+    void PickBrush(int brush) const;
+};
+
+}  // namespace PuzzleGame::MapTool

@@ -1,0 +1,272 @@
+#include "editor/MapToolScene.h"
+
+#include "adventure/ToolBlock.h"
+#include "editor/BrushElement.h"
+#include "editor/EditorTheme.h"
+#include "editor/MapToolController.h"
+#include "editor/MapToolKeyboard.h"
+#include "editor/MapToolLibrary.h"
+#include "editor/MapToolTabs.h"
+#include "editor/QuestElement.h"
+#include "editor/ToastMessagePopupTemplate.h"
+#include "editor/ToolBlockPointer.h"
+#include "persistence/GameConfig.h"
+#include "platform/Paths.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "playkit/controls/BoolValueControl.h"
+#include "playkit/controls/FloatSliderValueControl.h"
+#include "playkit/controls/IntValueControl.h"
+#include "playkit/controls/ListValueControl.h"
+#include "playkit/controls/ValueControlParts.h"
+#include "playkit/look/UiPalette.h"
+#include "playkit/look/UiParts.h"
+#include "playkit/popup/PopupConfig.h"
+#include "playkit/popup/PopupController.h"
+
+namespace PuzzleGame::MapTool {
+namespace {
+
+using Engine::Object;
+using Engine::Vec2;
+namespace Controls = Engine::UI::Controls;
+using Bound = IntValueControl::OutOfBoundType;
+
+constexpr float kLeftColumn = -265;
+constexpr float kRightColumn = 265;
+constexpr float kRowStep = 100;
+constexpr float kTopRow = 800;
+constexpr Vec2 kGridCenter{0, 10};
+constexpr Vec2 kTabSize{330, 96};
+constexpr float kTabRow = -575;
+constexpr Vec2 kPanelSize{1040, 330};
+constexpr Vec2 kPanelCenter{0, -790};
+constexpr float kBrushSide = 100;
+constexpr int kBrushesPerRow = 8;
+constexpr float kQuestRowHeight = 86;
+
+Object* AddCanvas(Engine::World& world, const char* name, int sortingOrder) {
+    Object* canvas = world.CreateObject(name);
+    canvas->AddComponent<Engine::UI::Canvas>();
+    canvas->Rect().overrideSorting = true;
+    canvas->Rect().sortingOrder = sortingOrder;
+    return canvas;
+}
+
+// One cell, with a faint square under it that takes the pointer (all a hole shows) and the
+// trigger that tells the editor of presses and strokes.
+Engine::Template ToolBlockTemplate() {
+    Engine::Template cell = MakeToolBlockTemplate(kBrushSide);
+    cell.build = [buildCell = std::move(cell.build)](Object& root) {
+        root.AddComponent<Engine::UI::Image>()->SetColor({1, 1, 1, 0.06f});
+        buildCell(root);
+        root.AddComponent<ToolBlockPointer>()->block = root.GetComponent<ToolBlock>();
+    };
+    return cell;
+}
+
+// A brush button at place `index` of the brush rows.
+Engine::Template BrushTemplate(std::vector<BrushElement*>* placed) {
+    return {"Brush", [placed](Object& root) {
+                const int index = static_cast<int>(placed->size());
+                root.SetName(index == 0 ? "brush_0" : "brush_-1");
+                root.Rect().anchorMin = root.Rect().anchorMax = {0, 1};
+                root.Rect().pivot = {0, 1};
+                root.Rect().sizeDelta = {kBrushSide - 8, kBrushSide - 8};
+                root.Rect().anchoredPosition = {(index % kBrushesPerRow) * kBrushSide,
+                                                -(index / kBrushesPerRow) * kBrushSide};
+                auto* face = root.AddComponent<Engine::UI::Image>();
+                face->SetSprite("UI_Button");
+                face->SetType(Engine::UI::ImageType::Sliced);
+                face->SetColor(UiPalette::kPanel);
+                auto* element = root.AddComponent<BrushElement>();
+                element->button = root.AddComponent<Engine::UI::Button>();
+                element->button->SetTargetGraphic(face);
+                element->iconImage =
+                    &UiParts::AddImage(root, "Icon", BrushSprite(index == 0 ? 0 : -1),
+                                       {kBrushSide - 34, kBrushSide - 34}, {});
+                element->iconImage->SetRaycastTarget(false);
+            }};
+}
+
+Engine::Template QuestRowTemplate(std::vector<QuestElement*>* placed) {
+    return {
+        "Quest Row", [placed](Object& root) {
+            const float index = static_cast<float>(placed->size());
+            root.Rect().sizeDelta = {1000, kQuestRowHeight - 6};
+            root.Rect().anchorMin = root.Rect().anchorMax = {0.5f, 1};
+            root.Rect().pivot = {0.5f, 1};
+            root.Rect().anchoredPosition = {0, -index * kQuestRowHeight};
+            auto* row = root.AddComponent<QuestElement>();
+            row->typeImage = &UiParts::AddImage(root, "typeImage", "", {64, 64}, {-450, 0});
+            row->typeDropdown = &Controls::Choice(root, "typeDropdown", {380, 76}, {-200, 0}, {});
+            row->quantityInput =
+                &Controls::TextBox(root, "quantityInput", {260, 76}, {150, 0}, "0");
+            row->quantityInput->SetContentType(Engine::UI::InputField::ContentType::IntegerNumber);
+            row->removeButton = &Controls::TextButton(root, "removeQuestButton", "X", {76, 76},
+                                                      {340, 0}, UiPalette::kCloseButton);
+        }};
+}
+
+// The tab's button and its panel.
+template <class Tab>
+Tab& AddTab(Object& area, Object& panels, const char* label, float x) {
+    Engine::UI::Button& button = Controls::TextButton(area, std::string(Tab::kKey) + "Tab", label,
+                                                      kTabSize, {x, kTabRow}, UiPalette::kSwitchOn);
+    auto* tab = button.GetObject()->AddComponent<Tab>();
+    tab->TapKey = Tab::kKey;
+    tab->button = &button;
+    tab->contentPanel = &UiParts::AddStretched(panels, std::string(Tab::kKey) + " Panel");
+    tab->contentPanel->SetActive(false);
+    return *tab;
+}
+
+BrushTapMenu& BuildBrushTab(Object& area, Object& panels, MapToolController& controller) {
+    auto& tab = AddTab<BrushTapMenu>(area, panels, "Brush", -350);
+    tab.controller = &controller;
+    Object& panel = *tab.contentPanel;
+    UiParts::AddText(panel, "Info Caption", "Brush", 30, {140, 40}, {-440, 110}, UiPalette::kLabel);
+    tab.infoImage = &UiParts::AddImage(panel, "infoImage", BrushSprite(controller.CurrentBrush()),
+                                       {110, 110}, {-440, 20});
+    tab.brushParent = &UiParts::AddChild(panel, "Brushes",
+                                         {kBrushesPerRow * kBrushSide, 2 * kBrushSide}, {70, 0});
+    tab.brushTemplate = BrushTemplate(&tab.brushElements);
+    for (int i = 0; i < 2; ++i) {
+        tab.brushElements.push_back(tab.GetWorld()
+                                        .Instantiate(tab.brushTemplate, tab.brushParent)
+                                        ->GetComponent<BrushElement>());
+    }
+    return tab;
+}
+
+FileTapMenu& BuildFileTab(Object& area, Object& panels, MapToolController& controller) {
+    auto& tab = AddTab<FileTapMenu>(area, panels, "File", 0);
+    tab.controller = &controller;
+    Object& panel = *tab.contentPanel;
+    tab.modeText = &UiParts::AddText(panel, "modeText", "Pack Mode", 48, {600, 70}, {0, 100},
+                                     UiPalette::kTitle);
+    const Vec2 size{235, 104};
+    tab.setEmptyButton = &Controls::TextButton(panel, "setEmptyButton", "Clear", size, {-385, -40},
+                                               UiPalette::kCloseButton);
+    tab.modeButton =
+        &Controls::TextButton(panel, "modeButton", "Mode", size, {-128, -40}, UiPalette::kSwitchOn);
+    tab.saveButton = &Controls::TextButton(panel, "saveButton", "Save", size, {128, -40},
+                                           UiPalette::kPrimaryButton);
+    tab.loadButton = &Controls::TextButton(panel, "loadButton", "Load", size, {385, -40},
+                                           UiPalette::kSecondaryButton);
+    return tab;
+}
+
+QuestTapMenu& BuildQuestTab(Object& area, Object& panels, MapToolController& controller) {
+    auto& tab = AddTab<QuestTapMenu>(area, panels, "Quest", 350);
+    tab.controller = &controller;
+    Object& panel = *tab.contentPanel;
+    tab.addButton = &Controls::TextButton(panel, "addQuestButton", "Add", {200, 76}, {-390, 120},
+                                          UiPalette::kPrimaryButton);
+    tab.removeButton = &Controls::TextButton(panel, "removeLastQuestButton", "Remove", {200, 76},
+                                             {-170, 120}, UiPalette::kCloseButton);
+    tab.rowParent = &UiParts::AddChild(panel, "Rows", {1000, 240}, {0, -45});
+    tab.rowTemplate = QuestRowTemplate(&tab.rows);
+    tab.rows.push_back(
+        tab.GetWorld().Instantiate(tab.rowTemplate, tab.rowParent)->GetComponent<QuestElement>());
+    return tab;
+}
+
+void BuildValueControls(Object& area, MapToolController& controller) {
+    UiParts::AddImage(area, "Controls Panel", "UI_Panel", {1060, 330}, {0, kTopRow - kRowStep},
+                      UiPalette::kPanel, true);
+    const auto at = [](float column, int row) { return Vec2{column, kTopRow - row * kRowStep}; };
+    controller.packNameControl =
+        &ValueControlParts::AddListControl(area, "packNameControl", "Pack", at(kLeftColumn, 0));
+    // The picture's sides stop at the limits; the level grows as far as the designer steps.
+    controller.widthControl =
+        &ValueControlParts::AddIntControl(area, "widthControl", "Width", at(kLeftColumn, 1));
+    controller.widthControl->SetBoundType(Bound::Clamp);
+    controller.heightControl =
+        &ValueControlParts::AddIntControl(area, "heightControl", "Height", at(kLeftColumn, 2));
+    controller.heightControl->SetBoundType(Bound::Clamp);
+    controller.levelControl =
+        &ValueControlParts::AddIntControl(area, "levelControl", "Level", at(kLeftColumn, 1));
+    controller.levelControl->SetBoundType(Bound::Expand_Increase);
+    controller.hardModeControl =
+        &ValueControlParts::AddBoolControl(area, "hardModeControl", "Hard", at(kLeftColumn, 2));
+    controller.difficultyControl = &ValueControlParts::AddFloatSliderControl(
+        area, "difficultyControl", "Difficulty", at(kRightColumn, 0));
+    controller.hiddenCountControl = &ValueControlParts::AddIntControl(
+        area, "hiddenCountControl", "Hidden", at(kRightColumn, 1));
+    controller.hiddenCountControl->SetBoundType(Bound::Clamp);
+    controller.tileCountText = &UiParts::AddText(area, "tileCountText", "C:0", 44, {400, 80},
+                                                 at(kRightColumn, 2), UiPalette::kTitle);
+}
+
+void BuildGrid(Object& area, MapToolController& controller) {
+    const Vec2 board{static_cast<float>(controller.config.BoardTotalWidth()),
+                     static_cast<float>(controller.config.BoardTotalHeight())};
+    UiParts::AddImage(area, "Board", "UI_Panel", board + Vec2{30, 30}, kGridCenter, UiPalette::kBar,
+                      true)
+        .SetRaycastTarget(false);
+    controller.blockContainerTransform =
+        &UiParts::AddChild(area, "blockContainer", board, kGridCenter);
+    controller.toolBlockTemplate = ToolBlockTemplate();
+    controller.toolBlocks.push_back(
+        controller.GetWorld()
+            .Instantiate(controller.toolBlockTemplate, controller.blockContainerTransform)
+            ->GetComponent<ToolBlock>());
+}
+
+// The tuning's pack keys, then those of the pack files there are.
+std::vector<std::string> PackKeys(const std::filesystem::path& assetFolder) {
+    std::vector<std::string> periodKeys;
+    for (const auto& period : GameConfig::Current().PackPeriods())
+        periodKeys.push_back(period.key);
+    return EditorPackKeys(periodKeys, LoadAllMapFiles(assetFolder).packs);
+}
+
+}  // namespace
+
+void BuildMapToolScene(Engine::Scene&) {
+    Engine::World& world = Engine::World::Current();
+    PopupConfig::Main().Register(PopupType::Popup_MapTool_Toast_Message,
+                                 MakeToastMessagePopupTemplate());
+
+    Object* backdrop = AddCanvas(world, "Background Canvas", 0);
+    UiParts::Stretch(
+        *UiParts::AddImage(*backdrop, "Background", "Background_Default", {}, {}).GetObject());
+    Object* canvas = AddCanvas(world, "Map Tool Canvas", 1);
+    Object& area = UiParts::AddStretched(*canvas, "Map Tool Area");
+
+    Object* popupCanvas = AddCanvas(world, "Popup Canvas", 100);
+    auto* popups = world.CreateObject("Popup Controller")->AddComponent<PopupController>();
+    popups->SetPopupCanvasTransform(&UiParts::AddStretched(*popupCanvas, "Popups"));
+
+    Object* holder = world.CreateObject("Map Tool Controller");
+    auto* controller = holder->AddComponent<MapToolController>();
+    controller->assetFolder = Engine::Paths::AssetData();
+    controller->config._packNames = PackKeys(controller->assetFolder);
+    BuildValueControls(area, *controller);
+    BuildGrid(area, *controller);
+
+    Object& panels = UiParts::AddChild(area, "Bottom Menu", kPanelSize, kPanelCenter);
+    UiParts::AddImage(panels, "Panel", "UI_Panel", kPanelSize, {}, UiPalette::kPanel, true);
+    auto* menu = area.AddComponent<TapMenuControl>();
+    BrushTapMenu& brushTab = BuildBrushTab(area, panels, *controller);
+    FileTapMenu& fileTab = BuildFileTab(area, panels, *controller);
+    QuestTapMenu& questTab = BuildQuestTab(area, panels, *controller);
+    menu->elements = {&brushTab, &fileTab, &questTab};
+    controller->tapMenuControl = menu;
+    // The editor opens on its brushes, ready to paint.
+    menu->Select(brushTab);
+
+    auto* keyboard = holder->AddComponent<MapToolKeyboard>();
+    keyboard->tapMenu = menu;
+    keyboard->brushTab = &brushTab;
+    keyboard->fileTab = &fileTab;
+}
+
+}  // namespace PuzzleGame::MapTool

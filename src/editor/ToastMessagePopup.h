@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Event.h"
+#include "playkit/popup/BasePopup.h"
+
+namespace Engine::UI {
+class Button;
+class Text;
+}  // namespace Engine::UI
+
+namespace PuzzleGame::MapTool {
+
+// The editor's message (Popup_MapTool_Toast_Message): a title, a description and up to three
+// buttons — confirm, refuse and abort — each shown only while it has an action.
+class ToastMessagePopup : public BasePopup {
+public:
+    using Action = std::function<void()>;
+
+    // Hides the title or description when its text is empty, adds the given actions to those
+    // already set, and shows each button only when its action is set.
+    void Init(const std::string& title, const std::string& description, Action confirm,
+              Action refuse, Action abort);
+
+    Engine::Event<> ConfirmAction;
+    Engine::Event<> RefuseAction;
+    Engine::Event<> AbortAction;
+
+    // Wired by the template.
+    Engine::UI::Text* titleText = nullptr;
+    Engine::UI::Text* descriptionText = nullptr;
+    Engine::UI::Button* confirmButton = nullptr;
+    Engine::UI::Button* refuseButton = nullptr;
+    Engine::UI::Button* abortButton = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ClearActions();
+    void RemoveButtonHooks();
+
+    Engine::Event<>::Handle confirmHandle_ = 0;
+    Engine::Event<>::Handle refuseHandle_ = 0;
+    Engine::Event<>::Handle abortHandle_ = 0;
+};
+
+}  // namespace PuzzleGame::MapTool

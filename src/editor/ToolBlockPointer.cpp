@@ -1,0 +1,18 @@
+#include "editor/ToolBlockPointer.h"
+
+#include "adventure/ToolBlock.h"
+#include "playkit/controls/ValueControl.h"
+
+namespace PuzzleGame::MapTool {
+
+void ToolBlockPointer::OnPointerDown(const Engine::UI::PointerEventData& eventData) {
+    if (block)
+        InvokeCallback(PointerDownAction, *block, eventData);
+}
+
+void ToolBlockPointer::OnPointerEnter(const Engine::UI::PointerEventData& eventData) {
+    if (block)
+        InvokeCallback(PointerEnterAction, *block, eventData);
+}
+
+}  // namespace PuzzleGame::MapTool

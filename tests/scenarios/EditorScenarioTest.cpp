@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "DriverProcess.h"
+#include "platform/Paths.h"
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Engine::Json;
+using Scenario::DriverProcess;
+
+// An asset folder with the shipped tuning and no map files yet.
+void PrepareAssets(const std::filesystem::path& assets) {
+    std::filesystem::copy(std::filesystem::path(VIREDODEZA_ASSETS_DIR) / "Resources",
+                          assets / "Resources", std::filesystem::copy_options::recursive);
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A designer at the editor, through the driver.
+class EditorSession {
+public:
+    EditorSession(const std::filesystem::path& data, const std::filesystem::path& assets)
+        : driver_(data, {"--assets", assets.string()}) {
+        const Json start = driver_.Send({{"cmd", "start"}, {"scene", "Map Tool"}});
+        EXPECT_TRUE(start.value("ok", false)) << start.dump();
+    }
+
+    Json Send(const Json& command) { return driver_.Send(command); }
+    void Press(const std::string& button, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            const Json reply = Send({{"cmd", "press"}, {"button", button}});
+            EXPECT_TRUE(reply.value("ok", false)) << button << ": " << reply.dump();
+        }
+    }
+    // A popup's buttons answer once it has opened.
+    void Answer(const std::string& button) {
+        Send({{"cmd", "advance"}, {"seconds", 1}});
+        Press(button);
+        Send({{"cmd", "advance"}, {"seconds", 1}});
+    }
+    Json Paint(int x, int y, const char* button = "primary") {
+        return Send({{"cmd", "paint"}, {"x", x}, {"y", y}, {"button", button}})["editor"];
+    }
+    void Key(const std::string& key) { Send({{"cmd", "key"}, {"key", key}}); }
+    Json Editor() { return Send({{"cmd", "state"}})["editor"]; }
+    std::string FirstPopup() {
+        const Json popups = Send({{"cmd", "state"}})["popups"];
+        return popups.empty() ? std::string() : popups[0]["name"].get<std::string>();
+    }
+    int Finish() { return driver_.Finish(); }
+
+private:
+    DriverProcess driver_;
+};
+
+TEST(EditorScenario, ADesignerPaintsAPackAndTwoLevelsThatValidate) {
+    TestSupport::TempDir data;
+    TestSupport::TempDir assets;
+    PrepareAssets(assets.Path());
+    EditorSession editor(data.Path(), assets.Path());
+    ASSERT_EQ(editor.FirstPopup(), "Popup_MapTool_Toast_Message") << "Load Fail: Data not exist";
+    editor.Answer("confirmButton");
+
+    // The pack key list of one wraps onto itself; the picture's sides stop at 5.
+    editor.Press("packNameControl/nextButton");
+    editor.Press("widthControl/decreaseButton", 4);
+    editor.Press("heightControl/decreaseButton", 4);
+    Json state = editor.Editor();
+    EXPECT_EQ(state["width"], 5);
+    EXPECT_EQ(state["height"], 5);
+    EXPECT_EQ(state["pack"], "Pack1");
+
+    // Two tiles: the rest of the 5 x 5 picture are holes (the starting brush).
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            if ((x == 0 && y == 0) || (x == 4 && y == 4))
+                continue;
+            state = editor.Paint(x, y);
+        }
+    }
+    editor.Key("3");
+    editor.Paint(0, 0);
+    editor.Key("6");
+    state = editor.Paint(4, 4);
+    EXPECT_EQ(state["tileCount"], "C:2");
+    EXPECT_EQ(state["grid"][0][0], 3);
+    EXPECT_EQ(state["grid"][4][4], 6);
+    editor.Press("FileTab");
+    editor.Press("saveButton");
+
+    editor.Press("modeButton");
+    state = editor.Editor();
+    EXPECT_EQ(state["mode"], "Level");
+    editor.Press("hiddenCountControl/increaseButton", 3);
+    EXPECT_EQ(editor.Editor()["maxHiddenCount"], 4) << "at most 4";
+    for (int level = 0; level < 2; ++level) {
+        editor.Press("BrushTab");
+        editor.Key(std::to_string(level + 2));
+        for (int x = 0; x < 7; ++x)
+            editor.Paint(x, level);
+        editor.Press("QuestTab");
+        editor.Press("addQuestButton");
+        editor.Press("FileTab");
+        editor.Press("saveButton");
+        EXPECT_EQ(editor.FirstPopup(), "") << "a new file is written without a question";
+        editor.Press("levelControl/increaseButton");
+    }
+    EXPECT_EQ(editor.Editor()["level"], 2) << "the level grows as the designer steps on";
+    EXPECT_EQ(editor.Finish(), 0);
+
+    const std::filesystem::path report = data / "validate.txt";
+    const int status = [&] {
+        const pid_t pid = TestSupport::SpawnWithoutDisplay(
+            {VIREDODEZA_BINARY, "datafile", "validate", assets.Path().string()}, report);
+        int wait = 0;
+        waitpid(pid, &wait, 0);
+        return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    }();
+    EXPECT_EQ(status, 0) << Engine::ReadFileText(report).value_or("");
+    const std::string text = Engine::ReadFileText(report).value_or("");
+    EXPECT_NE(text.find("Pack1_1"), std::string::npos) << text;
+}
+
+TEST(EditorScenario, ARefusedOverwriteKeepsTheFileAndAConfirmedOneReplacesIt) {
+    TestSupport::TempDir data;
+    TestSupport::TempDir assets;
+    PrepareAssets(assets.Path());
+    const std::filesystem::path pack = assets / "Map Files" / "Packs" / "Pack1.bin";
+    {
+        EditorSession editor(data.Path(), assets.Path());
+        editor.Answer("confirmButton");
+        editor.Paint(0, 0);
+        editor.Press("FileTab");
+        editor.Press("saveButton");
+        ASSERT_TRUE(std::filesystem::exists(pack));
+        const std::string first = Bytes(pack);
+
+        editor.Press("BrushTab");
+        editor.Paint(1, 0);
+        editor.Press("FileTab");
+        editor.Press("saveButton");
+        ASSERT_EQ(editor.FirstPopup(), "Popup_MapTool_Toast_Message");
+        editor.Answer("refuseButton");
+        EXPECT_EQ(Bytes(pack), first);
+        EXPECT_TRUE(editor.Editor()["dirty"]);
+
+        editor.Press("saveButton");
+        editor.Answer("confirmButton");
+        EXPECT_NE(Bytes(pack), first);
+        EXPECT_FALSE(editor.Editor()["dirty"]);
+        EXPECT_EQ(editor.Finish(), 0);
+    }
+    // The next session opens on what was saved.
+    EditorSession again(data.Path(), assets.Path());
+    const Json state = again.Editor();
+    EXPECT_EQ(state["grid"][0][0], -1);
+    EXPECT_EQ(state["grid"][0][1], -1);
+    EXPECT_EQ(state["tileCount"], "C:62");
+    EXPECT_EQ(again.FirstPopup(), "") << "no Load Fail for a pack that has its file";
+    EXPECT_EQ(again.Finish(), 0);
+}
+
+}  // namespace
