@@ -4,11 +4,12 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
-#include <thread>
 
+#include "app/CrossPromoShow.h"
 #include "crosspromotion/CrossPromotionNetworks.h"
 #include "crosspromotion/ServerNetwork.h"
 #include "platform/Json.h"
+#include "platform/RunFramesUntil.h"
 #include "platform/World.h"
 
 namespace App {
@@ -32,18 +33,6 @@ ErrorCallback Fail(Answer& answer) {
     return [&answer](AdErrorType error, const std::string& message) {
         answer.failure = std::string(ToString(error)) + ": " + message;
     };
-}
-
-// Runs the frame loop, which hands the reply back, until the request is over or its time is up.
-bool Wait(Engine::World& world, const std::function<bool()>& done, int timeOut) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeOut + 5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        world.RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 std::string Pretty(const Engine::Json& json) {
@@ -79,6 +68,14 @@ int RunCrossPromoCommand(const std::vector<std::string>& arguments, std::ostream
     event->add_option("--log-type", logType, "the event's path, \"impression\" by default");
     event->add_option("--ad-id", adId, "the ad the event is about");
     event->add_option("--param", params, "an event parameter NAME=VALUE (repeatable)");
+    HouseAdShowRequest show;
+    CLI::App* showCommand =
+        cli.add_subcommand("show", "load a house ad, show it without a window, save the screen");
+    showCommand->add_option("--type", type, "banner, interstitial or reward")
+        ->check(CLI::IsMember(kTypes));
+    showCommand->add_option("--seconds", show.seconds, "seconds on show before the picture")
+        ->check(CLI::Range(0.0, 600.0));
+    showCommand->add_option("--screenshot", show.screenshot, "the PNG file to write")->required();
 
     if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
         return *exit;
@@ -92,6 +89,13 @@ int RunCrossPromoCommand(const std::vector<std::string>& arguments, std::ostream
         eventParams[param.substr(0, equals)] = param.substr(equals + 1);
     }
 
+    if (showCommand->parsed()) {
+        show.url = url, show.key = key, show.user = user;
+        show.type = *AdTypeFromName(type);
+        show.timeOut = timeOut;
+        show.debug = debug;
+        return ShowHouseAd(show, out, err);
+    }
     Engine::World world(Engine::Clock::Source::Wall);
     ServerNetwork::SetDebugLog(debug);
     Answer answer;
@@ -119,8 +123,10 @@ int RunCrossPromoCommand(const std::vector<std::string>& arguments, std::ostream
             url, logType, key, adId, user,
             eventParams.empty() ? std::nullopt : std::optional(eventParams), timeOut);
     }
-    const bool finished = Wait(
-        world, [&] { return analytics ? !analytics->IsSending() : answer.Done(); }, timeOut);
+    // The frame loop hands the reply back.
+    const bool finished = Engine::RunFramesUntil(
+        world, [&] { return analytics ? !analytics->IsSending() : answer.Done(); },
+        std::chrono::seconds(timeOut + 5));
     ServerNetwork::SetDebugLog(false);
     if (analytics && finished) {
         if (analytics->Outcome()->empty())

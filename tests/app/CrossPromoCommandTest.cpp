@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "CrossPromotionServer.h"
 #include "app/CrossPromoCommand.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/art/Png.h"
+#include "support/PngDecoder.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -16,10 +20,20 @@ protected:
     void SetUp() override {
         echo_ = Engine::Debug::SetEchoToStderr(false);
         std::ofstream(folder / "r.png") << "resource bytes";
+        Engine::Art::Bitmap picture(60, 50);
+        for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+            const std::uint8_t teal[4] = {20, 180, 170, 255};
+            std::copy(teal, teal + 4, picture.pixels.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        ASSERT_TRUE(Engine::Art::WritePng(picture, folder / "i.png"));
         std::string error;
         auto catalog = CrossPromotionServer::AdCatalog::Parse(
-            R"({"placement_ratio": {"banner": 0.5},
-                "ads": {"reward": {"ad_id": "rw-9", "resource_file": "r.png"}}})",
+            R"({"placement_ratio": {"banner": 0.5, "interstitial": 1},
+                "ads": {"reward": {"ad_id": "rw-9", "resource_file": "r.png"},
+                        "interstitial": {"ad_id": "in-3", "destination_app_name": "Tile Orchard",
+                                         "landing_destination": "https://example.org/to",
+                                         "skippable_after": 2, "resource_type": "image",
+                                         "resource_file": "i.png"}}})",
             folder.Path(), &error);
         ASSERT_TRUE(catalog) << error;
         server = std::make_unique<CrossPromotionServer::Server>(
@@ -83,6 +97,35 @@ TEST_F(CrossPromoCommandTest, FailuresPrintTheProtocolsTextAndUsageErrorsExitTwo
     EXPECT_EQ(Run({"event", "--url", url, "--param", "no-equals"}), 2);
     EXPECT_EQ(Run({"request", "--url", url, "--type", "video"}), 2);
     EXPECT_EQ(Run({"session"}), 2);
+}
+
+TEST_F(CrossPromoCommandTest, ShowPutsTheHouseAdOnAnOffscreenScreenAndSavesIt) {
+    const std::string url = server->BaseUrl();
+    const std::string shot = (folder / "shown.png").string();
+    ASSERT_EQ(Run({"show", "--type", "interstitial", "--seconds", "1", "--screenshot", shot,
+                   "--url", url, "--key", "k", "--user", "u"}),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(),
+              "showed the interstitial ad \"in-3\" for 1 s; the screen is in " + shot + "\n");
+    const auto png = Engine::ReadFileText(shot);
+    ASSERT_TRUE(png);
+    const Engine::Art::Bitmap screen = TestSupport::DecodePng(*png);
+    int teal = 0;
+    for (std::size_t i = 0; i + 3 < screen.pixels.size(); i += 4) {
+        if (screen.pixels[i] == 20 && screen.pixels[i + 1] == 180 && screen.pixels[i + 2] == 170)
+            ++teal;
+    }
+    // The creative fills the card's picture frame: a good part of the screen.
+    EXPECT_GT(teal, screen.width * screen.height / 10) << teal;
+
+    EXPECT_EQ(Run({"show", "--type", "reward", "--screenshot", shot, "--url", url, "--key", "k",
+                   "--user", "u"}),
+              1);
+    EXPECT_EQ(err.str(),
+              "viredodeza crosspromo: NotSupportResource: The reward ad \"rw-9\" has a resource "
+              "of no known type; the desktop shows pictures only.\n");
+    EXPECT_EQ(Run({"show", "--url", url}), 2);  // where to put the picture is required
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "crosspromotion/BaseRequestData.h"
+#include "platform/RunFramesUntil.h"
 #include "platform/services/DeviceInfo.h"
 
 namespace HouseAdTesting {
@@ -56,14 +56,7 @@ void HouseAdServerTest::StartServer(std::optional<std::string> fixedReply) {
 }
 
 bool HouseAdServerTest::RunUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        world.RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return Engine::RunFramesUntil(world, condition, std::chrono::seconds(10));
 }
 
 CrossPromotionServer::RecordedRequest HouseAdServerTest::OnlyRequest() const {

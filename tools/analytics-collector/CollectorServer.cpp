@@ -64,7 +64,10 @@ struct CollectorServer::Impl {
 };
 
 CollectorServer::CollectorServer(CollectorStore& store, CollectorOptions options)
-    : store_(store), options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+    : store_(store),
+      options_(std::move(options)),
+      impl_(std::make_unique<Impl>()),
+      serving_(impl_->server) {
     httplib::Server& server = impl_->server;
     // A connection that sends nothing holds a worker only this long, and there are enough
     // workers that a handful of idle connections cannot make a valid request wait.
@@ -119,30 +122,11 @@ CollectorServer::~CollectorServer() {
 }
 
 int CollectorServer::Start() {
-    if (thread_.joinable())
-        return port_;
-    if (options_.port == 0) {
-        port_ = impl_->server.bind_to_any_port(options_.host);
-        if (port_ < 0)
-            port_ = 0;
-    } else {
-        port_ = impl_->server.bind_to_port(options_.host, options_.port) ? options_.port : 0;
-    }
-    if (port_ == 0)
-        return 0;
-    thread_ = std::thread([this] { impl_->server.listen_after_bind(); });
-    // A stop before the accept loop runs would be lost; the loop starts within moments.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!impl_->server.is_running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    return port_;
+    return serving_.Start(options_.host, options_.port);
 }
 
 void CollectorServer::Stop() {
-    if (!thread_.joinable())
-        return;
-    impl_->server.stop();
-    thread_.join();
+    serving_.Stop();
 }
 
 std::string NowAsIsoText() {

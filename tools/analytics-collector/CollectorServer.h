@@ -3,9 +3,9 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "CollectorStore.h"
+#include "ServingThread.h"
 
 namespace httplib {
 struct Request;
@@ -43,7 +43,7 @@ public:
     // Binds and starts serving; returns the bound port, or 0 when the port could not be bound.
     int Start();
     void Stop();
-    int Port() const { return port_; }
+    int Port() const { return serving_.Port(); }
 
     int AcceptedCount() const { return accepted_; }
     int RejectedCount() const { return rejected_; }
@@ -58,8 +58,7 @@ private:
     CollectorStore& store_;
     CollectorOptions options_;
     std::unique_ptr<Impl> impl_;
-    std::thread thread_;
-    int port_ = 0;
+    LoopbackHttp::ServingThread serving_;
     std::atomic<int> accepted_{0};
     std::atomic<int> rejected_{0};
     std::atomic<int> concurrent_{0};

@@ -3,7 +3,6 @@
 #include <httplib.h>
 #include <openssl/crypto.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -146,7 +145,10 @@ struct Server::Impl {
 };
 
 Server::Server(AdCatalog catalog, ServerOptions options)
-    : catalog_(std::move(catalog)), options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+    : catalog_(std::move(catalog)),
+      options_(std::move(options)),
+      impl_(std::make_unique<Impl>()),
+      serving_(impl_->server) {
     httplib::Server& server = impl_->server;
     server.Get("/session", [this](const httplib::Request& request, httplib::Response& response) {
         AnswerGet(request, response, [this](const RecordedRequest&, Json& data) {
@@ -222,31 +224,15 @@ std::vector<RecordedRequest> Server::Requests() const {
 }
 
 std::string Server::BaseUrl() const {
-    return "http://" + options_.host + ":" + std::to_string(port_);
+    return "http://" + options_.host + ":" + std::to_string(serving_.Port());
 }
 
 int Server::Start() {
-    if (thread_.joinable())
-        return port_;
-    if (options_.port == 0) {
-        port_ = std::max(0, impl_->server.bind_to_any_port(options_.host));
-    } else {
-        port_ = impl_->server.bind_to_port(options_.host, options_.port) ? options_.port : 0;
-    }
-    if (port_ == 0)
-        return 0;
-    thread_ = std::thread([this] { impl_->server.listen_after_bind(); });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!impl_->server.is_running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    return port_;
+    return serving_.Start(options_.host, options_.port);
 }
 
 void Server::Stop() {
-    if (!thread_.joinable())
-        return;
-    impl_->server.stop();
-    thread_.join();
+    serving_.Stop();
 }
 
 }  // namespace CrossPromotionServer

@@ -4,11 +4,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "AdCatalog.h"
+#include "ServingThread.h"
 
 namespace httplib {
 struct Request;
@@ -53,7 +53,7 @@ public:
     // Binds and serves on its own thread; the bound port, or 0 when it could not bind.
     int Start();
     void Stop();
-    int Port() const { return port_; }
+    int Port() const { return serving_.Port(); }
     std::string BaseUrl() const;
 
     std::vector<RecordedRequest> Requests() const;
@@ -74,8 +74,7 @@ private:
     AdCatalog catalog_;
     ServerOptions options_;
     std::unique_ptr<Impl> impl_;
-    std::thread thread_;
-    int port_ = 0;
+    LoopbackHttp::ServingThread serving_;
     mutable std::mutex mutex_;
     std::vector<RecordedRequest> requests_;
     std::function<void(const std::string&, const std::string&)> onEvent_;

@@ -1,9 +1,10 @@
 #include "ads/combined/CrossPromotionAdvertisementsService.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "ads/combined/CrossPromotionBannerAds.h"
 #include "ads/combined/CrossPromotionFullscreenAds.h"
+#include "crosspromotion/BannerHeightScale.h"
 #include "crosspromotion/CrossPromotionCallbacks.h"
 #include "platform/Screen.h"
 
@@ -90,8 +91,8 @@ bool CrossPromotionAdvertisementsService::IsAdsShowing(AdType adType) const {
 
 Engine::Rect CrossPromotionAdvertisementsService::GetBannerSize() const {
     const float inches = static_cast<float>(Engine::Screen::Width()) / _sdk.ScreenDpi();
-    const float scale = _sdk.IsTablet() ? 1.2f : std::clamp(inches, 2.5f, 3.5f);
-    const float height = _sdk.BannerHeight() * scale;
+    const float height =
+        _sdk.BannerHeight() * CrossPromotion::BannerHeightScale(_sdk.IsTablet(), inches);
     return {0, height - static_cast<float>(Engine::Screen::Height()) / 2, _sdk.BannerWidth(),
             height};
 }

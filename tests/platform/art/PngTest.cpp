@@ -6,6 +6,7 @@
 
 #include "platform/Paths.h"
 #include "platform/art/Png.h"
+#include "platform/art/PngRead.h"
 #include "support/PngDecoder.h"
 #include "support/TempDir.h"
 
@@ -53,6 +54,25 @@ TEST(Png, WritesTheFileOrSaysWhyNot) {
     EXPECT_FALSE(
         Engine::Art::WritePng(Pattern(2, 2), dir.Path() / "no such folder" / "out.png", &error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST(Png, ReadsBackWhatItWritesAndRefusesWhatIsNotAPictureItWillDraw) {
+    const Bitmap original = Pattern(17, 9);
+    std::string error;
+    const auto read = Engine::Art::DecodePng(Engine::Art::EncodePng(original), &error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->width, 17);
+    EXPECT_EQ(read->pixels, original.pixels);
+
+    const std::string whole = Engine::Art::EncodePng(original);
+    const std::string tooWide = Engine::Art::EncodePng(Bitmap(Engine::Art::kMostPngSide + 1, 1));
+    for (const std::string& bytes : {std::string(), std::string("GIF89a not a png"),
+                                     whole.substr(0, whole.size() / 2), tooWide}) {
+        error.clear();
+        EXPECT_FALSE(Engine::Art::DecodePng(bytes, &error)) << bytes.size();
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_NE(error.find("4097 x 1"), std::string::npos) << error;
 }
 
 }  // namespace

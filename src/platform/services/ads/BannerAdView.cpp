@@ -11,7 +11,7 @@
 namespace Engine {
 
 BannerAdView* BannerAdView::Create(World& world, BannerPosition position, Color background,
-                                   float width) {
+                                   float width, const HouseAdContent& content) {
     Object* root = world.CreateObject(kObjectName);
     world.DontDestroyOnLoad(root);
     auto* canvas = root->AddComponent<UI::Canvas>();
@@ -24,11 +24,17 @@ BannerAdView* BannerAdView::Create(World& world, BannerPosition position, Color 
     Object* strip = AdViewParts::AddChild(*root, "Strip", {0.5f, edge}, {0.5f, edge}, {0.5f, edge},
                                           {}, {stripWidth, kHeight});
     AdViewParts::AddPlainImage(*strip, background);
-    Object* content = AdViewParts::AddFill(*strip, "Content", 12);
-    AdViewParts::AddPlainImage(*content, {1.0f, 0.78f, 0.22f, 1}, 20);
-    AdViewParts::AddLabel(*AdViewParts::AddFill(*content, "Label", 8),
-                          "ViredOdeza Adventure: new packs weekly", 40, {0.13f, 0.17f, 0.31f, 1},
-                          true);
+    Object* plate = AdViewParts::AddFill(*strip, "Content", 12);
+    if (content.pictureSprite.empty()) {
+        AdViewParts::AddPlainImage(*plate, {1.0f, 0.78f, 0.22f, 1}, 20);
+        AdViewParts::AddLabel(*AdViewParts::AddFill(*plate, "Label", 8), content.bannerLine, 40,
+                              {0.13f, 0.17f, 0.31f, 1}, true);
+    } else {
+        auto* picture = plate->AddComponent<UI::Image>();
+        picture->SetSprite(content.pictureSprite);
+        picture->SetPreserveAspect(true);
+        picture->SetRaycastTarget(false);
+    }
     return root->AddComponent<BannerAdView>();
 }
 

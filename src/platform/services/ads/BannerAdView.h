@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/services/ads/HouseAdContent.h"
 #include "platform/services/ads/IAdMediationService.h"
 
 namespace Engine {
@@ -8,7 +9,7 @@ namespace Engine {
 class World;
 
 // The desktop's banner: a strip along the bottom (or top) edge of the window carrying our own
-// ad, above the game and below full-screen ads.
+// ad (a line of text, or a creative's picture), above the game and below full-screen ads.
 class BannerAdView : public Component {
 public:
     static constexpr const char* kObjectName = "BannerAd";
@@ -18,7 +19,7 @@ public:
     // Builds the strip on a new object that survives scene loads. `width` is in screen pixels;
     // the strip never grows beyond the window.
     static BannerAdView* Create(World& world, BannerPosition position, Color background,
-                                float width);
+                                float width, const HouseAdContent& content = {});
 };
 
 }  // namespace Engine

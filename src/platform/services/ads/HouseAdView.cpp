@@ -58,9 +58,21 @@ void AddBricks(Object& card) {
     }
 }
 
+// A creative's picture between the headline and the body (or the button, with no body), whole
+// and at its own proportions.
+void AddPicture(Object& card, const std::string& sprite, bool belowBody) {
+    constexpr float top = 330;  // below a headline of two lines
+    const float bottom = belowBody ? 340 : 170;
+    Object* frame = AddChild(card, "Picture", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2},
+                             {-80, -(top + bottom)});
+    AddSprite(*frame, sprite);
+    frame->GetComponent<UI::Image>()->SetPreserveAspect(true);
+}
+
 }  // namespace
 
-HouseAdView* HouseAdView::Create(World& world, FullscreenAdKind kind) {
+HouseAdView* HouseAdView::Create(World& world, FullscreenAdKind kind,
+                                 const HouseAdContent& content) {
     Object* root = world.CreateObject(kObjectName);
     world.DontDestroyOnLoad(root);
     auto* canvas = root->AddComponent<UI::Canvas>();
@@ -69,11 +81,11 @@ HouseAdView* HouseAdView::Create(World& world, FullscreenAdKind kind) {
     // The backdrop takes every pointer event, so the game underneath cannot be played.
     AddPlainImage(*root, kBackdrop);
     auto* view = root->AddComponent<HouseAdView>();
-    view->Build(kind);
+    view->Build(kind, content);
     return view;
 }
 
-void HouseAdView::Build(FullscreenAdKind kind) {
+void HouseAdView::Build(FullscreenAdKind kind, const HouseAdContent& content) {
     Object& root = *GetObject();
     Object* card =
         AddChild(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {900, 1180});
@@ -82,10 +94,15 @@ void HouseAdView::Build(FullscreenAdKind kind) {
     AddPlainImage(*badge, kAccent, 12);
     AddLabel(*AddFill(*badge, "Label"), "AD", 36, kCard, true);
     AddLabel(*AddChild(*card, "Headline", {0, 1}, {1, 1}, {0.5f, 1}, {0, -130}, {-80, 110}),
-             "ViredOdeza Adventure", 72, kInk, true);
-    AddBricks(*card);
-    AddLabel(*AddChild(*card, "Body", {0, 0}, {1, 0}, {0.5f, 0}, {0, 170}, {-120, 160}),
-             "Hand-made levels and a new pack every week.", 44, kSoftInk);
+             content.headline, 72, kInk, true);
+    if (content.pictureSprite.empty())
+        AddBricks(*card);
+    else
+        AddPicture(*card, content.pictureSprite, !content.body.empty());
+    if (!content.body.empty()) {
+        AddLabel(*AddChild(*card, "Body", {0, 0}, {1, 0}, {0.5f, 0}, {0, 170}, {-120, 160}),
+                 content.body, 44, kSoftInk);
+    }
     Object* play = AddChild(*card, "Play", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 100});
     AddPlainImage(*play, kAccent, 50)->SetRaycastTarget(false);
     AddLabel(*AddFill(*play, "Label"), "PLAY NOW", 44, kCard, true);

@@ -3,6 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/services/ads/HouseAdContent.h"
 #include "platform/services/ads/IAdMediationService.h"
 
 namespace Engine {
@@ -12,10 +13,10 @@ namespace UI {
 class Text;
 }
 
-// The desktop's full-screen house advertisement (our own ad for the adventure mode), drawn over
-// everything: the whole seconds left in a corner and, once the ad has run its length, the
-// "adCloseButton" in their place. Escape closes it at any time; an ad closed before its end
-// earns nothing.
+// The desktop's full-screen house advertisement (our own ad for the adventure mode, or a
+// creative of the house-ad server), drawn over everything: the whole seconds left in a corner and,
+// once the ad has run its length, the "adCloseButton" in their place. Escape closes it at any time;
+// an ad closed before its end earns nothing.
 class HouseAdView : public Component {
 public:
     static constexpr const char* kObjectName = "HouseAd";
@@ -23,7 +24,8 @@ public:
     static constexpr int kSortingOrder = 32000;
 
     // Builds the view on a new object that survives scene loads, counting down nothing yet.
-    static HouseAdView* Create(World& world, FullscreenAdKind kind);
+    static HouseAdView* Create(World& world, FullscreenAdKind kind,
+                               const HouseAdContent& content = {});
 
     // Shows the seconds left, rounded up; at 0 the countdown gives way to the close button.
     void SetRemainingSeconds(double seconds);
@@ -39,7 +41,7 @@ protected:
     void Update() override;
 
 private:
-    void Build(FullscreenAdKind kind);
+    void Build(FullscreenAdKind kind, const HouseAdContent& content);
 
     Object* countdown_ = nullptr;
     UI::Text* countdownText_ = nullptr;
