@@ -46,11 +46,14 @@ const char* ModeName(GameMode mode) {
 
 // The keys the game answers: the tray's slots on the number row and the keypad, the arrows that
 // move a held figure, the keys that drop it or put it back (and close a house ad), the main
-// scene's developer keys. Any other name would be pressed into nothing.
+// scene's developer keys, the editor's brush keys (the digits and "-") and Tab. Any other name
+// would be pressed into nothing.
 const std::vector<std::string>& KnownKeys() {
     static const std::vector<std::string> keys{
-        "1",     "2",  "3",    "Keypad 1", "Keypad 2", "Keypad 3",     "Left", "Right",
-        "Up",    "Down", "Return", "Space", "Keypad Enter", "Escape", "Q",    "A"};
+        "0",     "1",      "2",     "3",        "4",        "5",            "6",
+        "7",     "8",      "9",     "-",        "Keypad 1", "Keypad 2",     "Keypad 3",
+        "Left",  "Right",  "Up",    "Down",     "Return",   "Space",        "Keypad Enter",
+        "Escape", "Tab",   "Q",     "A"};
     return keys;
 }
 
