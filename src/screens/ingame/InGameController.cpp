@@ -48,7 +48,8 @@ void InGameController::StartScene() {
     gameClearHandler_ = currentGameController_->GameClear.Add([this] { OnGameClear(); });
 
     isRewardedAdShown = false;
-    modeFlow_->ShowModeParts();
+    if (modeFlow_)
+        modeFlow_->ShowModeParts();
 
     // Cleared before the game controller's own start, which reads it.
     UserProgress::SetIsFirstUser(false);
