@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "spawning/FigureSpawner.h"
-#include "spawning/LogicLevel.h"
 #include "core/board/PlacementTests.h"
 #include "core/reference/LiteralPlacementTests.h"
 #include "core/reference/RandomBoards.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "spawning/FigureSpawner.h"
+#include "spawning/LogicLevel.h"
 
 namespace {
 

@@ -59,7 +59,8 @@ public:
         finished.SetTutorialLevel(-1);
         finished.SetGameTryCount(1);
         finished.SetIsGameOver(true);
-        Engine::PlayerPrefs::SetString(UserProgress::kClassicGameId, Engine::ToJsonText(finished.ToJson()));
+        Engine::PlayerPrefs::SetString(UserProgress::kClassicGameId,
+                                       Engine::ToJsonText(finished.ToJson()));
 
         world_ = std::make_unique<Engine::World>(Engine::Clock::Source::Virtual, 10);
         Engine::Object* canvas = world_->CreateObject("Canvas");
@@ -107,14 +108,17 @@ public:
 private:
     void SetUpNextDrop() {
         world_->RunFrame();  // what the last drop destroyed goes
-        for (FigureController* figure : game_->figureControllers) figure->ClearAllBrick();
+        for (FigureController* figure : game_->figureControllers)
+            figure->ClearAllBrick();
         for (auto& column : game_->field) {
             for (NumberedBrick*& brick : column) {
-                if (brick) brick->Destroy();
+                if (brick)
+                    brick->Destroy();
                 brick = nullptr;
             }
         }
-        for (int x = 4; x < 8; ++x) game_->SpawnBrick({x, 0}, 2);
+        for (int x = 4; x < 8; ++x)
+            game_->SpawnBrick({x, 0}, 2);
         game_->SetTray({kLineFigure, -1, -1}, {0, 0, 0});
         SpawnFigure(*game_->figureControllers[0], game_->brickTemplate, kLineFigure, 0, 5);
     }
@@ -138,16 +142,21 @@ void AcceptedDrop(benchmark::State& state, bool persist) {
         state.PauseTiming();
         bench.SetUpDrop(snapshots);
         state.ResumeTiming();
-        if (bench.Finger().Release() != BotFinger::Result::Accepted) state.SkipWithError("the drop was refused");
+        if (bench.Finger().Release() != BotFinger::Result::Accepted)
+            state.SkipWithError("the drop was refused");
     }
     const std::string stored = Engine::PlayerPrefs::GetString(UserProgress::kClassicGameId);
     state.counters["record_bytes"] = static_cast<double>(stored.size());
 }
 
-void BM_AcceptedDrop_Save(benchmark::State& state) { AcceptedDrop(state, true); }
+void BM_AcceptedDrop_Save(benchmark::State& state) {
+    AcceptedDrop(state, true);
+}
 BENCHMARK(BM_AcceptedDrop_Save)->Arg(0)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-void BM_AcceptedDrop_NoSave(benchmark::State& state) { AcceptedDrop(state, false); }
+void BM_AcceptedDrop_NoSave(benchmark::State& state) {
+    AcceptedDrop(state, false);
+}
 BENCHMARK(BM_AcceptedDrop_NoSave)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 double SecondsOf(const std::function<void()>& work) {

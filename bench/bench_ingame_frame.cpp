@@ -54,8 +54,9 @@ void InGameDragFrame(benchmark::State& state) {
     long frame = 0;
     for (auto _ : state) {
         const float phase = static_cast<float>(frame++) * 0.05f;
-        input->QueuePointerMove(Engine::UI::EventSystem::kMousePointer,
-                                board + Engine::Vec2{std::sin(phase) * reach, std::cos(phase * 0.7f) * reach});
+        input->QueuePointerMove(
+            Engine::UI::EventSystem::kMousePointer,
+            board + Engine::Vec2{std::sin(phase) * reach, std::cos(phase * 0.7f) * reach});
         world.RunFrame();
     }
     // Still held at the end: every frame measured was a frame of the drag.

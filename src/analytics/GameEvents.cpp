@@ -19,7 +19,9 @@ void LogWithDefaults(const std::string& eventName, std::initializer_list<EventPa
     LogEventController::LogEventToQuillo(eventName, params);
 }
 
-void LogWithoutParams(const char* eventName) { LogEventController::LogEventToQuillo(eventName, {}); }
+void LogWithoutParams(const char* eventName) {
+    LogEventController::LogEventToQuillo(eventName, {});
+}
 
 void LogTutorial(const std::string& eventName) {
     LogWithDefaults(eventName);
@@ -70,14 +72,19 @@ void LogRewardPopupOpen(int highScore, int score, int reviveCount) {
 }
 
 void LogRewardClick(int highScore, int score, int reviveCount) {
-    LogWithDefaults(T::NAME_EVENT_GAME_CLICK_REWARD, {{T::NAME_PARAM_HIGHSCORE, highScore},
-                                                      {T::NAME_PARAM_SCORE, score},
-                                                      {T::NAME_PARAM_COUNT_SEQUENCE, reviveCount + 1}});
+    LogWithDefaults(T::NAME_EVENT_GAME_CLICK_REWARD,
+                    {{T::NAME_PARAM_HIGHSCORE, highScore},
+                     {T::NAME_PARAM_SCORE, score},
+                     {T::NAME_PARAM_COUNT_SEQUENCE, reviveCount + 1}});
 }
 
-void LogRewardCall() { LogWithoutParams(T::NAME_EVENT_AD_CALL_REWARD); }
+void LogRewardCall() {
+    LogWithoutParams(T::NAME_EVENT_AD_CALL_REWARD);
+}
 
-void LogInterstitialCall() { LogWithoutParams(T::NAME_EVENT_AD_CALL_INTERSTITIAL); }
+void LogInterstitialCall() {
+    LogWithoutParams(T::NAME_EVENT_AD_CALL_INTERSTITIAL);
+}
 
 void LogRewardComplete(int highScore, int score, int playTime) {
     LogWithDefaults(T::NAME_EVENT_AD_COMPLETE_REWARD, {{T::NAME_PARAM_HIGHSCORE, highScore},
@@ -94,7 +101,8 @@ void LogInterstitialComplete(int highScore, int score, int playTime) {
 }
 
 void LogScoreMilestone(int scoreBracket) {
-    if (scoreBracket < 0) return;
+    if (scoreBracket < 0)
+        return;
     LogEventController::LogEventToAttribution(std::string(T::PREFIX_EVENT_SCORE) + " " +
                                               std::to_string(scoreBracket));
 }
@@ -129,7 +137,9 @@ void LogAdventureRewardClick(const std::string& pack, int level, float remain, i
                      {T::NAME_PARAM_COUNT_SEQUENCE, reviveCount + 1}});
 }
 
-void LogAdventureRewardCall() { LogWithoutParams(T::NAME_EVENT_AD_ADVENTURE_CALL_REWARD); }
+void LogAdventureRewardCall() {
+    LogWithoutParams(T::NAME_EVENT_AD_ADVENTURE_CALL_REWARD);
+}
 
 void LogAdventureRewardComplete(float remainRate, int level, int playTime) {
     LogWithDefaults(T::NAME_EVENT_AD_ADVENTURE_COMPLETE_REWARD,
@@ -147,14 +157,24 @@ void LogAdventureInterstitialComplete(int playTime) {
                     {{T::NAME_PARAM_TIME_PLAY, playTime}});
 }
 
-void LogPlaytime() { LogWithoutParams(T::NAME_EVENT_TIME_PLAY); }
+void LogPlaytime() {
+    LogWithoutParams(T::NAME_EVENT_TIME_PLAY);
+}
 
-std::string TutorialStartEventName(int step) { return "TUTORIAL_" + std::to_string(step) + "_START"; }
+std::string TutorialStartEventName(int step) {
+    return "TUTORIAL_" + std::to_string(step) + "_START";
+}
 
-std::string TutorialEndEventName(int step) { return "TUTORIAL_" + std::to_string(step) + "_END"; }
+std::string TutorialEndEventName(int step) {
+    return "TUTORIAL_" + std::to_string(step) + "_END";
+}
 
-void LogTutorialStart(int step) { LogTutorial(TutorialStartEventName(step)); }
+void LogTutorialStart(int step) {
+    LogTutorial(TutorialStartEventName(step));
+}
 
-void LogTutorialEnd(int step) { LogTutorial(TutorialEndEventName(step)); }
+void LogTutorialEnd(int step) {
+    LogTutorial(TutorialEndEventName(step));
+}
 
 }  // namespace GameEvents

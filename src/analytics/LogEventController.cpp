@@ -67,8 +67,10 @@ Engine::Json LogEventController::Call::ToJson() const {
         return json;
     }
     Engine::Json list = Engine::Json::array();
-    for (const auto& param : params) list.push_back(param.ToJson());
-    for (const auto& param : serviceParams) list.push_back(ParamJson(param));
+    for (const auto& param : params)
+        list.push_back(param.ToJson());
+    for (const auto& param : serviceParams)
+        list.push_back(ParamJson(param));
     json["params"] = std::move(list);
     return json;
 }
@@ -108,7 +110,8 @@ Engine::Routine LogEventController::InitAnalyticsManager() {
         Quillo::Manager::Get<Quillo::Analytics::IQuilloAnalyticsManager>();
     State().analyticsManager = manager;
     if (!manager) {
-        Engine::Debug::LogError("System: No analytics server client is registered; its events are dropped.");
+        Engine::Debug::LogError(
+            "System: No analytics server client is registered; its events are dropped.");
         co_return;
     }
     auto loaded = std::make_shared<bool>(false);
@@ -138,21 +141,26 @@ void LogEventController::InitAnalyticsService() {
 void LogEventController::LogEventToQuillo(const std::string& eventName,
                                           const Quillo::Analytics::EventParams& eventParams) {
     State().callObserved.Invoke(Call{Sink::Quillo, eventName, eventParams, {}});
-    if (auto* manager = State().analyticsManager) manager->LogEvent(eventName, &eventParams);
+    if (auto* manager = State().analyticsManager)
+        manager->LogEvent(eventName, &eventParams);
 }
 
 void LogEventController::LogEventToAnalyticsService(
     const std::string& eventName, const std::vector<Engine::AnalyticsParameter>& parameters) {
     State().callObserved.Invoke(Call{Sink::AnalyticsService, eventName, {}, parameters});
-    if (auto* service = State().analyticsService.get()) service->LogEvent(eventName, parameters);
+    if (auto* service = State().analyticsService.get())
+        service->LogEvent(eventName, parameters);
 }
 
 void LogEventController::LogEventToAttribution(const std::string& eventName) {
     State().callObserved.Invoke(Call{Sink::Attribution, eventName, {}, {}});
-    if (eventName.empty()) return;
+    if (eventName.empty())
+        return;
     const std::string token = CommonText::GetAttributionTokenFrom(eventName);
-    if (token.empty()) return;
-    if (auto* service = State().attributionService.get()) service->TrackEvent({token});
+    if (token.empty())
+        return;
+    if (auto* service = State().attributionService.get())
+        service->TrackEvent({token});
 }
 
 Quillo::Analytics::EventParams LogEventController::GetDefaultParams() {

@@ -18,7 +18,8 @@ namespace {
 
 // A subcommand parses its own arguments (given the shared options as parsed so far) and returns
 // the exit code.
-using Runner = std::function<int(const std::vector<std::string>& arguments, ProgramOptions options)>;
+using Runner =
+    std::function<int(const std::vector<std::string>& arguments, ProgramOptions options)>;
 
 struct Subcommand {
     std::string name;
@@ -72,7 +73,8 @@ int RunCommandLine(int argc, char** argv) {
     // Each subcommand applies the shared options itself, after its own parse: a read-only one
     // must not create the data folder they name.
     for (std::size_t i = 0; i < subcommands.size(); ++i) {
-        if (!parsers[i]->parsed()) continue;
+        if (!parsers[i]->parsed())
+            continue;
         return subcommands[i].run(parsers[i]->remaining(), options);
     }
     return RunPlayCommand({}, options);  // no subcommand: play

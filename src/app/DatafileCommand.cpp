@@ -42,7 +42,8 @@ int RunDatafileCommand(const std::vector<std::string>& arguments) {
         cli.add_subcommand("validate", "check every pack and level file of an asset folder");
     validate->add_option("DIR", folder, "the asset folder holding \"Map Files\"")->required();
 
-    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
+        return *exit;
 
     if (encrypt->parsed())
         return Tool::Encrypt(input, output, KindFrom(type), std::cout, std::cerr);

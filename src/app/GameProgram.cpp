@@ -7,7 +7,6 @@
 #include "app/Scenes.h"
 #include "app/StoreRecoveryNotice.h"
 #include "app/boot/PersistentCarrier.h"
-#include "playkit/Timer.h"
 #include "framework/CoroutineManager.h"
 #include "persistence/RemoteConfigController.h"
 #include "persistence/UserProgress.h"
@@ -134,7 +133,8 @@ bool GameProgram::StartScene(const std::string& scene, GameMode mode, std::strin
     WaitForAdNetwork();
     GameConfig::SetCurrentGameMode(mode);
     world_->LoadSceneImmediate(scene);
-    if (const auto& recovery = Engine::PlayerPrefs::LastRecovery()) ShowStoreRecoveryNotice(*recovery);
+    if (const auto& recovery = Engine::PlayerPrefs::LastRecovery())
+        ShowStoreRecoveryNotice(*recovery);
     started_ = true;
     return true;
 }

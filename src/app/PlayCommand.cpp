@@ -141,8 +141,7 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
         return 1;
     }
     const bool cheats = cheatPanel || CheatsBuiltIn();
-    return headless ? RunHeadless(first, run, window, cheats)
-                    : RunInWindow(first, window, cheats);
+    return headless ? RunHeadless(first, run, window, cheats) : RunInWindow(first, window, cheats);
 }
 
 }  // namespace

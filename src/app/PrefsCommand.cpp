@@ -36,7 +36,8 @@ int RunPrefsCommand(const std::vector<std::string>& arguments, ProgramOptions op
     set->add_option("VALUE", value)->required();
     CLI::App* remove = cli.add_subcommand("delete", "remove a key");
     remove->add_option("KEY", key)->required();
-    CLI::App* exportAll = cli.add_subcommand("export", "print one JSON object of every key and value");
+    CLI::App* exportAll =
+        cli.add_subcommand("export", "print one JSON object of every key and value");
 
     if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
         return *exit;
@@ -56,10 +57,12 @@ int RunPrefsCommand(const std::vector<std::string>& arguments, ProgramOptions op
         return kProblem;
     }
     Engine::PrefsStore store(file);
-    if (!store.Ok()) return Report(store);
+    if (!store.Ok())
+        return Report(store);
 
     if (list->parsed()) {
-        for (const auto& [name, text] : store.All()) std::cout << name << '\n';
+        for (const auto& [name, text] : store.All())
+            std::cout << name << '\n';
         return kDone;
     }
     if (get->parsed()) {
@@ -71,11 +74,14 @@ int RunPrefsCommand(const std::vector<std::string>& arguments, ProgramOptions op
         std::cout << *stored << '\n';
         return kDone;
     }
-    if (set->parsed()) return store.Set(key, value) ? kDone : Report(store);
-    if (remove->parsed()) return store.Delete(key) ? kDone : Report(store);
+    if (set->parsed())
+        return store.Set(key, value) ? kDone : Report(store);
+    if (remove->parsed())
+        return store.Delete(key) ? kDone : Report(store);
     if (exportAll->parsed()) {
         Engine::Json all = Engine::Json::object();
-        for (const auto& [name, text] : store.All()) all[name] = text;
+        for (const auto& [name, text] : store.All())
+            all[name] = text;
         std::cout << Engine::ToJsonText(all, Engine::JsonStyle::Pretty) << '\n';
         return kDone;
     }

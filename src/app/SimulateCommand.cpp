@@ -40,14 +40,17 @@ public:
     ScratchFolder() {
         std::error_code error;
         const std::filesystem::path memory = "/dev/shm";
-        const std::filesystem::path base =
-            std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::is_directory(memory, error)
+                                               ? memory
+                                               : std::filesystem::temp_directory_path();
         std::string pattern = (base / "viredodeza-simulate-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
+        if (mkdtemp(pattern.data()))
+            path_ = pattern;
     }
     ~ScratchFolder() {
         std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -110,14 +113,17 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
     cli.add_flag("--json", json, "print one JSON object");
     cli.add_flag("--no-save", noSave, "never write the game to the preference store");
     cli.add_flag("--log", log, "show the game's debug log on standard error while it plays");
-    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments)) return *exit;
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
+        return *exit;
     simulation.persist = !noSave;
-    if (!options.seed) options.seed = std::random_device{}();
+    if (!options.seed)
+        options.seed = std::random_device{}();
     simulation.botSeed = *options.seed;
 
     ScratchFolder scratch;
     if (options.dataDir.empty()) {
-        if (scratch.Path().empty()) return Problem("cannot make a folder for the games");
+        if (scratch.Path().empty())
+            return Problem("cannot make a folder for the games");
         options.dataDir = scratch.Path().string();
     }
     options.Apply();
@@ -125,9 +131,11 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
     std::string error;
     if (!options.FindAssets(error))
         return Problem(error);
-    if (!GameConfig::LoadShipped(&error)) return Problem(error);
+    if (!GameConfig::LoadShipped(&error))
+        return Problem(error);
     if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData())) {
-        return Problem("cannot open the preference store in " + Engine::Paths::PersistentData().string());
+        return Problem("cannot open the preference store in " +
+                       Engine::Paths::PersistentData().string());
     }
 
     Classic::SimulationResult result;
@@ -150,9 +158,11 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
     }
     Engine::Audio::SetCurrent(nullptr);
     Engine::PlayerPrefs::Close();
-    if (!ran) return Problem(error);
+    if (!ran)
+        return Problem(error);
 
-    const Classic::SimulationSummary summary = Classic::Summarize(result, simulation, *options.seed);
+    const Classic::SimulationSummary summary =
+        Classic::Summarize(result, simulation, *options.seed);
     if (json) {
         std::cout << Engine::ToJsonText(Classic::ToJson(summary)) << '\n';
     } else {

@@ -112,8 +112,8 @@ void BlockPuzzleController::OnDestroy() {
 void BlockPuzzleController::StartPlayTimer() {
     // The timer outlives nothing: OnDestroy removes it, so `this` is alive whenever it ticks.
     Timer::CreateNewTimer(
-        CommonText::NAME_TIMER_PLAYTIME, 1, [this] { State().SetPlayTime(ClassicScoring::Add(State().PlayTime(), 1)); },
-        -1);
+        CommonText::NAME_TIMER_PLAYTIME, 1,
+        [this] { State().SetPlayTime(ClassicScoring::Add(State().PlayTime(), 1)); }, -1);
 }
 
 void BlockPuzzleController::ShowGameStart() {

@@ -83,7 +83,7 @@ public:
     Engine::Vec2 BoardCenter() const { return boardCenter_; }    // taken at game start
     Engine::Vec2 DropPosition() const { return dropPosition_; }  // of the last dropped figure
     void SetDropPosition(Engine::Vec2 position) { dropPosition_ = position; }
-    int CalculatedScore() const { return calculatedScore_; }     // points of the current move
+    int CalculatedScore() const { return calculatedScore_; }  // points of the current move
     const IPlacementTests& PlacementTests() const { return placementTests_; }
     // The tray record for figures laid in the slots by other means than a deal (a stored game,
     // a lesson, a test): what the game believes each slot holds.
@@ -136,7 +136,9 @@ protected:
     // which colour it fell, pushes a snapshot, moves its bricks onto the board (one point
     // each), maybe earns a coin, plays the drop and empties the slot.
     void DropFigure(FigureController& figure, int slot, const std::vector<Vector2Int>& cells);
-    void AddCalculatedScore(int points) { calculatedScore_ = ClassicScoring::Add(calculatedScore_, points); }
+    void AddCalculatedScore(int points) {
+        calculatedScore_ = ClassicScoring::Add(calculatedScore_, points);
+    }
     // Where the next score toast shows (a drop's position, or wherever a toast is wanted).
     // Removes the bricks of `cells` (each first shown to `onBrick`) and flashes the lines.
     void RemoveLines(const std::vector<CompleteLine>& lines, const std::vector<Vector2Int>& cells,

@@ -41,6 +41,7 @@ class BlockPuzzleController;
 // What every block-puzzle game is made of, for a controller already on `root`: the field
 // animation, the board with its block-sequence animator, the tray of three slots, the layers of
 // flashes and toasts, and the templates of its bricks and effects.
-void BuildBlockPuzzle(Engine::Object& root, BlockPuzzleController& controller, ClassicEffects effects);
+void BuildBlockPuzzle(Engine::Object& root, BlockPuzzleController& controller,
+                      ClassicEffects effects);
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

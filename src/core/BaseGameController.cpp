@@ -42,30 +42,38 @@ Engine::Vec2 BaseGameController::GetBrickPosition(Vector2Int cell) const {
 
 Engine::Vec2 BaseGameController::BrickPositionFor(Vector2Int cell, Engine::Vec2 brickSize) const {
     const Engine::Vec2 pivot = brickTemplate.pivot;
-    return {cell.x * brickSize.x + brickSize.x * pivot.x, cell.y * brickSize.y + brickSize.y * pivot.y};
+    return {cell.x * brickSize.x + brickSize.x * pivot.x,
+            cell.y * brickSize.y + brickSize.y * pivot.y};
 }
 
 BaseGameController::WorldField BaseGameController::GetWorldField() const {
     const Engine::UI::RectLayout layout = Engine::UI::LayoutOf(*fieldTransform);
     const Engine::Rect& local = layout.local;
     const Engine::Vec2 corner = layout.ToCanvas({local.x, local.y});
-    const Engine::Vec2 span = layout.ToCanvas({local.x + local.width, local.y + local.height}) - corner;
-    return {corner, {span.x / static_cast<float>(bricksCount.x), span.y / static_cast<float>(bricksCount.y)}};
+    const Engine::Vec2 span =
+        layout.ToCanvas({local.x + local.width, local.y + local.height}) - corner;
+    return {
+        corner,
+        {span.x / static_cast<float>(bricksCount.x), span.y / static_cast<float>(bricksCount.y)}};
 }
 
-Vector2Int BaseGameController::CoordsIn(const WorldField& board, Engine::Vec2 worldPosition, Engine::Vec2 pivot) {
+Vector2Int BaseGameController::CoordsIn(const WorldField& board, Engine::Vec2 worldPosition,
+                                        Engine::Vec2 pivot) {
     const Engine::Vec2 corner = board.corner;
     const Engine::Vec2 size = board.cellSize;
     return RoundHalfToEven(Engine::Vec2{(worldPosition.x - corner.x - pivot.x * size.x) / size.x,
                                         (worldPosition.y - corner.y - pivot.y * size.y) / size.y});
 }
 
-Engine::Vec2 BaseGameController::GetWorldBrickSize() const { return GetWorldField().cellSize; }
+Engine::Vec2 BaseGameController::GetWorldBrickSize() const {
+    return GetWorldField().cellSize;
+}
 
 Engine::Vec2 BaseGameController::GetWorldBrickPosition(Vector2Int cell) const {
     const WorldField board = GetWorldField();
     const Engine::Vec2 pivot = brickTemplate.pivot;
-    return board.corner + Engine::Vec2{(cell.x + pivot.x) * board.cellSize.x, (cell.y + pivot.y) * board.cellSize.y};
+    return board.corner + Engine::Vec2{(cell.x + pivot.x) * board.cellSize.x,
+                                       (cell.y + pivot.y) * board.cellSize.y};
 }
 
 Vector2Int BaseGameController::BrickPositionToCoords(Engine::Vec2 worldPosition,
@@ -104,7 +112,8 @@ bool BaseGameController::TryGetCoords(const std::vector<Brick*>& bricks,
         corner = {std::min(corner.x, positions.back().x), std::min(corner.y, positions.back().y)};
     }
     const WorldField board = GetWorldField();
-    const Vector2Int cornerCell = CoordsIn(board, corner, bricks.front()->GetObject()->Rect().pivot);
+    const Vector2Int cornerCell =
+        CoordsIn(board, corner, bricks.front()->GetObject()->Rect().pivot);
     const Engine::Vec2 size = board.cellSize;
     for (std::size_t k = 0; k < bricks.size(); ++k) {
         const Vector2Int cell =

@@ -1,3 +1,5 @@
 #include "persistence/CommonText.h"
 
-std::string CommonText::GetAttributionTokenFrom(std::string_view /*eventName*/) { return {}; }
+std::string CommonText::GetAttributionTokenFrom(std::string_view /*eventName*/) {
+    return {};
+}

@@ -49,9 +49,12 @@ struct CommonText {
     static constexpr const char* NAME_EVENT_GAME_PACK_COMPLETE = "PACK_COMPLETE";
     static constexpr const char* NAME_EVENT_AD_ADVENTURE_CLICK_REWARD = "REWARD_CLICK_ADVENTURE";
     static constexpr const char* NAME_EVENT_AD_ADVENTURE_CALL_REWARD = "REWARD_CALL_ADVENTURE";
-    static constexpr const char* NAME_EVENT_AD_ADVENTURE_COMPLETE_REWARD = "REWARD_COMPLETE_ADVENTURE";
-    static constexpr const char* NAME_EVENT_AD_ADVENTURE_CALL_INTERSTITIAL = "INTERSTITIAL_CALL_ADVENTURE";
-    static constexpr const char* NAME_EVENT_AD_ADVENTURE_COMPLETE_INTERSTITIAL = "INTERSTITIAL_COMPLETE_ADVENTURE";
+    static constexpr const char* NAME_EVENT_AD_ADVENTURE_COMPLETE_REWARD =
+        "REWARD_COMPLETE_ADVENTURE";
+    static constexpr const char* NAME_EVENT_AD_ADVENTURE_CALL_INTERSTITIAL =
+        "INTERSTITIAL_CALL_ADVENTURE";
+    static constexpr const char* NAME_EVENT_AD_ADVENTURE_COMPLETE_INTERSTITIAL =
+        "INTERSTITIAL_COMPLETE_ADVENTURE";
     static constexpr const char* NAME_PARAM_DAY_CONNECTED = "connected_days";
     static constexpr const char* NAME_PARAM_WAVE = "wave";
     static constexpr const char* NAME_PARAM_HIGHSCORE = "highscore";
@@ -74,9 +77,11 @@ struct CommonText {
     static constexpr const char* NAME_TIMER_PLAY = "Play";
     static constexpr const char* NAME_TIMER_LOAD = "Load";
     static constexpr const char* NAME_DEFAULT_THRESHOLD_ACTIVE_REWARD = "Threshold_Active_Reward";
-    static constexpr const char* NAME_DEFAULT_THRESHOLD_ACTIVE_INTERSTITIAL = "Threshold_Active_Interstitial";
+    static constexpr const char* NAME_DEFAULT_THRESHOLD_ACTIVE_INTERSTITIAL =
+        "Threshold_Active_Interstitial";
     static constexpr const char* NAME_DEFAULT_COUNT_AVAILABLE_REVIVE = "Count_Available_Revive";
-    static constexpr const char* NAME_DEFAULT_INTERVAL_AVAILABLE_INTERSTITIAL = "Interval_Available_Interstitial";
+    static constexpr const char* NAME_DEFAULT_INTERVAL_AVAILABLE_INTERSTITIAL =
+        "Interval_Available_Interstitial";
     static constexpr const char* NAME_DEFAULT_THRESHOLD_RATE_SCORE_D = "Threshold_Rate_Score_D";
     static constexpr const char* NAME_DEFAULT_THRESHOLD_RATE_SCORE_C = "Threshold_Rate_Score_C";
     static constexpr const char* NAME_DEFAULT_THRESHOLD_RATE_WAVE_D = "Threshold_Rate_Wave_D";
@@ -87,11 +92,16 @@ struct CommonText {
     static constexpr const char* NAME_DEFAULT_THRESHOLD_WAVE_C = "Threshold_Wave_C";
     static constexpr const char* NAME_DEFAULT_RATE_CONTINUOUS_C = "Rate_Continuous_C";
     static constexpr const char* NAME_DEFAULT_MAX_COUNT_HIGH_SCORE_TRY = "Max_Count_High_Score_Try";
-    static constexpr const char* NAME_DEFAULT_C_LEVEL_SCORE_RATE_OFFSET_STEP = "Step_Offset_Score_Rate_C";
-    static constexpr const char* NAME_DEFAULT_D_LEVEL_SCORE_RATE_OFFSET_STEP = "Step_Offset_Score_Rate_D";
-    static constexpr const char* NAME_DEFAULT_ADVENTURE_COUNT_AVAILABLE_REVIVE = "Count_Available_Revive_Adventure";
-    static constexpr const char* NAME_DEFAULT_ADVENTURE_THRESHOLD_RATE_QUEST_AVAILABLE_REVIVE = "Threshold_Rate_Quest_Available_Revive";
-    static constexpr const char* NAME_DEFAULT_ADVENTURE_THRESHOLD_LEVEL_AVAILABLE_REVIVE = "Threshold_Level_Available_Revive";
+    static constexpr const char* NAME_DEFAULT_C_LEVEL_SCORE_RATE_OFFSET_STEP =
+        "Step_Offset_Score_Rate_C";
+    static constexpr const char* NAME_DEFAULT_D_LEVEL_SCORE_RATE_OFFSET_STEP =
+        "Step_Offset_Score_Rate_D";
+    static constexpr const char* NAME_DEFAULT_ADVENTURE_COUNT_AVAILABLE_REVIVE =
+        "Count_Available_Revive_Adventure";
+    static constexpr const char* NAME_DEFAULT_ADVENTURE_THRESHOLD_RATE_QUEST_AVAILABLE_REVIVE =
+        "Threshold_Rate_Quest_Available_Revive";
+    static constexpr const char* NAME_DEFAULT_ADVENTURE_THRESHOLD_LEVEL_AVAILABLE_REVIVE =
+        "Threshold_Level_Available_Revive";
 
     // The attribution service's token for an event name. The game has no attribution tokens,
     // so this is empty for every name and no event reaches the attribution service.

@@ -22,15 +22,16 @@ const char* const kPresetKeys[] = {"_classicModePreset", "_adventureModePreset"}
 const char* const kPackPeriodsKey = "packPeriods";
 
 // Why a value could not be read; empty when it could.
-std::string ReadPreset(const Engine::Json& asset, const char* key,
-                       std::optional<GamePreset>& out) {
+std::string ReadPreset(const Engine::Json& asset, const char* key, std::optional<GamePreset>& out) {
     auto it = asset.find(key);
-    if (it == asset.end() || it->is_null()) return std::string("\"") + key + "\" is missing";
+    if (it == asset.end() || it->is_null())
+        return std::string("\"") + key + "\" is missing";
     GamePreset preset;
     if (!it->is_object() || !PuzzleGame::JsonFields::Read(*it, "name", preset.name) ||
         !PuzzleGame::JsonFields::Read(*it, "gameTemplate", preset.gameTemplate) ||
         preset.name.empty() || preset.gameTemplate.empty()) {
-        return std::string("\"") + key + "\" must be an object with a non-empty \"name\" and \"gameTemplate\"";
+        return std::string("\"") + key +
+               "\" must be an object with a non-empty \"name\" and \"gameTemplate\"";
     }
     out = std::move(preset);
     return {};
@@ -38,8 +39,10 @@ std::string ReadPreset(const Engine::Json& asset, const char* key,
 
 std::string ReadPackPeriods(const Engine::Json& asset, std::vector<PackPeriodData>& out) {
     auto it = asset.find(kPackPeriodsKey);
-    if (it == asset.end() || it->is_null()) return {};
-    if (!it->is_array()) return "\"packPeriods\" must be an array";
+    if (it == asset.end() || it->is_null())
+        return {};
+    if (!it->is_array())
+        return "\"packPeriods\" must be an array";
     std::vector<PackPeriodData> periods;
     for (std::size_t i = 0; i < it->size(); ++i) {
         const Engine::Json& entry = (*it)[i];
@@ -52,8 +55,10 @@ std::string ReadPackPeriods(const Engine::Json& asset, std::vector<PackPeriodDat
         }
         const auto start = period.StartDate();
         const auto end = period.EndDate();
-        if (!start || !end) return where + " has a date that is not \"YYYY-MM-DD HH:MM:SS\"";
-        if (*end < *start) return where + " ends before it starts";
+        if (!start || !end)
+            return where + " has a date that is not \"YYYY-MM-DD HH:MM:SS\"";
+        if (*end < *start)
+            return where + " ends before it starts";
         periods.push_back(std::move(period));
     }
     out = std::move(periods);
@@ -128,7 +133,8 @@ bool GameConfig::LoadShipped(std::string* error) {
     }
     if (!loaded) {
         Engine::Debug::LogError("System: " + why);
-        if (error) *error = why;
+        if (error)
+            *error = why;
         return false;
     }
     Current() = std::move(*loaded);
@@ -138,18 +144,23 @@ bool GameConfig::LoadShipped(std::string* error) {
 std::optional<GameConfig> GameConfig::Parse(std::string_view text, const std::string& source,
                                             std::string* error) {
     auto fail = [&](const std::string& why) -> std::optional<GameConfig> {
-        if (error) *error = "GameConfig: " + source + ": " + why;
+        if (error)
+            *error = "GameConfig: " + source + ": " + why;
         return std::nullopt;
     };
     std::string parseError;
     const std::optional<Engine::Json> asset = Engine::ParseJson(text, &parseError);
-    if (!asset) return fail("not valid JSON: " + parseError);
-    if (!asset->is_object()) return fail("not a JSON object");
+    if (!asset)
+        return fail("not valid JSON: " + parseError);
+    if (!asset->is_object())
+        return fail("not a JSON object");
 
     GameConfig config;
     std::set<std::string> known = {kPackPeriodsKey};
-    for (const char* key : kPresetKeys) known.insert(key);
-    if (auto why = ReadPreset(*asset, "_classicModePreset", config._classicModePreset); !why.empty()) {
+    for (const char* key : kPresetKeys)
+        known.insert(key);
+    if (auto why = ReadPreset(*asset, "_classicModePreset", config._classicModePreset);
+        !why.empty()) {
         return fail(why);
     }
     if (auto why = ReadPreset(*asset, "_adventureModePreset", config._adventureModePreset);
@@ -171,7 +182,9 @@ std::optional<GameConfig> GameConfig::Parse(std::string_view text, const std::st
     for (const TuningField& tuning : TuningFields()) {
         known.insert(tuning.field);
         const bool read = std::visit(
-            [&](auto member) { return PuzzleGame::JsonFields::Read(*asset, tuning.field, config.*member); },
+            [&](auto member) {
+                return PuzzleGame::JsonFields::Read(*asset, tuning.field, config.*member);
+            },
             tuning.member);
         if (!read) {
             const bool isInt = std::holds_alternative<int GameConfig::*>(tuning.member);
@@ -179,7 +192,8 @@ std::optional<GameConfig> GameConfig::Parse(std::string_view text, const std::st
                         (isInt ? "a 32-bit integer" : "a number"));
         }
     }
-    if (auto why = ReadPackPeriods(*asset, config.packPeriods); !why.empty()) return fail(why);
+    if (auto why = ReadPackPeriods(*asset, config.packPeriods); !why.empty())
+        return fail(why);
 
     for (const auto& [key, value] : asset->items()) {
         if (!known.contains(key)) {
@@ -190,9 +204,13 @@ std::optional<GameConfig> GameConfig::Parse(std::string_view text, const std::st
     return config;
 }
 
-GameMode GameConfig::CurrentGameMode() { return CurrentMode(); }
+GameMode GameConfig::CurrentGameMode() {
+    return CurrentMode();
+}
 
-void GameConfig::SetCurrentGameMode(GameMode mode) { CurrentMode() = mode; }
+void GameConfig::SetCurrentGameMode(GameMode mode) {
+    CurrentMode() = mode;
+}
 
 const GamePreset* GameConfig::CurrentGamePreset() const {
     switch (CurrentGameMode()) {
@@ -211,7 +229,8 @@ void GameConfig::InitRemoteControllerWithDefault() {
     for (const TuningField& tuning : TuningFields()) {
         std::visit(
             [&](auto value) {
-                defaults.emplace_back(tuning.remoteKey, RemoteConfigController::DefaultValue(value));
+                defaults.emplace_back(tuning.remoteKey,
+                                      RemoteConfigController::DefaultValue(value));
             },
             tuning.remoteDefault);
     }

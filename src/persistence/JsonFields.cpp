@@ -13,10 +13,12 @@ const Engine::Json* Find(const Engine::Json& object, const char* key) {
 template <class Int>
 bool ReadInteger(const Engine::Json& object, const char* key, Int& out) {
     const Engine::Json* value = Find(object, key);
-    if (!value) return true;
+    if (!value)
+        return true;
     if (value->is_number_unsigned()) {
         const auto number = value->get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return false;
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<Int>::max()))
+            return false;
         out = static_cast<Int>(number);
         return true;
     }
@@ -35,8 +37,10 @@ bool ReadInteger(const Engine::Json& object, const char* key, Int& out) {
 
 bool Read(const Engine::Json& object, const char* key, bool& out) {
     const Engine::Json* value = Find(object, key);
-    if (!value) return true;
-    if (!value->is_boolean()) return false;
+    if (!value)
+        return true;
+    if (!value->is_boolean())
+        return false;
     out = value->get<bool>();
     return true;
 }
@@ -51,8 +55,10 @@ bool Read(const Engine::Json& object, const char* key, std::int64_t& out) {
 
 bool Read(const Engine::Json& object, const char* key, float& out) {
     const Engine::Json* value = Find(object, key);
-    if (!value) return true;
-    if (!value->is_number()) return false;
+    if (!value)
+        return true;
+    if (!value->is_number())
+        return false;
     const double number = value->get<double>();
     if (number < -std::numeric_limits<float>::max() || number > std::numeric_limits<float>::max()) {
         return false;
@@ -63,8 +69,10 @@ bool Read(const Engine::Json& object, const char* key, float& out) {
 
 bool Read(const Engine::Json& object, const char* key, std::string& out) {
     const Engine::Json* value = Find(object, key);
-    if (!value) return true;
-    if (!value->is_string()) return false;
+    if (!value)
+        return true;
+    if (!value->is_string())
+        return false;
     out = value->get<std::string>();
     return true;
 }

@@ -55,10 +55,12 @@ constexpr int DaysInMonth(int year, int month) {
 
 // Reads exactly `digits` decimal digits at `position`, advancing it.
 bool ReadNumber(std::string_view text, std::size_t& position, std::size_t digits, int& out) {
-    if (position + digits > text.size()) return false;
+    if (position + digits > text.size())
+        return false;
     int value = 0;
     for (std::size_t i = position; i < position + digits; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
+        if (text[i] < '0' || text[i] > '9')
+            return false;
         value = value * 10 + (text[i] - '0');
     }
     out = value;
@@ -67,14 +69,16 @@ bool ReadNumber(std::string_view text, std::size_t& position, std::size_t digits
 }
 
 bool ReadSeparator(std::string_view text, std::size_t& position, char separator) {
-    if (position >= text.size() || text[position] != separator) return false;
+    if (position >= text.size() || text[position] != separator)
+        return false;
     ++position;
     return true;
 }
 
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
@@ -99,10 +103,10 @@ std::int64_t TicksFrom(std::chrono::system_clock::time_point time) {
     std::tm local{};
     localtime_r(&whole, &local);
     // A leap second reads as :60; it counts as the last second of the minute.
-    const std::int64_t ticks = TicksFromParts(local.tm_year + 1900, local.tm_mon + 1,
-                                              local.tm_mday, local.tm_hour, local.tm_min,
-                                              local.tm_sec > 59 ? 59 : local.tm_sec)
-                                   .value_or(0);
+    const std::int64_t ticks =
+        TicksFromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                       local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec)
+            .value_or(0);
     return ticks + std::chrono::duration_cast<std::chrono::nanoseconds>(subSecond).count() / 100;
 }
 
@@ -147,9 +151,12 @@ std::optional<std::chrono::system_clock::time_point> Parse(std::string_view date
             return std::nullopt;
         }
     }
-    if (position != text.size()) return std::nullopt;
-    const std::optional<std::int64_t> ticks = TicksFromParts(year, month, day, hour, minute, second);
-    if (!ticks) return std::nullopt;
+    if (position != text.size())
+        return std::nullopt;
+    const std::optional<std::int64_t> ticks =
+        TicksFromParts(year, month, day, hour, minute, second);
+    if (!ticks)
+        return std::nullopt;
     return TimePointFrom(*ticks);
 }
 

@@ -15,7 +15,8 @@ std::optional<PackPeriodData> GetAvailablePackAt(const std::vector<PackPeriodDat
     for (const PackPeriodData& period : packPeriods) {
         const auto start = period.StartDate();
         const auto end = period.EndDate();
-        if (start && end && *start <= now && now <= *end) return period;
+        if (start && end && *start <= now && now <= *end)
+            return period;
     }
     return std::nullopt;
 }

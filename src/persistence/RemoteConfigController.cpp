@@ -26,7 +26,9 @@ void RemoteConfigController::SetService(std::shared_ptr<Engine::IRemoteConfigSer
     State().service = std::move(service);
 }
 
-Engine::IRemoteConfigService* RemoteConfigController::Service() { return State().service.get(); }
+Engine::IRemoteConfigService* RemoteConfigController::Service() {
+    return State().service.get();
+}
 
 void RemoteConfigController::Reset() {
     ControllerState& state = State();
@@ -66,7 +68,8 @@ void RemoteConfigController::Init(const Defaults& defaults) {
 
 void RemoteConfigController::FetchDataAsync() {
     Engine::IRemoteConfigService* service = Service();
-    if (!service) return;
+    if (!service)
+        return;
     Engine::Debug::Log("System: Remote config fetching...");
     // A minimum cache age of zero: every start asks for fresh values.
     service->Fetch(std::chrono::seconds(0), &RemoteConfigController::OnFetchComplete);
@@ -78,7 +81,8 @@ void RemoteConfigController::OnFetchComplete(const Engine::ServiceTask& task) {
         return;
     }
     Engine::IRemoteConfigService* service = Service();
-    if (!service) return;  // reset while the fetch was under way
+    if (!service)
+        return;  // reset while the fetch was under way
     if (service->LastFetchStatus() != Engine::RemoteFetchStatus::Success) {
         Engine::Debug::LogError(std::string("OnFetchComplete") + " was not success\n" +
                                 "LastFetchStatus" + ": " +
@@ -89,10 +93,11 @@ void RemoteConfigController::OnFetchComplete(const Engine::ServiceTask& task) {
     FetchCompleteAction().Invoke(task);
     service->Activate([](const Engine::ServiceTask& activation) {
         Engine::IRemoteConfigService* activated = Service();
-        if (!activated) return;
-        Engine::Debug::Log("System: Remote config activated: " +
-                           std::to_string(activated->ValueCount()) + ", Last fetch time " +
-                           PuzzleGame::LocalTime::Format(activated->LastFetchTime()));
+        if (!activated)
+            return;
+        Engine::Debug::Log(
+            "System: Remote config activated: " + std::to_string(activated->ValueCount()) +
+            ", Last fetch time " + PuzzleGame::LocalTime::Format(activated->LastFetchTime()));
         LoadCompleteAction().Invoke(activation);
     });
 }
@@ -115,12 +120,15 @@ std::int32_t RemoteConfigController::GetIntValue(const std::string& key) {
 
 float RemoteConfigController::GetFloatValue(const std::string& key) {
     Engine::IRemoteConfigService* service = Service();
-    if (!service) return 0.0f;
+    if (!service)
+        return 0.0f;
     // Narrowed as a cast would in the service's own language: too large becomes infinite.
     const double value = service->GetDouble(key);
     constexpr float kMax = std::numeric_limits<float>::max();
-    if (value > kMax) return std::numeric_limits<float>::infinity();
-    if (value < -kMax) return -std::numeric_limits<float>::infinity();
+    if (value > kMax)
+        return std::numeric_limits<float>::infinity();
+    if (value < -kMax)
+        return -std::numeric_limits<float>::infinity();
     return static_cast<float>(value);
 }
 

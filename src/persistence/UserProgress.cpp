@@ -27,9 +27,10 @@ UserProgress& UserProgress::Current() {
         const std::string text = Engine::PlayerPrefs::GetString(kPreferenceKey, "{}");
         Engine::Debug::Log("UserProgress : " + text);
         auto record = std::make_unique<UserProgress>();
-        if (!StoredRecord::Read(kPreferenceKey, text, [&](const Engine::Json& json, std::string& error) {
-                return record->FromJson(json, error);
-            })) {
+        if (!StoredRecord::Read(kPreferenceKey, text,
+                                [&](const Engine::Json& json, std::string& error) {
+                                    return record->FromJson(json, error);
+                                })) {
             record = std::make_unique<UserProgress>();  // nothing half-read survives
         }
         process.current = std::move(record);
@@ -48,36 +49,48 @@ bool UserProgress::IsFirstUser() {
     return progress.isFirstUser && (!classic || classic->IsFirstStage());
 }
 
-void UserProgress::SetIsFirstUser(bool value) { Current().isFirstUser = value; }
+void UserProgress::SetIsFirstUser(bool value) {
+    Current().isFirstUser = value;
+}
 
 std::int64_t UserProgress::InitDateTicks() {
     UserProgress& progress = Current();
     const auto classic = progress.GetGameState<Gameplay::GameState>(kClassicGameId);
-    if (classic && classic->InitDateTicks() != -1) progress.initDateTicks = classic->InitDateTicks();
+    if (classic && classic->InitDateTicks() != -1)
+        progress.initDateTicks = classic->InitDateTicks();
     return progress.initDateTicks;
 }
 
-void UserProgress::SetInitDateTicks(std::int64_t value) { Current().initDateTicks = value; }
+void UserProgress::SetInitDateTicks(std::int64_t value) {
+    Current().initDateTicks = value;
+}
 
 std::optional<std::chrono::system_clock::time_point> UserProgress::InitDate() {
     const std::int64_t ticks = InitDateTicks();
-    if (ticks < 0) return std::nullopt;
+    if (ticks < 0)
+        return std::nullopt;
     return LocalTime::TimePointFrom(ticks);
 }
 
 int UserProgress::Date() {
     const std::int64_t ticks = InitDateTicks();
     // Boot sets the date on the first start; a record without one counts as that first day.
-    if (ticks < 0) return 0;
+    if (ticks < 0)
+        return 0;
     return static_cast<int>((LocalTime::TodayTicks() - ticks) / LocalTime::TicksPerDay);
 }
 
-bool UserProgress::IsForceNewGame() { return Process().isForceNewGame; }
+bool UserProgress::IsForceNewGame() {
+    return Process().isForceNewGame;
+}
 
-void UserProgress::SetIsForceNewGame(bool value) { Process().isForceNewGame = value; }
+void UserProgress::SetIsForceNewGame(bool value) {
+    Process().isForceNewGame = value;
+}
 
 void UserProgress::Save() {
-    Engine::PlayerPrefs::SetString(kPreferenceKey, Engine::ToJsonText(ToJson(), Engine::JsonStyle::Pretty));
+    Engine::PlayerPrefs::SetString(kPreferenceKey,
+                                   Engine::ToJsonText(ToJson(), Engine::JsonStyle::Pretty));
 }
 
 void UserProgress::Changed() {
@@ -123,7 +136,8 @@ void UserProgress::SetIsBackgroundMusicMuted(bool value) {
 
 std::optional<std::string> UserProgress::CurrentThemeId() const {
     const auto cached = gameStates.find(currentGameId);
-    if (cached == gameStates.end() || !cached->second) return std::nullopt;
+    if (cached == gameStates.end() || !cached->second)
+        return std::nullopt;
     return cached->second->ThemeId();
 }
 
@@ -143,11 +157,14 @@ void UserProgress::SetCurrentThemeId(std::optional<std::string> value) {
 
 void UserProgress::SaveGameState(const std::string& id) {
     const auto cached = gameStates.find(id);
-    if (cached == gameStates.end() || !cached->second) return;
+    if (cached == gameStates.end() || !cached->second)
+        return;
     Engine::PlayerPrefs::SetString(id, Engine::ToJsonText(cached->second->ToJson()));
 }
 
-bool UserProgress::HasStoredState(const std::string& id) { return Engine::PlayerPrefs::HasKey(id); }
+bool UserProgress::HasStoredState(const std::string& id) {
+    return Engine::PlayerPrefs::HasKey(id);
+}
 
 bool UserProgress::ReadStoredState(const std::string& id, Gameplay::GameState& state) {
     return StoredRecord::Read(id, Engine::PlayerPrefs::GetString(id),
@@ -173,7 +190,8 @@ Engine::Json UserProgress::ToJson() const {
 bool UserProgress::FromJson(const Engine::Json& json, std::string& error) {
     using JsonFields::Read;
     auto check = [&error](bool read, const char* key) {
-        if (!read) error = std::string("\"") + key + "\" has the wrong type";
+        if (!read)
+            error = std::string("\"") + key + "\" has the wrong type";
         return read;
     };
     return check(Read(json, "isFirstUser", isFirstUser), "isFirstUser") &&

@@ -113,14 +113,18 @@ private:
 template <class T>
 std::shared_ptr<T> UserProgress::GetGameState(const std::string& id) {
     static_assert(std::is_base_of_v<Gameplay::GameState, T>);
-    if (id.empty()) return nullptr;
+    if (id.empty())
+        return nullptr;
     if (auto cached = gameStates.find(id); cached != gameStates.end()) {
-        if (auto typed = std::dynamic_pointer_cast<T>(cached->second)) return typed;
+        if (auto typed = std::dynamic_pointer_cast<T>(cached->second))
+            return typed;
     }
-    if (!HasStoredState(id)) return nullptr;  // a cached state of another type stays
+    if (!HasStoredState(id))
+        return nullptr;  // a cached state of another type stays
     gameStates.erase(id);
     auto state = std::make_shared<T>();
-    if (!ReadStoredState(id, *state)) return nullptr;
+    if (!ReadStoredState(id, *state))
+        return nullptr;
     gameStates[id] = state;
     return state;
 }

@@ -7,7 +7,8 @@ namespace Engine::RectGeometry {
 namespace {
 
 UI::RectLayout ParentLayout(const Object& object, const UI::CanvasViewport& viewport) {
-    if (object.Parent()) return UI::LayoutOf(*object.Parent(), viewport);
+    if (object.Parent())
+        return UI::LayoutOf(*object.Parent(), viewport);
     return UI::CanvasLayout(viewport);
 }
 
@@ -30,7 +31,9 @@ Vec2 Size(const Object& object) {
     return {local.width, local.height};
 }
 
-Vec2 WorldPosition(const Object& object) { return UI::LayoutOf(object).ToCanvas({0, 0}); }
+Vec2 WorldPosition(const Object& object) {
+    return UI::LayoutOf(object).ToCanvas({0, 0});
+}
 
 void SetWorldPosition(Object& object, Vec2 world) {
     object.Rect().anchoredPosition = AnchoredPositionAt(object, world);
@@ -44,7 +47,8 @@ Vec2 ScreenPointFor(const Object& object, Vec2 anchored) {
     const UI::CanvasViewport& viewport = UI::Screen::Viewport();
     RectTransform placed = object.Rect();
     placed.anchoredPosition = anchored;
-    return viewport.CanvasToScreen(UI::ChildLayout(ParentLayout(object, viewport), placed).ToCanvas({0, 0}));
+    return viewport.CanvasToScreen(
+        UI::ChildLayout(ParentLayout(object, viewport), placed).ToCanvas({0, 0}));
 }
 
 Vec2 WorldBottomLeft(const Object& object) {
@@ -54,7 +58,8 @@ Vec2 WorldBottomLeft(const Object& object) {
 
 Vec2 WorldTopRight(const Object& object) {
     const UI::RectLayout layout = UI::LayoutOf(object);
-    return layout.ToCanvas({layout.local.x + layout.local.width, layout.local.y + layout.local.height});
+    return layout.ToCanvas(
+        {layout.local.x + layout.local.width, layout.local.y + layout.local.height});
 }
 
 }  // namespace Engine::RectGeometry

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <numeric>
 
-#include "spawning/KeyShuffle.h"
-#include "spawning/LogicLevel.h"
-#include "spawning/WeightedRandom.h"
 #include "core/FloatText.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "spawning/KeyShuffle.h"
+#include "spawning/LogicLevel.h"
+#include "spawning/WeightedRandom.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "spawning/ColorDeck.h"
-#include "spawning/DifficultyTuning.h"
 #include "core/FiguresViredOdeza.h"
 #include "core/board/BitBoard.h"
 #include "core/board/PlacementTests.h"
+#include "spawning/ColorDeck.h"
+#include "spawning/DifficultyTuning.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 

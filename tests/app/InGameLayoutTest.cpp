@@ -95,8 +95,7 @@ protected:
         screen_ = App::AttachHeadlessScreen(program_->World(), GetParam().width, GetParam().height,
                                             error);
         ASSERT_NE(screen_, nullptr) << error;
-        ASSERT_TRUE(program_->StartScene(CommonText::NAME_SCENE_IN_GAME,
-                                         GameMode::Classic, error))
+        ASSERT_TRUE(program_->StartScene(CommonText::NAME_SCENE_IN_GAME, GameMode::Classic, error))
             << error;
         program_->World().RunFor(1.0);  // the board has sprung up to its size
         game = dynamic_cast<ClassicGame*>(App::GameView::CurrentBoardGame());

@@ -149,7 +149,8 @@ protected:
     Engine::Sdl::OffscreenScreen& Screen() { return *screen_; }
     Engine::World& World() { return program_->World(); }
     PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza& ClassicGame() const {
-        return dynamic_cast<PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza&>(*game);
+        return dynamic_cast<PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza&>(
+            *game);
     }
 
     App::GameView::BoardGame* game = nullptr;

@@ -31,11 +31,14 @@ TEST(SimulationProgress, DrawsOnATerminalOnlyAfterTheFirstSecondAndClearsItsLine
         progress.GameDone(1, 500, 0.5);
         EXPECT_EQ(terminal.str(), "") << "a short run stays silent";
         progress.GameDone(2, 2000, 2.0);
-        EXPECT_EQ(terminal.str(), "\r\033[K[##########----------]  2/4 games  1000 drops/s  2s left");
+        EXPECT_EQ(terminal.str(),
+                  "\r\033[K[##########----------]  2/4 games  1000 drops/s  2s left");
         progress.GameDone(3, 2100, 2.01);
-        EXPECT_EQ(terminal.str().find("3/4"), std::string::npos) << "redrawn at most ten times a second";
+        EXPECT_EQ(terminal.str().find("3/4"), std::string::npos)
+            << "redrawn at most ten times a second";
         progress.GameDone(4, 4000, 2.02);
-        EXPECT_NE(terminal.str().find("4/4 games"), std::string::npos) << "the last game always shows";
+        EXPECT_NE(terminal.str().find("4/4 games"), std::string::npos)
+            << "the last game always shows";
     }
     EXPECT_TRUE(terminal.str().ends_with("\r\033[K")) << "the line is taken away at the end";
 

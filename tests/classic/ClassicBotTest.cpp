@@ -26,7 +26,8 @@ TEST_F(ClassicGameTest, TheBotReadsEveryShapeInEveryRotationAsTheBoardTestsTurnI
             slot.ClearAllBrick();
             SpawnFigure(slot, game->brickTemplate, raw, static_cast<float>(turns * 90), 2);
             const TurnedShape& turned = GetTurnedShape({raw, turns});
-            const std::vector<Vector2Int> expected(turned.cells.begin(), turned.cells.begin() + turned.brickCount);
+            const std::vector<Vector2Int> expected(turned.cells.begin(),
+                                                   turned.cells.begin() + turned.brickCount);
             const SlotShape seen = ReadTable(*game).slots[0];
             EXPECT_EQ(seen.cells, ShapeFromCells(expected).cells);
             EXPECT_EQ(seen.mask, turned.baseMask);
@@ -52,7 +53,8 @@ TEST_F(ClassicGameTest, TheFingerPutsEveryShapeWhereItWasAimed) {
         EXPECT_EQ(Board(), shape.mask << BitIndex(origin.x, origin.y));
         for (auto& column : game->field) {  // clear the board for the next shape
             for (NumberedBrick*& brick : column) {
-                if (brick) brick->Destroy();
+                if (brick)
+                    brick->Destroy();
                 brick = nullptr;
             }
         }
@@ -74,9 +76,10 @@ TEST(ClassicBotPolicy, PlacementsAreEveryPlaceTheFigureFits) {
 }
 
 TEST(ClassicBotPolicy, GreedyTakesTheMoveThatClearsMostLines) {
-    const BoardBits board = BitsFrom({"........", "........", "........", "........", "........", "#.######",
-                                      "..######", "..######"});
-    TableView table{board, {ShapeFromCells({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), ShapeFromCells({{0, 0}})}};
+    const BoardBits board = BitsFrom({"........", "........", "........", "........", "........",
+                                      "#.######", "..######", "..######"});
+    TableView table{board,
+                    {ShapeFromCells({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), ShapeFromCells({{0, 0}})}};
     GreedyPolicy greedy;
     EXPECT_EQ(greedy.Choose(table), (Placement{0, {0, 0}}));
     table.slots[0] = {};
@@ -86,23 +89,27 @@ TEST(ClassicBotPolicy, GreedyTakesTheMoveThatClearsMostLines) {
 TEST(ClassicBotPolicy, GreedyKeepsRoomWhenNoMoveClears) {
     // A square in a corner leaves more room for big shapes than one in the middle.
     GreedyPolicy greedy;
-    const std::optional<Placement> move = greedy.Choose(OneSlot(0, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
+    const std::optional<Placement> move =
+        greedy.Choose(OneSlot(0, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
     ASSERT_TRUE(move);
-    EXPECT_TRUE((move->origin.x == 0 || move->origin.x == 6) && (move->origin.y == 0 || move->origin.y == 6));
+    EXPECT_TRUE((move->origin.x == 0 || move->origin.x == 6) &&
+                (move->origin.y == 0 || move->origin.y == 6));
     EXPECT_EQ(GreedyPolicy::Room(0), 3 * 36 + 49 + 4 * 8 + 4 * 8);
     EXPECT_EQ(GreedyPolicy::Room(kFullBoard), 0);
 }
 
 TEST(ClassicBotPolicy, RandomPicksOnlyFittingMovesAndRepeatsWithItsSeed) {
-    const BoardBits board = BitsFrom({"########", "########", "##..####", "##..####", "########", "########",
-                                      "......##", "########"});
-    const TableView table{board, {ShapeFromCells({{0, 0}, {1, 0}}), {}, ShapeFromCells({{0, 0}, {0, 1}})}};
+    const BoardBits board = BitsFrom({"########", "########", "##..####", "##..####", "########",
+                                      "########", "......##", "########"});
+    const TableView table{board,
+                          {ShapeFromCells({{0, 0}, {1, 0}}), {}, ShapeFromCells({{0, 0}, {0, 1}})}};
     RandomPolicy first(42), second(42);
     for (int i = 0; i < 50; ++i) {
         const std::optional<Placement> move = first.Choose(table);
         ASSERT_TRUE(move);
         EXPECT_EQ(move, second.Choose(table));
-        const BoardBits mask = table.slots[move->slot].mask << BitIndex(move->origin.x, move->origin.y);
+        const BoardBits mask = table.slots[move->slot].mask
+                               << BitIndex(move->origin.x, move->origin.y);
         EXPECT_EQ(mask & board, BoardBits{0});
         EXPECT_NE(move->slot, 1);
     }

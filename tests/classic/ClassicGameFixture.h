@@ -15,10 +15,6 @@
 #include "classic/GameControllerViredOdeza.h"
 #include "classic/simulation/BotFinger.h"
 #include "classic/simulation/TableView.h"
-#include "playkit/Timer.h"
-#include "playkit/sound/GameSounds.h"
-#include "playkit/sound/SoundConfig.h"
-#include "playkit/sound/SoundController.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -30,6 +26,10 @@
 #include "platform/audio/SilentAudioPlayer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
+#include "playkit/Timer.h"
+#include "playkit/sound/GameSounds.h"
+#include "playkit/sound/SoundConfig.h"
+#include "playkit/sound/SoundController.h"
 #include "support/TempDir.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing {
@@ -41,7 +41,8 @@ inline std::vector<int> FieldFrom(const BoardPicture& picture, int number = 1) {
     std::vector<int> field(64, 0);
     for (int row = 0; row < 8; ++row) {
         for (int x = 0; x < 8; ++x) {
-            if (picture[row][x] == '#') field[8 * x + (7 - row)] = number;
+            if (picture[row][x] == '#')
+                field[8 * x + (7 - row)] = number;
         }
     }
     return field;
@@ -51,7 +52,8 @@ inline BoardBits BitsFrom(const BoardPicture& picture) {
     BoardBits bits = 0;
     for (int row = 0; row < 8; ++row) {
         for (int x = 0; x < 8; ++x) {
-            if (picture[row][x] == '#') bits |= CellBit(x, 7 - row);
+            if (picture[row][x] == '#')
+                bits |= CellBit(x, 7 - row);
         }
     }
     return bits;
@@ -114,7 +116,8 @@ protected:
 
     // Writes a game for the next start to resume.
     void StoreGame(const SavedGame& saved) {
-        Engine::PlayerPrefs::SetString(UserProgress::kClassicGameId, Engine::ToJsonText(StateJson(saved)));
+        Engine::PlayerPrefs::SetString(UserProgress::kClassicGameId,
+                                       Engine::ToJsonText(StateJson(saved)));
     }
 
     static Engine::Json StateJson(const SavedGame& saved) {
@@ -168,14 +171,16 @@ protected:
 
     // The game's state as the store holds it now.
     static Engine::Json StoredState() {
-        return Engine::ParseJson(Engine::PlayerPrefs::GetString(UserProgress::kClassicGameId, "null"))
+        return Engine::ParseJson(
+                   Engine::PlayerPrefs::GetString(UserProgress::kClassicGameId, "null"))
             .value_or(Engine::Json());
     }
 
     // The refused game kept beside the store's record, null when none was kept.
     static Engine::Json KeptRefusedState() {
         const std::string key = std::string(UserProgress::kClassicGameId) + ".corrupt";
-        return Engine::ParseJson(Engine::PlayerPrefs::GetString(key, "null")).value_or(Engine::Json());
+        return Engine::ParseJson(Engine::PlayerPrefs::GetString(key, "null"))
+            .value_or(Engine::Json());
     }
 
     GameStateViredOdeza& State() { return *game->ParsedGameState(); }
@@ -188,20 +193,24 @@ protected:
     std::vector<std::string> QuilloEvents() const {
         std::vector<std::string> names;
         for (const auto& call : events_->Calls()) {
-            if (call.sink == LogEventController::Sink::Quillo) names.push_back(call.eventName);
+            if (call.sink == LogEventController::Sink::Quillo)
+                names.push_back(call.eventName);
         }
         return names;
     }
-    const LogEventController::Call* FindCall(LogEventController::Sink sink, const std::string& name) const {
+    const LogEventController::Call* FindCall(LogEventController::Sink sink,
+                                             const std::string& name) const {
         for (const auto& call : events_->Calls()) {
-            if (call.sink == sink && call.eventName == name) return &call;
+            if (call.sink == sink && call.eventName == name)
+                return &call;
         }
         return nullptr;
     }
     // How often the effect played since the last ClearRecords.
     long CountEffect(const std::string& name) const {
         const auto& played = player_->PlayedEffects();
-        return std::count(played.begin() + static_cast<std::ptrdiff_t>(effectsSeen_), played.end(), name);
+        return std::count(played.begin() + static_cast<std::ptrdiff_t>(effectsSeen_), played.end(),
+                          name);
     }
     void ClearRecords() {
         events_->Clear();
@@ -224,7 +233,8 @@ private:
         Engine::Audio::SetCurrent(std::move(silent));
         events_ = std::make_unique<EventLogRecorder>();
         world = std::make_unique<Engine::World>();
-        world->CreateObject("Sound Controller")->AddComponent<SoundController>()->soundConfig = &sounds_;
+        world->CreateObject("Sound Controller")->AddComponent<SoundController>()->soundConfig =
+            &sounds_;
     }
 
     void CloseProcess() {

@@ -21,7 +21,8 @@ TEST_F(ClassicGameFlowTest, ANewGameAfterTheTutorialDealsAWaveAtLevelB) {
     EXPECT_EQ(State().LogicLevel(), 2);
     EXPECT_EQ(State().Score(), 0);
     EXPECT_FALSE(State().IsGameOver());
-    for (int slot = 0; slot < 3; ++slot) EXPECT_GT(SlotBrickCount(slot), 0) << slot;
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_GT(SlotBrickCount(slot), 0) << slot;
     EXPECT_EQ(CountEffect(CommonText::NAME_SFX_START_GAME), 1);
     EXPECT_EQ(StoredState()["gameTryCount"], 2);
 }
@@ -51,9 +52,11 @@ TEST_F(ClassicGameFlowTest, GameOverComesRightAfterADealThatLeavesNoFigureAPlace
     // fits, so every level's rule fails except D, which deals shapes that fit nowhere.
     SavedGame saved;
     BoardBits final = kFullBoard;
-    for (int y = 0; y < 8; ++y) final &= ~CellBit((3 * y) % 8, y);
+    for (int y = 0; y < 8; ++y)
+        final &= ~CellBit((3 * y) % 8, y);
     for (int x = 0; x < 8; ++x) {
-        for (int y = 0; y < 8; ++y) saved.field[8 * x + y] = (final & CellBit(x, y)) ? 2 : 0;
+        for (int y = 0; y < 8; ++y)
+            saved.field[8 * x + y] = (final & CellBit(x, y)) ? 2 : 0;
     }
     saved.field[8 * 7 + 7] = 0;  // the cell the last figure fills
     saved.figures = {0, -1, -1};
@@ -63,13 +66,15 @@ TEST_F(ClassicGameFlowTest, GameOverComesRightAfterADealThatLeavesNoFigureAPlace
     int gameOvers = 0;
     Engine::EventSubscription<> over(game->GameOver, [&] { ++gameOvers; });
     std::vector<WaveDeal> deals;
-    Engine::EventSubscription<const WaveDeal&> dealt(game->WaveDealt, [&](const WaveDeal& deal) { deals.push_back(deal); });
+    Engine::EventSubscription<const WaveDeal&> dealt(
+        game->WaveDealt, [&](const WaveDeal& deal) { deals.push_back(deal); });
 
     ASSERT_EQ(Drop(0, {7, 7}), Result::Accepted);
     EXPECT_EQ(Board(), final);
     ASSERT_EQ(deals.size(), 1u);
     for (int slot = 0; slot < 3; ++slot) {
-        const TurnedShapeId shape{game->Figures()[slot], QuarterTurnsOf(game->FigureRotations()[slot])};
+        const TurnedShapeId shape{game->Figures()[slot],
+                                  QuarterTurnsOf(game->FigureRotations()[slot])};
         EXPECT_FALSE(game->PlacementTests().IsCanPlaceFigure(final, shape)) << slot;
     }
     EXPECT_EQ(gameOvers, 1);
@@ -107,9 +112,10 @@ TEST_F(ClassicGameFlowTest, ASecondProcessContinuesTheSameGame) {
     };
     auto take = [&] {
         game->SaveGame();
-        return Snapshot{*State().GetField(),   State().GetFigures(), State().GetFigureRotations(),
-                        State().GetFigureIndexes(), State().Score(), State().Combo(),
-                        State().ComboLife(),   State().WaveCount(),  ReadTable(*game)};
+        return Snapshot{
+            *State().GetField(),        State().GetFigures(), State().GetFigureRotations(),
+            State().GetFigureIndexes(), State().Score(),      State().Combo(),
+            State().ComboLife(),        State().WaveCount(),  ReadTable(*game)};
     };
     const Snapshot before = take();
     ASSERT_EQ(std::count(before.figures.begin(), before.figures.end(), -1), 1);
@@ -126,7 +132,8 @@ TEST_F(ClassicGameFlowTest, ASecondProcessContinuesTheSameGame) {
     EXPECT_EQ(after.comboLife, before.comboLife);
     EXPECT_EQ(after.waves, before.waves);
     EXPECT_EQ(after.table.board, before.table.board);
-    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(after.table.slots[slot].cells, before.table.slots[slot].cells) << slot;
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(after.table.slots[slot].cells, before.table.slots[slot].cells) << slot;
     EXPECT_EQ(State().GameTryCount(), 2);  // resumed, not a new game
 }
 
@@ -156,21 +163,27 @@ TEST_F(ClassicGameFlowTest, TheStoredRecordKeepsItsKeysInOrder) {
 
     const Engine::Json stored = StoredState();
     std::vector<std::string> keys;
-    for (const auto& [key, value] : stored.items()) keys.push_back(key);
+    for (const auto& [key, value] : stored.items())
+        keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{
-                        "initDateTicks", "playTime", "gameTryCount", "score", "combo", "bestCombo", "comboLife",
-                        "topScore", "isHighScored", "quests", "highScoreTryCount", "logicLevel", "tutorialLevel",
-                        "field", "nextBricks", "fieldSaves", "isGameOver", "themeId", "waveCount", "bestWaveCount",
-                        "bestRemovedLine", "removedLine", "reviveCount", "saves", "figures", "figureRotations",
-                        "figureIndexes"}));
+                        "initDateTicks",   "playTime",        "gameTryCount",      "score",
+                        "combo",           "bestCombo",       "comboLife",         "topScore",
+                        "isHighScored",    "quests",          "highScoreTryCount", "logicLevel",
+                        "tutorialLevel",   "field",           "nextBricks",        "fieldSaves",
+                        "isGameOver",      "themeId",         "waveCount",         "bestWaveCount",
+                        "bestRemovedLine", "removedLine",     "reviveCount",       "saves",
+                        "figures",         "figureRotations", "figureIndexes"}));
     // Each drop pushes two classic snapshots and no base one.
     ASSERT_EQ(stored["saves"].size(), 2u);
     EXPECT_TRUE(stored["fieldSaves"].empty());
     std::vector<std::string> snapshotKeys;
-    for (const auto& [key, value] : stored["saves"][0].items()) snapshotKeys.push_back(key);
-    EXPECT_EQ(snapshotKeys, (std::vector<std::string>{"waveCount", "bestWaveCount", "removedLine", "reviveCount",
-                                                      "figures", "figureRotations", "figureIndexes"}));
-    EXPECT_EQ(Engine::PlayerPrefs::GetString(UserProgress::kClassicGameId).find('\n'), std::string::npos);
+    for (const auto& [key, value] : stored["saves"][0].items())
+        snapshotKeys.push_back(key);
+    EXPECT_EQ(snapshotKeys,
+              (std::vector<std::string>{"waveCount", "bestWaveCount", "removedLine", "reviveCount",
+                                        "figures", "figureRotations", "figureIndexes"}));
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(UserProgress::kClassicGameId).find('\n'),
+              std::string::npos);
 }
 
 TEST_F(ClassicGameFlowTest, ALongGameStoresOnlyTheNewestSnapshots) {
@@ -215,8 +228,8 @@ TEST_F(ClassicGameFlowTest, ThePlayTimeCountsSecondsOfTheGame) {
 
 TEST_F(ClassicGameFlowTest, TheDropPreviewTintsTheTargetCellsAndTheLinesItWouldClear) {
     SavedGame saved;
-    saved.field = FieldFrom({"........", "........", "........", "........", "........", "........", "........",
-                             "....####"},
+    saved.field = FieldFrom({"........", "........", "........", "........", "........", "........",
+                             "........", "....####"},
                             5);
     saved.figures = {3, -1, -1};
     saved.colors = {2, 0, 0};
@@ -227,7 +240,8 @@ TEST_F(ClassicGameFlowTest, TheDropPreviewTintsTheTargetCellsAndTheLinesItWouldC
         if (x < 4) {
             EXPECT_EQ(game->BackgroundBricks()[x][0]->ColorIndex(), 1) << x;
         } else {
-            EXPECT_EQ(game->field[x][0]->ColorIndex(), 1) << x;  // the row's bricks show the figure's colour
+            EXPECT_EQ(game->field[x][0]->ColorIndex(), 1)
+                << x;  // the row's bricks show the figure's colour
         }
     }
     ASSERT_TRUE(game->field[0][0] == nullptr);
@@ -249,8 +263,8 @@ TEST_F(ClassicGameFlowTest, TheDropPreviewTintsTheTargetCellsAndTheLinesItWouldC
 
 TEST_F(ClassicGameFlowTest, ARefusedDropChangesNothing) {
     SavedGame saved;
-    saved.field = FieldFrom({"........", "........", "........", "........", "........", "........", "........",
-                             "##......"});
+    saved.field = FieldFrom({"........", "........", "........", "........", "........", "........",
+                             "........", "##......"});
     saved.figures = {3, -1, -1};
     saved.colors = {2, 0, 0};
     saved.score = saved.topScore = 40;
@@ -270,8 +284,8 @@ TEST_F(ClassicGameFlowTest, TheFirstClearOfTheFirstGameIsLoggedOnce) {
     SavedGame saved;
     saved.gameTryCount = 1;
     saved.waveCount = 3;
-    saved.field = FieldFrom({"........", "........", "........", "........", "........", "........", ".#######",
-                             ".#######"});
+    saved.field = FieldFrom({"........", "........", "........", "........", "........", "........",
+                             ".#######", ".#######"});
     saved.figures = {0, 0, -1};
     saved.colors = {1, 2, 0};
     Resume(saved);
@@ -296,8 +310,8 @@ TEST_F(ClassicGameFlowTest, TheFirstClearOfTheFirstGameIsLoggedOnce) {
 TEST_F(ClassicGameFlowTest, ALaterGamesFirstClearIsNotAFirstBreak) {
     SavedGame saved;
     saved.gameTryCount = 2;
-    saved.field = FieldFrom({"........", "........", "........", "........", "........", "........", "........",
-                             ".#######"});
+    saved.field = FieldFrom({"........", "........", "........", "........", "........", "........",
+                             "........", ".#######"});
     saved.figures = {0, -1, -1};
     saved.colors = {1, 0, 0};
     Resume(saved);
@@ -313,9 +327,12 @@ struct HighScoreCase {
     bool event;
 };
 
-void PrintTo(const HighScoreCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HighScoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class ClassicHighScoreTest : public ClassicGameTest, public testing::WithParamInterface<HighScoreCase> {};
+class ClassicHighScoreTest : public ClassicGameTest,
+                             public testing::WithParamInterface<HighScoreCase> {};
 
 TEST_P(ClassicHighScoreTest, PassingTheBestScoreIsLoggedOnlyWhenItCounts) {
     const HighScoreCase& c = GetParam();
@@ -350,7 +367,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, ClassicHighScoreTest,
                          testing::Values(HighScoreCase{"ALaterGameBeatingABest", 3, 8, 10, true},
                                          HighScoreCase{"TheFirstGame", 1, 8, 10, false},
                                          HighScoreCase{"ABestOfZero", 3, 0, 0, false}),
-                         [](const testing::TestParamInfo<HighScoreCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<HighScoreCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct LevelCase {
     const char* name;
@@ -364,9 +383,12 @@ struct LevelCase {
     int levelAfter;
 };
 
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class ClassicLogicLevelTest : public ClassicGameTest, public testing::WithParamInterface<LevelCase> {
+class ClassicLogicLevelTest : public ClassicGameTest,
+                              public testing::WithParamInterface<LevelCase> {
 protected:
     SavedGame Saved(const LevelCase& c) const {
         SavedGame saved;
@@ -377,8 +399,8 @@ protected:
         saved.bestWaveCount = c.bestWaves;
         saved.bestCombo = c.bestCombo;
         saved.highScoreTryCount = c.highScoreTries;
-        saved.field = FieldFrom({"........", "........", "........", "........", "........", "........", "........",
-                                 ".#######"});
+        saved.field = FieldFrom({"........", "........", "........", "........", "........",
+                                 "........", "........", ".#######"});
         saved.figures = {0, 0, -1};
         saved.colors = {1, 2, 0};
         return saved;

@@ -12,9 +12,12 @@ struct BrokenText {
     const char* text;
 };
 
-void PrintTo(const BrokenText& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenText& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class ClassicCorruptStateTest : public ClassicGameTest, public testing::WithParamInterface<BrokenText> {};
+class ClassicCorruptStateTest : public ClassicGameTest,
+                                public testing::WithParamInterface<BrokenText> {};
 
 TEST_P(ClassicCorruptStateTest, ABrokenStoredStateIsKeptAsideAndAFreshGameStarts) {
     Engine::PlayerPrefs::SetString(kKey, GetParam().text);
@@ -22,7 +25,8 @@ TEST_P(ClassicCorruptStateTest, ABrokenStoredStateIsKeptAsideAndAFreshGameStarts
     EXPECT_EQ(Engine::PlayerPrefs::GetString(std::string(kKey) + ".corrupt"), GetParam().text);
     bool named = false;
     for (const Engine::LogLine& line : log.Lines()) {
-        named |= line.level == Engine::LogLevel::Error && line.text.find("'ViredOdeza'") != std::string::npos;
+        named |= line.level == Engine::LogLevel::Error &&
+                 line.text.find("'ViredOdeza'") != std::string::npos;
     }
     EXPECT_TRUE(named);
     // A fresh state: a first game with the tutorial, written over the broken one.
@@ -48,9 +52,12 @@ struct TrayCase {
     std::vector<int> colors;
 };
 
-void PrintTo(const TrayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TrayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class ClassicSavedTrayTest : public ClassicGameTest, public testing::WithParamInterface<TrayCase> {};
+class ClassicSavedTrayTest : public ClassicGameTest,
+                             public testing::WithParamInterface<TrayCase> {};
 
 TEST_P(ClassicSavedTrayTest, ATrayThatDoesNotFitTheSlotsStartsANewGame) {
     SavedGame saved;
@@ -65,7 +72,8 @@ TEST_P(ClassicSavedTrayTest, ATrayThatDoesNotFitTheSlotsStartsANewGame) {
     EXPECT_EQ(State().Score(), 0);
     EXPECT_EQ(State().TopScore(), 300);
     EXPECT_EQ(Board(), BoardBits{0});
-    for (int slot = 0; slot < 3; ++slot) EXPECT_GT(SlotBrickCount(slot), 0) << slot;
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_GT(SlotBrickCount(slot), 0) << slot;
     EXPECT_TRUE(log.Contains("does not fit the 3 slots"));
     const Engine::Json kept = KeptRefusedState();
     ASSERT_TRUE(kept.is_object()) << "the refused game is kept";
@@ -123,7 +131,8 @@ TEST_F(ClassicGameTest, AResumedTrayWithoutFiguresGetsAWaveInsteadOfWaitingForev
     Resume(saved);
     EXPECT_EQ(Board(), CellBit(0, 0));
     EXPECT_EQ(State().WaveCount(), 5);
-    for (int slot = 0; slot < 3; ++slot) EXPECT_GT(SlotBrickCount(slot), 0) << slot;
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_GT(SlotBrickCount(slot), 0) << slot;
 
     // The wave is stored as soon as it is dealt: a restart before any move brings this very
     // tray back instead of dealing another.

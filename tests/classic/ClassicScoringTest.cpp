@@ -12,8 +12,8 @@ namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing {
 namespace {
 
 using Result = BotFinger::Result;
-constexpr BoardPicture kEmpty{"........", "........", "........", "........", "........", "........", "........",
-                              "........"};
+constexpr BoardPicture kEmpty{"........", "........", "........", "........",
+                              "........", "........", "........", "........"};
 
 // A game resumed with one figure in the first slot on the given board.
 SavedGame OneFigure(const BoardPicture& board, int raw, float rotation = 0) {
@@ -38,9 +38,12 @@ struct MoveCase {
     const char* sound;  // the clear's sound, or nothing
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class ClassicMoveScoreTest : public ClassicGameTest, public testing::WithParamInterface<MoveCase> {};
+class ClassicMoveScoreTest : public ClassicGameTest,
+                             public testing::WithParamInterface<MoveCase> {};
 
 TEST_P(ClassicMoveScoreTest, TheMoveScoresItsCellsAndItsLinesWithTheCombo) {
     const MoveCase& c = GetParam();
@@ -64,29 +67,70 @@ TEST_P(ClassicMoveScoreTest, TheMoveScoresItsCellsAndItsLinesWithTheCombo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ClassicMoveScoreTest,
-    testing::Values(
-        MoveCase{"FourCellsOneLineNoCombo",
-                 {"........", "........", "........", "........", "........", "........", "........", "....####"},
-                 3, 0, {0, 0}, 0, 14, 1, 1, "Crush Line"},
-        MoveCase{"ThreeCellsTwoLinesComboOne",
-                 {"........", "........", "........", "........", "........", "........", ".#######", "..######"},
-                 5, 0, {0, 0}, 1, 83, 2, 2, "Combo1"},
-        MoveCase{"ThreeLinesNoCombo",
-                 {"........", "........", "........", "........", "........", "#.######", "#.######", "#.######"},
-                 2, 90, {1, 0}, 0, 63, 1, 3, "Crush Line"},
-        MoveCase{"OneLineComboFour",
-                 {"........", "........", "........", "........", "........", "........", "........", ".#######"},
-                 0, 0, {0, 0}, 4, 51, 5, 1, "Combo4"},
-        MoveCase{"ARowAndAColumnAtOnce",
-                 {"#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......", ".#######"},
-                 0, 0, {0, 0}, 0, 41, 1, 2, "Crush Line"},
-        MoveCase{"NoLineOnlyTheCells", kEmpty, 6, 0, {2, 2}, 3, 4, 3, 0, ""}),
+    testing::Values(MoveCase{"FourCellsOneLineNoCombo",
+                             {"........", "........", "........", "........", "........",
+                              "........", "........", "....####"},
+                             3,
+                             0,
+                             {0, 0},
+                             0,
+                             14,
+                             1,
+                             1,
+                             "Crush Line"},
+                    MoveCase{"ThreeCellsTwoLinesComboOne",
+                             {"........", "........", "........", "........", "........",
+                              "........", ".#######", "..######"},
+                             5,
+                             0,
+                             {0, 0},
+                             1,
+                             83,
+                             2,
+                             2,
+                             "Combo1"},
+                    MoveCase{"ThreeLinesNoCombo",
+                             {"........", "........", "........", "........", "........",
+                              "#.######", "#.######", "#.######"},
+                             2,
+                             90,
+                             {1, 0},
+                             0,
+                             63,
+                             1,
+                             3,
+                             "Crush Line"},
+                    MoveCase{"OneLineComboFour",
+                             {"........", "........", "........", "........", "........",
+                              "........", "........", ".#######"},
+                             0,
+                             0,
+                             {0, 0},
+                             4,
+                             51,
+                             5,
+                             1,
+                             "Combo4"},
+                    MoveCase{"ARowAndAColumnAtOnce",
+                             {"#.......", "#.......", "#.......", "#.......", "#.......",
+                              "#.......", "#.......", ".#######"},
+                             0,
+                             0,
+                             {0, 0},
+                             0,
+                             41,
+                             1,
+                             2,
+                             "Crush Line"},
+                    MoveCase{"NoLineOnlyTheCells", kEmpty, 6, 0, {2, 2}, 3, 4, 3, 0, ""}),
     [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 TEST(ClassicScoringRules, TheSoundOfAClearFollowsTheCombo) {
-    const std::pair<int, const char*> cases[] = {{0, "Crush Line"}, {1, "Crush Line"}, {2, "Combo1"},
-                                                 {5, "Combo4"},     {9, "Combo8"},     {30, "Combo8"}};
-    for (const auto& [combo, sound] : cases) EXPECT_EQ(ClassicScoring::LineClearSoundName(combo), sound) << combo;
+    const std::pair<int, const char*> cases[] = {{0, "Crush Line"}, {1, "Crush Line"},
+                                                 {2, "Combo1"},     {5, "Combo4"},
+                                                 {9, "Combo8"},     {30, "Combo8"}};
+    for (const auto& [combo, sound] : cases)
+        EXPECT_EQ(ClassicScoring::LineClearSoundName(combo), sound) << combo;
     EXPECT_EQ(ClassicScoring::ComboSoundName(0), "Combo1");
     EXPECT_EQ(ClassicScoring::ComboSoundName(4), "Combo3");
     EXPECT_EQ(ClassicScoring::ComboSoundName(12), "Combo8");
@@ -104,17 +148,18 @@ TEST(ClassicScoringRules, PointsAndCountsStopAtTheLimitInsteadOfWrapping) {
     constexpr int kMin = std::numeric_limits<int>::min();
     const struct {
         int a, b, sum;
-    } sums[] = {{1, 2, 3}, {kMax, 1, kMax}, {kMax - 5, 10, kMax}, {kMax, kMax, kMax},
+    } sums[] = {{1, 2, 3},        {kMax, 1, kMax},      {kMax - 5, 10, kMax}, {kMax, kMax, kMax},
                 {kMin, -1, kMin}, {kMax, -1, kMax - 1}, {-7, 3, -4}};
-    for (const auto& c : sums) EXPECT_EQ(ClassicScoring::Add(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    for (const auto& c : sums)
+        EXPECT_EQ(ClassicScoring::Add(c.a, c.b), c.sum) << c.a << " + " << c.b;
     EXPECT_EQ(ClassicScoring::LineClearPoints(2, kMax), kMax);
     EXPECT_EQ(ClassicScoring::LineClearPoints(6, kMax / 3), kMax);
 }
 
 // A stored game at the very top: the clear counts, the score stays the largest there is.
 TEST_F(ClassicGameTest, AClearOnTopOfTheLargestScoreKeepsIt) {
-    SavedGame saved = OneFigure({"........", "........", "........", "........", "........", "........",
-                                 "........", ".#######"},
+    SavedGame saved = OneFigure({"........", "........", "........", "........", "........",
+                                 "........", "........", ".#######"},
                                 0);
     saved.score = saved.topScore = std::numeric_limits<int>::max();
     saved.combo = saved.bestCombo = std::numeric_limits<int>::max();
@@ -163,8 +208,8 @@ TEST_F(ClassicComboTest, TheComboSurvivesTwoDropsWithoutAClearAndBreaksOnTheThir
 }
 
 TEST_F(ClassicComboTest, AClearRenewsTheComboLifeAndTheSecondComboShowsTheDisplay) {
-    SavedGame saved = OneFigure({"........", "........", "........", "........", "........", "........", "........",
-                                 ".#######"},
+    SavedGame saved = OneFigure({"........", "........", "........", "........", "........",
+                                 "........", "........", ".#######"},
                                 0);
     saved.combo = saved.bestCombo = 1;
     saved.comboLife = 1;
@@ -196,9 +241,12 @@ struct AllClearCase {
     bool bonus;
 };
 
-void PrintTo(const AllClearCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AllClearCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class ClassicAllClearTest : public ClassicGameTest, public testing::WithParamInterface<AllClearCase> {};
+class ClassicAllClearTest : public ClassicGameTest,
+                            public testing::WithParamInterface<AllClearCase> {};
 
 TEST_P(ClassicAllClearTest, TheBonusNeedsFiveEarlierLinesAndAnEmptyBoard) {
     const AllClearCase& c = GetParam();
@@ -227,17 +275,20 @@ TEST_P(ClassicAllClearTest, TheBonusNeedsFiveEarlierLinesAndAnEmptyBoard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, ClassicAllClearTest,
-    testing::Values(AllClearCase{"FiveLinesBeforeAndAnEmptyBoard", 5,
-                                 {"........", "........", "........", "........", "........", "........", "........",
-                                  "....####"},
+    testing::Values(AllClearCase{"FiveLinesBeforeAndAnEmptyBoard",
+                                 5,
+                                 {"........", "........", "........", "........", "........",
+                                  "........", "........", "....####"},
                                  true},
-                    AllClearCase{"OnlyFourLinesBefore", 4,
-                                 {"........", "........", "........", "........", "........", "........", "........",
-                                  "....####"},
+                    AllClearCase{"OnlyFourLinesBefore",
+                                 4,
+                                 {"........", "........", "........", "........", "........",
+                                  "........", "........", "....####"},
                                  false},
-                    AllClearCase{"ABrickStaysOnTheBoard", 12,
-                                 {"........", "........", "........", "..#.....", "........", "........", "........",
-                                  "....####"},
+                    AllClearCase{"ABrickStaysOnTheBoard",
+                                 12,
+                                 {"........", "........", "........", "..#.....", "........",
+                                  "........", "........", "....####"},
                                  false}),
     [](const testing::TestParamInfo<AllClearCase>& info) { return std::string(info.param.name); });
 

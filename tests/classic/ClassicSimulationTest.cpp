@@ -4,13 +4,13 @@
 
 #include "classic/simulation/ClassicSimulation.h"
 #include "classic/simulation/SimulationReport.h"
-#include "playkit/Timer.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/World.h"
+#include "playkit/Timer.h"
 #include "support/TempDir.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
@@ -34,7 +34,8 @@ protected:
             ClassicSimulation simulation(world);
             std::string error;
             EXPECT_TRUE(simulation.Run(options, result, error)) << error;
-            stored_ = Engine::ParseJson(Engine::PlayerPrefs::GetString(UserProgress::kClassicGameId, "null"))
+            stored_ = Engine::ParseJson(
+                          Engine::PlayerPrefs::GetString(UserProgress::kClassicGameId, "null"))
                           .value_or(Engine::Json());
             progressStored_ = Engine::PlayerPrefs::HasKey(UserProgress::kPreferenceKey);
         }
@@ -75,9 +76,11 @@ TEST_F(ClassicSimulationTest, TheBotPlaysTheTutorialAndThenWholeGames) {
             drops += game.drops;
         }
         EXPECT_EQ(result.drops, drops);
-        const long figures = std::accumulate(result.figuresByLogicLevel.begin(), result.figuresByLogicLevel.end(), 0L);
+        const long figures = std::accumulate(result.figuresByLogicLevel.begin(),
+                                             result.figuresByLogicLevel.end(), 0L);
         long waves = 0;
-        for (const SimulatedGame& game : result.games) waves += game.waves;
+        for (const SimulatedGame& game : result.games)
+            waves += game.waves;
         EXPECT_EQ(figures, 3 * waves);
     }
 }
@@ -149,9 +152,11 @@ TEST(ClassicSimulationReport, TheSummaryCountsScoresWavesLevelsAndCauses) {
 
     const Engine::Json json = ToJson(summary);
     std::vector<std::string> keys;
-    for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"games", "drops", "drops_per_second", "mean_score", "median_score",
-                                              "max_score", "mean_waves", "logic_level_share", "game_over_causes",
+    for (const auto& [key, value] : json.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"games", "drops", "drops_per_second", "mean_score",
+                                              "median_score", "max_score", "mean_waves",
+                                              "logic_level_share", "game_over_causes",
                                               "tutorial_drops", "policy", "seed", "save"}));
     EXPECT_EQ(json["logic_level_share"]["D"], 0.01);
     EXPECT_EQ(json["game_over_causes"]["no_fit_after_deal"], 1);

@@ -23,8 +23,8 @@ protected:
 
 TEST_F(ClassicTutorialTest, ANewPlayerStartsOnTheFirstStepsBoardWithOneFlatFigure) {
     StartGame();
-    EXPECT_EQ(Board(), BitsFrom({"...###..", "...###..", "...###..", "...###..", "........", "...###..",
-                                 "...###..", "...###.."}));
+    EXPECT_EQ(Board(), BitsFrom({"...###..", "...###..", "...###..", "...###..", "........",
+                                 "...###..", "...###..", "...###.."}));
     EXPECT_EQ(game->field[3][7]->Number(), 1);  // the top row holds number 1, the bottom row 8
     EXPECT_EQ(game->field[5][0]->Number(), 8);
     EXPECT_EQ(game->Figures(), (std::vector<int>{-1, 2, -1}));
@@ -45,9 +45,18 @@ TEST_F(ClassicTutorialTest, EachStepLaysItsBoardAndFigure) {
         float rotation;
     };
     const Step steps[] = {
-        {{"...###..", "...###..", "...###..", "...###..", "........", "...###..", "...###..", "...###.."}, 2, 0},
-        {{"........", "........", "##.#####", "##.#####", "##.#####", "........", "........", "........"}, 2, 90},
-        {{"...##...", "...##...", "...##...", "###..###", "###..###", "...##...", "...##...", "...##..."}, 6, 0},
+        {{"...###..", "...###..", "...###..", "...###..", "........", "...###..", "...###..",
+          "...###.."},
+         2,
+         0},
+        {{"........", "........", "##.#####", "##.#####", "##.#####", "........", "........",
+          "........"},
+         2,
+         90},
+        {{"...##...", "...##...", "...##...", "###..###", "###..###", "...##...", "...##...",
+          "...##..."},
+         6,
+         0},
     };
     StartGame();
     for (int step = 0; step < 3; ++step) {
@@ -55,7 +64,8 @@ TEST_F(ClassicTutorialTest, EachStepLaysItsBoardAndFigure) {
         EXPECT_EQ(Board(), BitsFrom(steps[step].board));
         EXPECT_EQ(game->Figures()[kTutorialSlot], steps[step].raw);
         EXPECT_EQ(game->FigureRotations()[kTutorialSlot], steps[step].rotation);
-        if (step < 2) PlayStep(step);
+        if (step < 2)
+            PlayStep(step);
     }
 }
 
@@ -77,8 +87,8 @@ TEST_F(ClassicTutorialTest, DropsThatMissTheShownLinesAreRefusedAndTheDemonstrat
         EXPECT_TRUE(game->figureControllers[kTutorialSlot]->IsDemonstrating());
         EXPECT_TRUE(QuilloEvents().empty());
     }
-    EXPECT_EQ(Board(), BitsFrom({"...###..", "...###..", "...###..", "...###..", "........", "...###..",
-                                 "...###..", "...###.."}));
+    EXPECT_EQ(Board(), BitsFrom({"...###..", "...###..", "...###..", "...###..", "........",
+                                 "...###..", "...###..", "...###.."}));
 }
 
 TEST_F(ClassicTutorialTest, StepsEarnOnlyTheirCellsWithoutLinesOrCombo) {
@@ -90,8 +100,11 @@ TEST_F(ClassicTutorialTest, StepsEarnOnlyTheirCellsWithoutLinesOrCombo) {
         EXPECT_EQ(State().Score(), expectedScores[step]);
         EXPECT_EQ(State().Combo(), 0);
         EXPECT_EQ(State().RemovedLine(), 0);
-        EXPECT_NE(FindCall(LogEventController::Sink::Quillo, GameEvents::TutorialEndEventName(step + 1)), nullptr);
-        EXPECT_NE(FindCall(LogEventController::Sink::AnalyticsService, GameEvents::TutorialEndEventName(step + 1)),
+        EXPECT_NE(
+            FindCall(LogEventController::Sink::Quillo, GameEvents::TutorialEndEventName(step + 1)),
+            nullptr);
+        EXPECT_NE(FindCall(LogEventController::Sink::AnalyticsService,
+                           GameEvents::TutorialEndEventName(step + 1)),
                   nullptr);
     }
     EXPECT_EQ(FindCall(LogEventController::Sink::Quillo, "FIRST_BREAK"), nullptr);
@@ -105,7 +118,8 @@ TEST_F(ClassicTutorialTest, TheThirdDropEndsTheTutorialWithAWaveAtOnce) {
     EXPECT_EQ(State().TutorialLevel(), -1);
     EXPECT_FALSE(game->IsTutorialRunning());
     EXPECT_EQ(State().WaveCount(), 1);
-    for (int slot = 0; slot < 3; ++slot) EXPECT_GT(SlotBrickCount(slot), 0) << slot;
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_GT(SlotBrickCount(slot), 0) << slot;
     EXPECT_EQ(Board(), BoardBits{0});
     EXPECT_FALSE(State().IsGameOver());
     EXPECT_EQ(StoredState()["tutorialLevel"], -1);
@@ -117,8 +131,8 @@ TEST_F(ClassicTutorialTest, APlayerWhoQuitsMidStepGetsTheStepBackWithItsRule) {
     RestartProcess();
     StartGame();
     EXPECT_EQ(State().TutorialLevel(), 1);
-    EXPECT_EQ(Board(), BitsFrom({"........", "........", "##.#####", "##.#####", "##.#####", "........", "........",
-                                 "........"}));
+    EXPECT_EQ(Board(), BitsFrom({"........", "........", "##.#####", "##.#####", "##.#####",
+                                 "........", "........", "........"}));
     EXPECT_EQ(game->Figures()[kTutorialSlot], 2);
     EXPECT_EQ(game->FigureRotations()[kTutorialSlot], 90);
     EXPECT_FALSE(game->figureControllers[kTutorialSlot]->IsDemonstrating());
@@ -129,7 +143,8 @@ TEST_F(ClassicTutorialTest, APlayerWhoQuitsMidStepGetsTheStepBackWithItsRule) {
 
 TEST_F(ClassicTutorialTest, AGameStoredBeforeTheNextStepAppearedContinuesWithThatStep) {
     StartGame();
-    ASSERT_EQ(Drop(kTutorialSlot, kStepTargets[0]), Result::Accepted);  // quit before the 0.5 s pass
+    ASSERT_EQ(Drop(kTutorialSlot, kStepTargets[0]),
+              Result::Accepted);  // quit before the 0.5 s pass
     RestartProcess();
     StartGame();
     EXPECT_EQ(SlotBrickCount(kTutorialSlot), 0);

@@ -25,7 +25,8 @@ public:
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!server_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~ConfigServer() {
         server_.stop();
@@ -82,8 +83,9 @@ TEST_F(DesktopRemoteConfigTest, WithoutAUrlTheFetchFailsOnceInTheLogAndTheAssetV
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "System: Remote config fetching...");
     EXPECT_EQ(lines[1].level, Engine::LogLevel::Error);
-    EXPECT_EQ(lines[1].text, std::string("OnFetchComplete was not success\nLastFetchStatus: Failure\n") +
-                                 Engine::DesktopRemoteConfigService::kNoUrlReason);
+    EXPECT_EQ(lines[1].text,
+              std::string("OnFetchComplete was not success\nLastFetchStatus: Failure\n") +
+                  Engine::DesktopRemoteConfigService::kNoUrlReason);
     EXPECT_EQ(config_.CLevelWaveThreshold(), 20);
 }
 
@@ -92,7 +94,8 @@ TEST_F(DesktopRemoteConfigTest, AServedObjectIsFetchedActivatedAndLoaded) {
     server.Answer(200, R"({"Threshold_Wave_C": 25, "Rate_Continuous_C": 0.5})");
     auto service = Install(server.Url());
     bool loaded = false;
-    RemoteConfigController::LoadCompleteAction().Add([&](const Engine::ServiceTask&) { loaded = true; });
+    RemoteConfigController::LoadCompleteAction().Add(
+        [&](const Engine::ServiceTask&) { loaded = true; });
     config_.InitRemoteControllerWithDefault();
     RunUntil([&] { return loaded; });
     ASSERT_TRUE(loaded);
@@ -121,8 +124,10 @@ TEST_F(DesktopRemoteConfigTest, AnErrorStatusOrABodyThatIsNoObjectFailsTheFetch)
         config_ = GameConfig();
         Engine::LogCapture log;
         config_.InitRemoteControllerWithDefault();
-        RunUntil([&] { return service->LastFetchStatus() == Engine::RemoteFetchStatus::Failure &&
-                              log.Contains("was not success"); });
+        RunUntil([&] {
+            return service->LastFetchStatus() == Engine::RemoteFetchStatus::Failure &&
+                   log.Contains("was not success");
+        });
         EXPECT_NE(service->LastFetchFailureReason().find(c.reason), std::string::npos)
             << service->LastFetchFailureReason();
         EXPECT_TRUE(log.Contains(c.reason));
@@ -154,11 +159,12 @@ TEST_F(DesktopRemoteConfigTest, TheUrlComesFromTheRemoteConfigResource) {
         const char* url;
         bool logsError;
     };
-    const Case cases[] = {{nullptr, "", true},
-                          {R"({"url": "http://127.0.0.1:9/config"})", "http://127.0.0.1:9/config", false},
-                          {R"({"url": ""})", "", false},
-                          {R"({"url": 5})", "", true},
-                          {"not json", "", true}};
+    const Case cases[] = {
+        {nullptr, "", true},
+        {R"({"url": "http://127.0.0.1:9/config"})", "http://127.0.0.1:9/config", false},
+        {R"({"url": ""})", "", false},
+        {R"({"url": 5})", "", true},
+        {"not json", "", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contents ? c.contents : "(missing)");
         if (c.contents) {

@@ -75,8 +75,9 @@ TEST_F(GameConfigTest, TheNineteenRemoteKeysAndDefaultsAreTheTunedFieldsInOrder)
         EXPECT_STREQ(fields[i].remoteKey, expected[i].remoteKey);
         EXPECT_EQ(std::holds_alternative<int GameConfig::*>(fields[i].member), expected[i].isInt);
         EXPECT_EQ(std::holds_alternative<int>(fields[i].remoteDefault), expected[i].isInt);
-        std::visit([&](auto value) { EXPECT_EQ(static_cast<double>(value), expected[i].remoteDefault); },
-                   fields[i].remoteDefault);
+        std::visit(
+            [&](auto value) { EXPECT_EQ(static_cast<double>(value), expected[i].remoteDefault); },
+            fields[i].remoteDefault);
     }
 }
 
@@ -131,7 +132,8 @@ TEST_F(GameConfigTest, AssetValuesReplaceTheInitialOnesAndMissingKeysKeepThem) {
         "_mediationSdkKey": "key", "_googleBannerADUnitID": "banner",
         "_reviveAvailableCount": 4, "_cLevelContinuousRate": 0.5, "_dLevelScoreRateThreshold": 1,
         "packPeriods": [{"key": "Spring", "startDate": "2026-03-01", "endDate": "2026-05-31 23:59:59"}]
-    })", &error);
+    })",
+                                  &error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->ClassicModePreset()->gameTemplate, "Classic");
     EXPECT_EQ(config->MediationSdkKey(), "key");
@@ -159,16 +161,19 @@ TEST_F(GameConfigTest, AMalformedAssetIsRefusedWithAReasonNamingTheFileAndField)
         {"[1, 2]", "not a JSON object"},
         {R"({"_adventureModePreset": {"name": "A", "gameTemplate": "A"}})", "_classicModePreset"},
         {R"({"_classicModePreset": {"name": "", "gameTemplate": "C"},
-             "_adventureModePreset": {"name": "A", "gameTemplate": "A"}})", "_classicModePreset"},
+             "_adventureModePreset": {"name": "A", "gameTemplate": "A"}})",
+         "_classicModePreset"},
         {"{" + presets + R"(, "_reviveAvailableCount": "two"})", "_reviveAvailableCount"},
         {"{" + presets + R"(, "_reviveAvailableCount": 2.5})", "_reviveAvailableCount"},
         {"{" + presets + R"(, "_dLevelWaveThreshold": 3000000000})", "_dLevelWaveThreshold"},
         {"{" + presets + R"(, "_cLevelContinuousRate": true})", "_cLevelContinuousRate"},
         {"{" + presets + R"(, "_mediationSdkKey": 12})", "_mediationSdkKey"},
         {"{" + presets + R"(, "packPeriods": {}})", "packPeriods"},
-        {"{" + presets + R"(, "packPeriods": [{"key": "P", "startDate": "soon", "endDate": "2026-01-01"}]})",
+        {"{" + presets +
+             R"(, "packPeriods": [{"key": "P", "startDate": "soon", "endDate": "2026-01-01"}]})",
          "packPeriods\"[0]"},
-        {"{" + presets + R"(, "packPeriods": [{"key": "P", "startDate": "2026-02-01", "endDate": "2026-01-01"}]})",
+        {"{" + presets +
+             R"(, "packPeriods": [{"key": "P", "startDate": "2026-02-01", "endDate": "2026-01-01"}]})",
          "ends before it starts"},
     };
     for (const Case& c : cases) {
@@ -206,7 +211,8 @@ TEST_F(GameConfigTest, UnknownKeysAreNamedInAWarningAndIgnored) {
     const auto config = ParseWith(R"({
         "_classicModePreset": {"name": "C", "gameTemplate": "C"},
         "_adventureModePreset": {"name": "A", "gameTemplate": "A"},
-        "_reviveAvailableCuont": 9})", &error);
+        "_reviveAvailableCuont": 9})",
+                                  &error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->ReviveAvailableCount(), 2);
     EXPECT_TRUE(log.Contains("_reviveAvailableCuont"));
@@ -233,7 +239,8 @@ TEST_F(GameConfigTest, TheCurrentPackIsTheFirstListedPeriodLiveNow) {
         std::string error;
         auto config = ParseWith(R"({"_classicModePreset": {"name": "C", "gameTemplate": "C"},
                                     "_adventureModePreset": {"name": "A", "gameTemplate": "A"},
-                                    "packPeriods": [)" + periods + "]}",
+                                    "packPeriods": [)" +
+                                    periods + "]}",
                                 &error);
         EXPECT_TRUE(config) << error;
         return config.value_or(GameConfig());

@@ -23,7 +23,8 @@ TEST(LocalTime, TicksCountFromTheFirstDayOfYearOne) {
         {9999, 12, 31, 23, 59, 59, 3'155'378'975'990'000'000},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
+                     std::to_string(c.day));
         EXPECT_EQ(TicksFromParts(c.year, c.month, c.day, c.hour, c.minute, c.second), c.ticks);
     }
 }

@@ -18,8 +18,8 @@ using Engine::Json;
 std::vector<double> TuningValues(const GameConfig& config) {
     std::vector<double> values;
     for (const auto& field : GameConfig::TuningFields()) {
-        values.push_back(
-            std::visit([&](auto member) { return static_cast<double>(config.*member); }, field.member));
+        values.push_back(std::visit(
+            [&](auto member) { return static_cast<double>(config.*member); }, field.member));
     }
     return values;
 }
@@ -27,8 +27,8 @@ std::vector<double> TuningValues(const GameConfig& config) {
 std::vector<double> RemoteDefaults() {
     std::vector<double> values;
     for (const auto& field : GameConfig::TuningFields()) {
-        values.push_back(std::visit([](auto value) { return static_cast<double>(value); },
-                                    field.remoteDefault));
+        values.push_back(
+            std::visit([](auto value) { return static_cast<double>(value); }, field.remoteDefault));
     }
     return values;
 }
@@ -38,8 +38,8 @@ GameConfig DistinctAsset() {
     std::string text = R"({"_classicModePreset": {"name": "ViredOdeza", "gameTemplate": "C"},
                            "_adventureModePreset": {"name": "ViredOdeza_Adventure", "gameTemplate": "A"})";
     for (const auto& field : GameConfig::TuningFields()) {
-        text += std::string(", \"") + field.field + "\": " +
-                (std::holds_alternative<int GameConfig::*>(field.member) ? "77" : "0.125");
+        text += std::string(", \"") + field.field +
+                "\": " + (std::holds_alternative<int GameConfig::*>(field.member) ? "77" : "0.125");
     }
     std::string error;
     auto config = GameConfig::Parse(text + "}", "distinct.json", &error);
@@ -106,7 +106,8 @@ TEST_F(RemoteConfigTest, ALoadWithoutRemoteValuesSetsEveryFieldToItsDefault) {
     EXPECT_EQ(config_.CLevelWaveThreshold(), 30);
     EXPECT_EQ(config_.DLevelScoreRateThreshold(), CommonValue::DEFAULT_THRESHOLD_RATE_SCORE_D);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].text.rfind("System: Remote config activated: 19, Last fetch time ", 0), 0u)
+    EXPECT_EQ(log.Lines()[0].text.rfind("System: Remote config activated: 19, Last fetch time ", 0),
+              0u)
         << log.Lines()[0].text;
 }
 

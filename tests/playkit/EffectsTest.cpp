@@ -3,16 +3,16 @@
 #include <string>
 
 #include "FlowTestFixture.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Text.h"
 #include "playkit/effects/EffectPool.h"
 #include "playkit/effects/LineClearEffect.h"
 #include "playkit/effects/LineClearEffectTemplate.h"
 #include "playkit/effects/LineClearPlacement.h"
 #include "playkit/effects/ScoreToast.h"
 #include "playkit/effects/ScoreToastTemplate.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ParticleSystem.h"
-#include "platform/ui/Text.h"
 
 namespace {
 

@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "playkit/sound/GameSounds.h"
-#include "playkit/sound/SoundConfig.h"
-#include "playkit/sound/SoundController.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -14,6 +11,9 @@
 #include "platform/World.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudioPlayer.h"
+#include "playkit/sound/GameSounds.h"
+#include "playkit/sound/SoundConfig.h"
+#include "playkit/sound/SoundController.h"
 #include "support/TempDir.h"
 
 // A fresh process for the flow services: an empty data folder, a new progress record, a world

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "FlowTestFixture.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "playkit/look/UiParts.h"
 #include "playkit/popup/BasePopup.h"
 #include "playkit/popup/PopupAnimationConfig.h"
 #include "playkit/popup/PopupConfig.h"
 #include "playkit/popup/PopupController.h"
 #include "playkit/popup/PopupFrame.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 
 namespace {
 

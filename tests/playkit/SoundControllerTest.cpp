@@ -3,10 +3,10 @@
 #include <string>
 
 #include "FlowTestFixture.h"
-#include "playkit/sound/GameSounds.h"
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "platform/audio/SoundLibrary.h"
+#include "playkit/sound/GameSounds.h"
 
 namespace {
 
@@ -115,7 +115,8 @@ TEST_P(MuteSwitchTest, OnlyAVolumeOfExactlyZeroCountsAsMuted) {
 INSTANTIATE_TEST_SUITE_P(
     Switches, MuteSwitchTest,
     ::testing::Values(MuteSwitch{"Effects", SoundController::MuteSoundEffect,
-                                 SoundController::IsSFXMute, &Engine::Audio::IAudioPlayer::EffectsVolume,
+                                 SoundController::IsSFXMute,
+                                 &Engine::Audio::IAudioPlayer::EffectsVolume,
                                  CommonValue::VOLUME_SFX, &UserProgress::IsSFXMuted, "isSFXMuted"},
                       MuteSwitch{"Music", SoundController::MuteBackgroundMusic,
                                  SoundController::IsBackgroundMusicMute,

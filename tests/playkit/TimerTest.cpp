@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "playkit/Timer.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "playkit/Timer.h"
 
 namespace {
 

@@ -59,7 +59,8 @@ TEST(CommandLine, RangesAreWrittenSoAPersonCanReadThem) {
     };
     const Case cases[] = {
         {{"play", "--width", "-5"}, "--width: must be at least 1, not -5"},
-        {{"play", "--headless", "--seconds", "-2"}, "--seconds: must be a number from 0 to 86400, not -2"},
+        {{"play", "--headless", "--seconds", "-2"},
+         "--seconds: must be a number from 0 to 86400, not -2"},
         {{"simulate", "--games", "0"}, "--games: must be at least 1, not 0"},
     };
     for (const Case& c : cases) {

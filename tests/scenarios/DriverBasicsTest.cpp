@@ -41,7 +41,9 @@ TEST(DriverBasics, NumbersOutOfRangeAreRefusedNamingTheField) {
     TestSupport::TempDir data;
     DriverProcess driver(data.Path());
     driver.Send({{"cmd", "start"}});
-    const auto now = [&driver] { return driver.Send({{"cmd", "advance"}, {"seconds", 0}})["time"]; };
+    const auto now = [&driver] {
+        return driver.Send({{"cmd", "advance"}, {"seconds", 0}})["time"];
+    };
     const Json timeBefore = now();
     ASSERT_TRUE(timeBefore.is_number());
     const struct {
@@ -83,19 +85,23 @@ TEST(DriverBasics, PreferencesWrittenBeforeTheStartReachTheNextProcess) {
     TestSupport::TempDir data;
     {
         DriverProcess driver(data.Path());
-        EXPECT_EQ(driver.Send({{"cmd", "prefs.get"}, {"key", "greeting"}}), (Json{{"ok", true}, {"value", nullptr}}));
-        EXPECT_EQ(driver.Send({{"cmd", "prefs.set"}, {"key", "greeting"}, {"value", "hello"}}), (Json{{"ok", true}}));
+        EXPECT_EQ(driver.Send({{"cmd", "prefs.get"}, {"key", "greeting"}}),
+                  (Json{{"ok", true}, {"value", nullptr}}));
+        EXPECT_EQ(driver.Send({{"cmd", "prefs.set"}, {"key", "greeting"}, {"value", "hello"}}),
+                  (Json{{"ok", true}}));
         EXPECT_EQ(driver.Finish(), 0);  // end of input is a clean quit
     }
     DriverProcess again(data.Path());
-    EXPECT_EQ(again.Send({{"cmd", "prefs.get"}, {"key", "greeting"}}), (Json{{"ok", true}, {"value", "hello"}}));
+    EXPECT_EQ(again.Send({{"cmd", "prefs.get"}, {"key", "greeting"}}),
+              (Json{{"ok", true}, {"value", "hello"}}));
 }
 
 TEST(DriverBasics, TheStartBringsTheAdNetworkUpAndTheSceneShowsTheBanner) {
     TestSupport::TempDir data;
     DriverProcess driver(data.Path());
     driver.Send({{"cmd", "start"}});
-    EXPECT_EQ(driver.Send({{"cmd", "ads"}})["state"]["initialized"], true) << "up before the scene's start";
+    EXPECT_EQ(driver.Send({{"cmd", "ads"}})["state"]["initialized"], true)
+        << "up before the scene's start";
     driver.Send({{"cmd", "advance"}, {"seconds", 2}});  // the banner's load takes a second
     const Json banner = driver.Send({{"cmd", "ads"}})["state"]["banner"];
     EXPECT_EQ(banner.value("loaded", false), true) << banner.dump();
@@ -117,7 +123,8 @@ TEST(DriverBasics, TheSameSeedAndCommandsOnFreshDataGiveTheSameReplies) {
     {
         TestSupport::TempDir data;
         DriverProcess driver(data.Path());
-        for (const Json& command : commands) first.push_back(driver.Send(command));
+        for (const Json& command : commands)
+            first.push_back(driver.Send(command));
     }
     TestSupport::TempDir data;
     DriverProcess driver(data.Path());

@@ -1,8 +1,8 @@
 #pragma once
+#include <sys/types.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "platform/Json.h"
@@ -12,7 +12,8 @@ namespace Scenario {
 // A `viredodeza drive` child process on a data folder: send a command, read its one-line reply.
 class DriverProcess {
 public:
-    explicit DriverProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArguments = {});
+    explicit DriverProcess(const std::filesystem::path& dataDir,
+                           std::vector<std::string> extraArguments = {});
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;

@@ -8,7 +8,9 @@ Engine::Json StartClassicGame(DriverProcess& driver) {
     Engine::Json state = driver.Send({{"cmd", "start"}});
     if (state.value("scene", "") != "Main Scene")
         return state;
-    EXPECT_EQ(driver.Send({{"cmd", "press"}, {"button", "classicModePlayButton"}}).value("ok", false), true);
+    EXPECT_EQ(
+        driver.Send({{"cmd", "press"}, {"button", "classicModePlayButton"}}).value("ok", false),
+        true);
     constexpr int kMaxFrames = 60;
     for (int frame = 0; frame < kMaxFrames; ++frame) {
         state = driver.Send({{"cmd", "state"}});

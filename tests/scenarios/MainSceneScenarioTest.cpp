@@ -21,7 +21,8 @@ using std::chrono::system_clock;
 class AssetsWithPeriods {
 public:
     explicit AssetsWithPeriods(const Json& periods) {
-        std::filesystem::copy(VIREDODEZA_ASSETS_DIR, folder_.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(VIREDODEZA_ASSETS_DIR, folder_.Path(),
+                              std::filesystem::copy_options::recursive);
         const std::filesystem::path file = folder_ / "Resources" / "GameConfig.json";
         Json config = *Engine::ParseJson(*Engine::ReadFileText(file));
         config["packPeriods"] = periods;
@@ -41,7 +42,8 @@ Json Period(const std::string& key, system_clock::time_point start, system_clock
 
 // A returning player whose stored pack progress is `packName` at `levelIndex`.
 void StorePlayer(DriverProcess& driver, const std::string& packName, int levelIndex) {
-    const Json progress = {{"isFirstUser", false}, {"packName", packName}, {"levelIndex", levelIndex}};
+    const Json progress = {
+        {"isFirstUser", false}, {"packName", packName}, {"levelIndex", levelIndex}};
     driver.Send({{"cmd", "prefs.set"}, {"key", "UserProgress"}, {"value", progress.dump()}});
 }
 
@@ -94,7 +96,9 @@ TEST(MainSceneScenario, OpeningANewPackTakesItAsThePlayersAndTheBadgeTurnsRed) {
     DriverProcess driver(data.Path(), assets.Arguments());
     StorePlayer(driver, "", 0);
     driver.Send({{"cmd", "start"}});
-    ASSERT_EQ(driver.Send({{"cmd", "press"}, {"button", "adventureModePlayButton"}}).value("ok", false), true);
+    ASSERT_EQ(
+        driver.Send({{"cmd", "press"}, {"button", "adventureModePlayButton"}}).value("ok", false),
+        true);
     EXPECT_EQ(StoredProgress(driver)["packName"], "Spring");
     // This build has no pack popup yet: the adventure shows as coming soon.
     const Json main = driver.Send({{"cmd", "state"}})["main"];
@@ -118,7 +122,9 @@ TEST(MainSceneScenario, WithoutALivePackTheAdventureIsComingSoonAndCannotBeOpene
     EXPECT_EQ(state["main"]["adventure"], false);
     EXPECT_EQ(state["main"]["remainTime"], nullptr);
     EXPECT_EQ(state["buttons"], Json::parse(R"(["classicModePlayButton"])"));
-    EXPECT_EQ(driver.Send({{"cmd", "press"}, {"button", "adventureModePlayButton"}}).value("ok", true), false);
+    EXPECT_EQ(
+        driver.Send({{"cmd", "press"}, {"button", "adventureModePlayButton"}}).value("ok", true),
+        false);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>
@@ -137,12 +137,14 @@ TEST(PlayWindow, ClosingTheWindowEndsTheGameCleanly) {
     // SDL's own off-screen video driver: a real window of the game, with no display needed. It
     // loads the system's EGL driver, which leaks and is unloaded before a sanitizer build could
     // name it: the leak check stays with the headless runs of the same program.
-    const pid_t pid = SpawnPlay({"--data-dir", (dir / "data").string()}, log,
-                                {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                 "ASAN_OPTIONS=detect_leaks=0"});
+    const pid_t pid = SpawnPlay(
+        {"--data-dir", (dir / "data").string()}, log,
+        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_GT(pid, 0);
-    // The scene is up once advertising has started; wait for it, then close as a window manager does.
-    for (int poll = 0; poll < 200 && Text(log).find("Try Initialize Banner Ad") == std::string::npos; ++poll)
+    // The scene is up once advertising has started; wait for it, then close as a window manager
+    // does.
+    for (int poll = 0;
+         poll < 200 && Text(log).find("Try Initialize Banner Ad") == std::string::npos; ++poll)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_NE(Text(log).find("Try Initialize Banner Ad"), std::string::npos) << Text(log);
     kill(pid, SIGTERM);

@@ -16,7 +16,9 @@ void DropWhateverFits(DriverProcess& driver, int figures) {
         for (int y = 0; y < 8 && figures > 0; ++y) {
             bool dropped = false;
             for (int x = 0; x < 8 && !dropped; ++x) {
-                dropped = driver.Send({{"cmd", "drop"}, {"slot", slot}, {"x", x}, {"y", y}})["accepted"] == true;
+                dropped =
+                    driver.Send(
+                        {{"cmd", "drop"}, {"slot", slot}, {"x", x}, {"y", y}})["accepted"] == true;
             }
             if (dropped) {
                 --figures;
@@ -44,7 +46,8 @@ TEST(ResumeScenario, ASecondProcessOnTheSameDataContinuesTheGameWhereItStood) {
     const Json after = Scenario::StartClassicGame(again);
     EXPECT_EQ(after["board"], before["board"]);
     EXPECT_EQ(after["tray"], before["tray"]);
-    for (const char* key : {"score", "combo", "comboLife", "waveCount", "topScore", "tutorialLevel"}) {
+    for (const char* key :
+         {"score", "combo", "comboLife", "waveCount", "topScore", "tutorialLevel"}) {
         EXPECT_EQ(after["gameState"][key], before["gameState"][key]) << key;
     }
     // The resumed game is playable: the figure left in the tray still goes somewhere.

@@ -27,7 +27,8 @@ void OpenSettings(DriverProcess& driver) {
     const Json state = driver.Send({{"cmd", "state"}});
     ASSERT_EQ(state["popups"], Json::parse(R"([{"type":999,"name":"Popup_Setting"}])"));
     // The shade covers the game: only the dialog's buttons are in reach.
-    EXPECT_EQ(state["buttons"], Json::parse(R"(["closeButton","musicToggleButton","effectCountToggleButton",
+    EXPECT_EQ(state["buttons"],
+              Json::parse(R"(["closeButton","musicToggleButton","effectCountToggleButton",
                                                  "homeButton","replayButton"])"));
 }
 
@@ -40,7 +41,8 @@ TEST(SettingsScenario, TogglesMuteAndUnmuteAndTheChoiceOutlivesTheProcess) {
         LogSince(driver);
         driver.Send({{"cmd", "press"}, {"button", "musicToggleButton"}});
         driver.Send({{"cmd", "press"}, {"button", "effectCountToggleButton"}});
-        EXPECT_EQ(LogSince(driver), (std::vector<std::string>{"System: BGM Muted", "System: SFX Muted"}));
+        EXPECT_EQ(LogSince(driver),
+                  (std::vector<std::string>{"System: BGM Muted", "System: SFX Muted"}));
         const Json progress = StoredProgress(driver);
         EXPECT_EQ(progress["isBackgroundMusicMuted"], true);
         EXPECT_EQ(progress["isSFXMuted"], true);

@@ -16,7 +16,8 @@ using Scenario::kTutorialSlot;
 int Filled(const Json& board) {
     int count = 0;
     for (const Json& row : board) {
-        for (const Json& cell : row) count += cell.get<int>() != 0;
+        for (const Json& cell : row)
+            count += cell.get<int>() != 0;
     }
     return count;
 }
@@ -26,7 +27,8 @@ std::vector<std::string> TutorialEvents(const Json& events, const std::string& s
     std::vector<std::string> names;
     for (const Json& event : events["events"]) {
         const std::string name = event["name"].get<std::string>();
-        if (event["sink"] == sink && name.starts_with("TUTORIAL_")) names.push_back(name);
+        if (event["sink"] == sink && name.starts_with("TUTORIAL_"))
+            names.push_back(name);
     }
     return names;
 }
@@ -46,13 +48,15 @@ TEST(TutorialScenario, ThreeStepsTeachRowColumnAndCrossThenTheClassicGameBegins)
     // Held over the gap, the preview shows where the bar lands.
     const Json drag = driver.Send({{"cmd", "drag"}, {"slot", kTutorialSlot}, {"x", 3}, {"y", 3}});
     EXPECT_EQ(drag["highlight"]["cells"], Json::parse("[[3,3],[4,3],[5,3]]"));
-    EXPECT_FALSE(drag["highlight"]["recoloured"].empty()) << "the completed column shows in the figure's colour";
+    EXPECT_FALSE(drag["highlight"]["recoloured"].empty())
+        << "the completed column shows in the figure's colour";
     EXPECT_EQ(driver.Send({{"cmd", "release"}})["accepted"], true);
 
     int expectedLevel = 1;
     for (const Scenario::TutorialStep& step : Scenario::kTutorialSteps) {
         if (&step != &Scenario::kTutorialSteps[0]) {
-            const Json reply = driver.Send({{"cmd", "drop"}, {"slot", kTutorialSlot}, {"x", step.x}, {"y", step.y}});
+            const Json reply = driver.Send(
+                {{"cmd", "drop"}, {"slot", kTutorialSlot}, {"x", step.x}, {"y", step.y}});
             ASSERT_EQ(reply["accepted"], true) << "step " << expectedLevel;
         }
         driver.Send({{"cmd", "advance"}, {"seconds", 2}});
@@ -65,15 +69,17 @@ TEST(TutorialScenario, ThreeStepsTeachRowColumnAndCrossThenTheClassicGameBegins)
         } else {
             EXPECT_EQ(tutorialLevel, -1) << "the tutorial is over";
             EXPECT_EQ(Filled(state["board"]), 0);
-            for (const Json& figure : state["tray"]) EXPECT_NE(figure, nullptr) << "a full tray is dealt";
+            for (const Json& figure : state["tray"])
+                EXPECT_NE(figure, nullptr) << "a full tray is dealt";
             EXPECT_EQ(state["gameState"]["waveCount"], 1);
         }
         ++expectedLevel;
     }
 
     const Json events = driver.Send({{"cmd", "events"}});
-    const std::vector<std::string> expected = {"TUTORIAL_1_START", "TUTORIAL_1_END", "TUTORIAL_2_START",
-                                               "TUTORIAL_2_END",   "TUTORIAL_3_START", "TUTORIAL_3_END"};
+    const std::vector<std::string> expected = {"TUTORIAL_1_START", "TUTORIAL_1_END",
+                                               "TUTORIAL_2_START", "TUTORIAL_2_END",
+                                               "TUTORIAL_3_START", "TUTORIAL_3_END"};
     EXPECT_EQ(TutorialEvents(events, "quillo"), expected);
     EXPECT_EQ(TutorialEvents(events, "analytics"), expected);
 }
@@ -91,7 +97,10 @@ TEST(TutorialScenario, ADropThatTeachesNothingIsRefusedAndTheFigureGoesBack) {
         TestSupport::TempDir data;
         DriverProcess driver(data.Path());
         const Json before = driver.Send({{"cmd", "start"}});
-        EXPECT_EQ(driver.Send({{"cmd", "drop"}, {"slot", kTutorialSlot}, {"x", c.x}, {"y", c.y}})["accepted"], false);
+        EXPECT_EQ(
+            driver.Send(
+                {{"cmd", "drop"}, {"slot", kTutorialSlot}, {"x", c.x}, {"y", c.y}})["accepted"],
+            false);
         driver.Send({{"cmd", "advance"}, {"seconds", 1}});
         const Json after = driver.Send({{"cmd", "state"}});
         EXPECT_EQ(after["board"], before["board"]);
@@ -99,7 +108,9 @@ TEST(TutorialScenario, ADropThatTeachesNothingIsRefusedAndTheFigureGoesBack) {
         EXPECT_EQ(after["gameState"]["score"], 0);
         EXPECT_EQ(after["gameState"]["tutorialLevel"], 0);
         // The lesson goes on: the right place still takes the figure.
-        EXPECT_EQ(driver.Send({{"cmd", "drop"}, {"slot", kTutorialSlot}, {"x", 3}, {"y", 3}})["accepted"], true);
+        EXPECT_EQ(
+            driver.Send({{"cmd", "drop"}, {"slot", kTutorialSlot}, {"x", 3}, {"y", 3}})["accepted"],
+            true);
     }
 }
 

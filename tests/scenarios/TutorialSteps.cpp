@@ -7,7 +7,8 @@ namespace Scenario {
 void StartAndPlayTutorial(DriverProcess& driver) {
     ASSERT_EQ(driver.Send({{"cmd", "start"}}).value("ok", false), true);
     for (const TutorialStep& step : kTutorialSteps) {
-        const Engine::Json reply = driver.Send({{"cmd", "drop"}, {"slot", kTutorialSlot}, {"x", step.x}, {"y", step.y}});
+        const Engine::Json reply =
+            driver.Send({{"cmd", "drop"}, {"slot", kTutorialSlot}, {"x", step.x}, {"y", step.y}});
         ASSERT_EQ(reply.value("accepted", false), true) << reply.dump();
         // The cleared lines and the next step's board take their time to appear.
         driver.Send({{"cmd", "advance"}, {"seconds", 2}});

@@ -11,15 +11,15 @@
 #include "InGameFlowFixture.h"
 #include "ads/AdvertisementController.h"
 #include "classic/GameControllerViredOdeza.h"
-#include "screens/ingame/InGameController.h"
-#include "screens/popups/ContinuePopup.h"
-#include "screens/popups/GameOverPopup.h"
-#include "playkit/Timer.h"
-#include "playkit/popup/BasePopup.h"
-#include "screens/settings/SettingPopup.h"
 #include "persistence/CommonText.h"
 #include "platform/Component.h"
 #include "platform/ui/Text.h"
+#include "playkit/Timer.h"
+#include "playkit/popup/BasePopup.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/ContinuePopup.h"
+#include "screens/popups/GameOverPopup.h"
+#include "screens/settings/SettingPopup.h"
 
 namespace ScreensTesting {
 namespace {
@@ -37,7 +37,8 @@ constexpr double kFrame = 1.0 / kFramesPerSecond;
 class ClassicGameOverTest : public InGameFlowTest {
 protected:
     GameControllerViredOdeza* Game() const {
-        return Flow() ? dynamic_cast<GameControllerViredOdeza*>(Flow()->CurrentGameController()) : nullptr;
+        return Flow() ? dynamic_cast<GameControllerViredOdeza*>(Flow()->CurrentGameController())
+                      : nullptr;
     }
 
     // The continue popup once it takes input.
@@ -69,9 +70,14 @@ TEST_F(ClassicGameOverTest, BelowTheReviveThresholdTheResultFollowsTheFailPopup)
     EXPECT_EQ(CountQuillo("INTERSTITIAL_COMPLETE"), 0);
     EXPECT_GE(Game()->PlayTime(), 43) << "the play timer ran until the result step";
     EXPECT_FALSE(Timer::Exists(CommonText::NAME_TIMER_PLAYTIME));
-    EXPECT_EQ(ParamsOf("RESULT"),
-              (std::vector<Param>{Days(), {"highscore", 500.0}, {"score", 120.0},
-                                  {"playtime", double(Game()->PlayTime())}, {"combo", 3.0}, {"line", 7.0}, {"continue", 0.0}, {"wave", 9.0}}));
+    EXPECT_EQ(ParamsOf("RESULT"), (std::vector<Param>{Days(),
+                                                      {"highscore", 500.0},
+                                                      {"score", 120.0},
+                                                      {"playtime", double(Game()->PlayTime())},
+                                                      {"combo", 3.0},
+                                                      {"line", 7.0},
+                                                      {"continue", 0.0},
+                                                      {"wave", 9.0}}));
 }
 
 struct OfferCase {
@@ -80,7 +86,8 @@ struct OfferCase {
     bool offered;
 };
 
-class ReviveOfferTest : public ClassicGameOverTest, public ::testing::WithParamInterface<OfferCase> {};
+class ReviveOfferTest : public ClassicGameOverTest,
+                        public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(ReviveOfferTest, IsMadeBelowTheReviveLimitFromTheThirdTryOn) {
     const OfferCase& c = GetParam();
@@ -102,7 +109,8 @@ TEST_F(ClassicGameOverTest, ARevivePaidByARewardedAdDealsSingleCellsAndSkipsTheN
     StartScene();
     ContinuePopup* offer = WaitForOffer();
     ASSERT_NE(offer, nullptr);
-    const std::vector<Param> offerParams{Days(), {"highscore", 500.0}, {"score", 120.0}, {"sequence", 1.0}};
+    const std::vector<Param> offerParams{
+        Days(), {"highscore", 500.0}, {"score", 120.0}, {"sequence", 1.0}};
     EXPECT_EQ(ParamsOf("REWARD"), offerParams);
 
     PressRevive(*offer);
@@ -122,8 +130,11 @@ TEST_F(ClassicGameOverTest, ARevivePaidByARewardedAdDealsSingleCellsAndSkipsTheN
     RaiseFullscreen(FullscreenAdKind::Rewarded, "reward");
     GameControllerViredOdeza* game = Game();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(ParamsOf("REWARD_COMPLETE"), (std::vector<Param>{Days(), {"highscore", 500.0}, {"score", 120.0},
-                                                               {"playtime", double(game->PlayTime())}}));
+    EXPECT_EQ(ParamsOf("REWARD_COMPLETE"),
+              (std::vector<Param>{Days(),
+                                  {"highscore", 500.0},
+                                  {"score", 120.0},
+                                  {"playtime", double(game->PlayTime())}}));
     EXPECT_EQ(AttributionEvents(), std::vector<std::string>{"ads_reward"});
     EXPECT_EQ(game->ReviveCount(), 1);
     EXPECT_TRUE(Flow()->IsRewardedAdShown());
@@ -140,14 +151,16 @@ TEST_F(ClassicGameOverTest, ARevivePaidByARewardedAdDealsSingleCellsAndSkipsTheN
     // The next game over of this scene: a second offer, left to run out, then no interstitial.
     game->OnGameOver();
     ASSERT_NE(WaitForOffer(), nullptr);
-    EXPECT_EQ(ParamsOf("REWARD"), (std::vector<Param>{Days(), {"highscore", 500.0}, {"score", 120.0}, {"sequence", 2.0}}));
+    EXPECT_EQ(
+        ParamsOf("REWARD"),
+        (std::vector<Param>{Days(), {"highscore", 500.0}, {"score", 120.0}, {"sequence", 2.0}}));
     ASSERT_TRUE(WaitForPopup(kResult));
     EXPECT_EQ(ShowRequests(FullscreenAdKind::Interstitial), 0);
     EXPECT_EQ(CountQuillo("INTERSTITIAL_CALL"), 0);
     EXPECT_EQ(CountQuillo("INTERSTITIAL_COMPLETE"), 0);
     EXPECT_EQ(ParamsOf("RESULT")->at(6), (Param{"continue", 1.0}));
-    EXPECT_EQ(QuilloEvents(), (std::vector<std::string>{"REWARD", "REWARD_CLICK", "REWARD_CALL", "REWARD_COMPLETE",
-                                                        "REWARD", "RESULT"}));
+    EXPECT_EQ(QuilloEvents(), (std::vector<std::string>{"REWARD", "REWARD_CLICK", "REWARD_CALL",
+                                                        "REWARD_COMPLETE", "REWARD", "RESULT"}));
 }
 
 TEST_F(ClassicGameOverTest, TheCountdownRunningOutLeadsToTheResult) {
@@ -201,7 +214,8 @@ TEST_F(ClassicGameOverTest, ReviveWithoutALoadedAdShowsTheAdFailureNoticeAndTheC
 
 // The rewarded ad fails to show, by the service's word or by not starting in time: the notice,
 // then exactly one result, and a late reward revives nothing.
-class RewardedAdFailureTest : public ClassicGameOverTest, public ::testing::WithParamInterface<bool> {};
+class RewardedAdFailureTest : public ClassicGameOverTest,
+                              public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RewardedAdFailureTest, LeadsToOneResult) {
     const bool timesOut = GetParam();
@@ -236,11 +250,14 @@ TEST_P(RewardedAdFailureTest, LeadsToOneResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, RewardedAdFailureTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TimedOut" : "DisplayFailed"; });
+                         [](const auto& info) {
+                             return info.param ? "TimedOut" : "DisplayFailed";
+                         });
 
 // From the sixth try on, without a revive, the interstitial plays before the result, and the
 // result opens on the frame after the first outcome of the ad.
-class InterstitialTest : public ClassicGameOverTest, public ::testing::WithParamInterface<std::string> {};
+class InterstitialTest : public ClassicGameOverTest,
+                         public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(InterstitialTest, TheResultOpensOnTheFrameAfterTheAdEnds) {
     const std::string outcome = GetParam();
@@ -251,7 +268,8 @@ TEST_P(InterstitialTest, TheResultOpensOnTheFrameAfterTheAdEnds) {
     EXPECT_TRUE(Flow()->IsInterstitialAdShown());
 
     if (outcome == "timeout") {
-        const std::optional<double> took = RunUntil([this] { return Flow()->IsResultPopupDue(); }, 4);
+        const std::optional<double> took =
+            RunUntil([this] { return Flow()->IsResultPopupDue(); }, 4);
         ASSERT_TRUE(took);
         EXPECT_NEAR(*took, 3.0, 2 * kFrame);
     } else {
@@ -263,7 +281,10 @@ TEST_P(InterstitialTest, TheResultOpensOnTheFrameAfterTheAdEnds) {
     world->RunFrame();
     EXPECT_EQ(OpenCount(kResult), 1);
     EXPECT_EQ(ParamsOf("INTERSTITIAL_COMPLETE"),
-              (std::vector<Param>{Days(), {"highscore", 500.0}, {"score", 120.0}, {"playtime", double(Game()->PlayTime())}}));
+              (std::vector<Param>{Days(),
+                                  {"highscore", 500.0},
+                                  {"score", 120.0},
+                                  {"playtime", double(Game()->PlayTime())}}));
     EXPECT_EQ(AttributionEvents(), std::vector<std::string>{"ads_interstitial"});
 
     // The ad's other outcomes change nothing.
@@ -271,7 +292,8 @@ TEST_P(InterstitialTest, TheResultOpensOnTheFrameAfterTheAdEnds) {
         RaiseFullscreen(FullscreenAdKind::Interstitial, later);
     RunSeconds(1);
     EXPECT_EQ(OpenCount(kResult), 1);
-    EXPECT_EQ(QuilloEvents(), (std::vector<std::string>{"RESULT", "INTERSTITIAL_CALL", "INTERSTITIAL_COMPLETE"}));
+    EXPECT_EQ(QuilloEvents(),
+              (std::vector<std::string>{"RESULT", "INTERSTITIAL_CALL", "INTERSTITIAL_COMPLETE"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, InterstitialTest,
@@ -312,11 +334,13 @@ struct BestScoreCase {
     std::vector<std::string> milestones;
 };
 
-class BestScoreTest : public ClassicGameOverTest, public ::testing::WithParamInterface<BestScoreCase> {};
+class BestScoreTest : public ClassicGameOverTest,
+                      public ::testing::WithParamInterface<BestScoreCase> {};
 
 TEST_P(BestScoreTest, ANewBestScoreGetsTheCrownedResultAndItsBracket) {
     const BestScoreCase& c = GetParam();
-    StoreLostGame({.score = c.score, .topScore = c.isHighScored ? c.score : c.score + 100,
+    StoreLostGame({.score = c.score,
+                   .topScore = c.isHighScored ? c.score : c.score + 100,
                    .isHighScored = c.isHighScored});
     StartScene();
     ASSERT_TRUE(WaitForPopup(c.popup));
@@ -328,13 +352,12 @@ TEST_P(BestScoreTest, ANewBestScoreGetsTheCrownedResultAndItsBracket) {
     EXPECT_EQ(result->currentScoreText->GetText(), std::to_string(c.score));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Brackets, BestScoreTest,
-    ::testing::Values(BestScoreCase{1, true, kBestResult, {"score 1000"}},
-                      BestScoreCase{1001, true, kBestResult, {"score 2000"}},
-                      BestScoreCase{50000, true, kBestResult, {"score 50000"}},
-                      BestScoreCase{90000, true, kBestResult, {}},
-                      BestScoreCase{400, false, kResult, {}}));
+INSTANTIATE_TEST_SUITE_P(Brackets, BestScoreTest,
+                         ::testing::Values(BestScoreCase{1, true, kBestResult, {"score 1000"}},
+                                           BestScoreCase{1001, true, kBestResult, {"score 2000"}},
+                                           BestScoreCase{50000, true, kBestResult, {"score 50000"}},
+                                           BestScoreCase{90000, true, kBestResult, {}},
+                                           BestScoreCase{400, false, kResult, {}}));
 
 struct TryCountCase {
     int score;
@@ -344,7 +367,8 @@ struct TryCountCase {
     const char* logLine;
 };
 
-class HighScoreTryCountTest : public ClassicGameOverTest, public ::testing::WithParamInterface<TryCountCase> {};
+class HighScoreTryCountTest : public ClassicGameOverTest,
+                              public ::testing::WithParamInterface<TryCountCase> {};
 
 TEST_P(HighScoreTryCountTest, GrowsBelowTheBestScoreUpToItsBoundAndResetsOtherwise) {
     const TryCountCase& c = GetParam();
@@ -352,7 +376,8 @@ TEST_P(HighScoreTryCountTest, GrowsBelowTheBestScoreUpToItsBoundAndResetsOtherwi
     StartScene();
     ASSERT_TRUE(WaitForPopup(kResult));
     EXPECT_EQ(Game()->HighScoreTryCount(), c.after);
-    EXPECT_EQ(StoredClassicState().value("highScoreTryCount", -1), c.after) << "kept for the next start";
+    EXPECT_EQ(StoredClassicState().value("highScoreTryCount", -1), c.after)
+        << "kept for the next start";
     EXPECT_TRUE(log.Contains(c.logLine));
 }
 
@@ -390,11 +415,14 @@ TEST_F(ClassicGameOverTest, ReplayFromTheResultLogsTheStartAndRestartsWithAFresh
     RunUntil([result] { return !result->IsOpening(); }, 1);
 
     Press(FindButton(*result, "replayButton"));
-    EXPECT_EQ(ParamsOf("START"), (std::vector<Param>{Days(), {"highscore", 500.0}, {"playcount", 2.0},
+    EXPECT_EQ(ParamsOf("START"), (std::vector<Param>{Days(),
+                                                     {"highscore", 500.0},
+                                                     {"playcount", 2.0},
                                                      {"category", std::string("result")}}));
     EXPECT_TRUE(StoredClassicState().value("isGameOver", false)) << "the state is left marked over";
     EXPECT_FALSE(fieldBlocker->ActiveSelf());
-    EXPECT_EQ(world->PendingSceneLoad(), std::optional<std::string>(CommonText::NAME_SCENE_IN_GAME));
+    EXPECT_EQ(world->PendingSceneLoad(),
+              std::optional<std::string>(CommonText::NAME_SCENE_IN_GAME));
 
     world->RunFrame();  // the scene loads again
     world->RunFrame();  // and its game starts
@@ -411,7 +439,8 @@ TEST_F(ClassicGameOverTest, TheSettingsReplayRestartsTheScene) {
     StartScene();
     SettingPopup::ReplayRequested().Invoke();
     EXPECT_TRUE(StoredClassicState().value("isGameOver", false));
-    EXPECT_EQ(world->PendingSceneLoad(), std::optional<std::string>(CommonText::NAME_SCENE_IN_GAME));
+    EXPECT_EQ(world->PendingSceneLoad(),
+              std::optional<std::string>(CommonText::NAME_SCENE_IN_GAME));
 }
 
 TEST_F(ClassicGameOverTest, APendingInterstitialLeavesNoHandlerBehindWhenTheSceneGoes) {

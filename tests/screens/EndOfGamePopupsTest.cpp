@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "InGameFlowFixture.h"
-#include "screens/popups/ContinuePopup.h"
-#include "screens/popups/FailPopup.h"
-#include "screens/popups/GameOverPopup.h"
-#include "screens/popups/SuccessPopup.h"
-#include "playkit/popup/PopupController.h"
 #include "persistence/CommonText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "playkit/popup/PopupController.h"
+#include "screens/popups/ContinuePopup.h"
+#include "screens/popups/FailPopup.h"
+#include "screens/popups/GameOverPopup.h"
+#include "screens/popups/SuccessPopup.h"
 
 namespace ScreensTesting {
 namespace {
@@ -121,7 +121,8 @@ struct CountUpCase {
     int score;
 };
 
-class ScoreCountUpTest : public EndOfGamePopupTest, public ::testing::WithParamInterface<CountUpCase> {};
+class ScoreCountUpTest : public EndOfGamePopupTest,
+                         public ::testing::WithParamInterface<CountUpCase> {};
 
 TEST_P(ScoreCountUpTest, CountsWithBeepsThatSlowDownAndEndsWithTheResultSound) {
     const int score = GetParam().score;
@@ -146,7 +147,8 @@ TEST_P(ScoreCountUpTest, CountsWithBeepsThatSlowDownAndEndsWithTheResultSound) {
     EXPECT_FALSE(result->IsCountingUp());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, ScoreCountUpTest, ::testing::Values(CountUpCase{0}, CountUpCase{1234}));
+INSTANTIATE_TEST_SUITE_P(Scores, ScoreCountUpTest,
+                         ::testing::Values(CountUpCase{0}, CountUpCase{1234}));
 
 TEST_F(EndOfGamePopupTest, TheBestScoreResultHasNoSeparateBestText) {
     auto* best = Take<GameOverPopup>(PopupType::Popup_GameOver_Best);
@@ -201,7 +203,8 @@ struct QuestLayoutCase {
     std::vector<Engine::Vec2> positions;  // where each image ends, in image order
 };
 
-class QuestLayoutTest : public EndOfGamePopupTest, public ::testing::WithParamInterface<QuestLayoutCase> {};
+class QuestLayoutTest : public EndOfGamePopupTest,
+                        public ::testing::WithParamInterface<QuestLayoutCase> {};
 
 TEST_P(QuestLayoutTest, SpreadsTheQuestIconsAroundTheMiddle) {
     const QuestLayoutCase& c = GetParam();

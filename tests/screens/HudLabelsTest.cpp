@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "playkit/FlowTestFixture.h"
 #include "core/state/GameState.h"
+#include "platform/ui/Text.h"
+#include "playkit/FlowTestFixture.h"
+#include "playkit/look/UiParts.h"
 #include "screens/hud/ComboCounter.h"
 #include "screens/hud/PlayTopHudBuilder.h"
 #include "screens/hud/ScoreDisplay.h"
-#include "playkit/look/UiParts.h"
-#include "platform/ui/Text.h"
 
 namespace {
 

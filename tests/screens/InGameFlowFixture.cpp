@@ -8,14 +8,6 @@
 #include "analytics/LogEventController.h"
 #include "classic/ClassicGameTemplate.h"
 #include "classic/state/GameStateViredOdeza.h"
-#include "screens/ingame/GameTemplateRegistry.h"
-#include "screens/ingame/InGameController.h"
-#include "screens/popups/EndOfGamePopups.h"
-#include "playkit/Timer.h"
-#include "playkit/popup/BasePopup.h"
-#include "playkit/popup/PopupController.h"
-#include "playkit/sound/GameSounds.h"
-#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "persistence/UserProgress.h"
 #include "platform/PlayerPrefs.h"
@@ -25,6 +17,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
+#include "playkit/Timer.h"
+#include "playkit/popup/BasePopup.h"
+#include "playkit/popup/PopupController.h"
+#include "playkit/sound/GameSounds.h"
+#include "playkit/sound/SoundController.h"
+#include "screens/ingame/GameTemplateRegistry.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/EndOfGamePopups.h"
 
 namespace ScreensTesting {
 
@@ -87,7 +87,8 @@ void InGameFlowTest::SetUp() {
     ads->CompleteLoad(FullscreenAdKind::Interstitial, kInterstitialUnit);
     ads->CompleteLoad(FullscreenAdKind::Rewarded, kRewardedUnit);
 
-    world->RegisterScene(CommonText::NAME_SCENE_IN_GAME, [this](Engine::Scene& scene) { BuildScene(scene); });
+    world->RegisterScene(CommonText::NAME_SCENE_IN_GAME,
+                         [this](Engine::Scene& scene) { BuildScene(scene); });
 }
 
 void InGameFlowTest::TearDown() {
@@ -155,7 +156,8 @@ void InGameFlowTest::StoreLostGame(const LostGame& game) {
     json["waveCount"] = game.waveCount;
     json["bestWaveCount"] = game.waveCount;
     json["logicLevel"] = 2;
-    Engine::PlayerPrefs::SetString(PuzzleGame::UserProgress::kClassicGameId, Engine::ToJsonText(json));
+    Engine::PlayerPrefs::SetString(PuzzleGame::UserProgress::kClassicGameId,
+                                   Engine::ToJsonText(json));
 }
 
 void InGameFlowTest::StartScene() {
@@ -194,7 +196,9 @@ std::optional<double> InGameFlowTest::WaitForPopup(int type, double seconds) {
 int InGameFlowTest::OpenCount(int type) const {
     if (!PopupController::IsLive())
         return 0;
-    const auto ofType = [type](const PopupData& data) { return static_cast<int>(data.popupType) == type; };
+    const auto ofType = [type](const PopupData& data) {
+        return static_cast<int>(data.popupType) == type;
+    };
     const auto& opened = Popups()->OpenedAllPopups();
     const auto& closed = Popups()->ClosedAllPopups();
     return static_cast<int>(std::count_if(opened.begin(), opened.end(), ofType) +
@@ -237,14 +241,14 @@ void InGameFlowTest::RaiseFullscreen(FullscreenAdKind kind, const std::string& w
 
 int InGameFlowTest::ShowRequests(FullscreenAdKind kind) const {
     const auto& shows = ads->ShowRequests();
-    return static_cast<int>(std::count_if(shows.begin(), shows.end(),
-                                          [kind](const auto& request) { return request.kind == kind; }));
+    return static_cast<int>(std::count_if(
+        shows.begin(), shows.end(), [kind](const auto& request) { return request.kind == kind; }));
 }
 
 int InGameFlowTest::LoadRequests(FullscreenAdKind kind) const {
     const auto& loads = ads->LoadRequests();
-    return static_cast<int>(std::count_if(loads.begin(), loads.end(),
-                                          [kind](const auto& request) { return request.kind == kind; }));
+    return static_cast<int>(std::count_if(
+        loads.begin(), loads.end(), [kind](const auto& request) { return request.kind == kind; }));
 }
 
 std::vector<std::string> InGameFlowTest::QuilloEvents() const {
@@ -293,7 +297,8 @@ long InGameFlowTest::CountEffect(const std::string& name) const {
 }
 
 Engine::Json InGameFlowTest::StoredClassicState() {
-    return Engine::ParseJson(Engine::PlayerPrefs::GetString(PuzzleGame::UserProgress::kClassicGameId, "null"))
+    return Engine::ParseJson(
+               Engine::PlayerPrefs::GetString(PuzzleGame::UserProgress::kClassicGameId, "null"))
         .value_or(Engine::Json());
 }
 

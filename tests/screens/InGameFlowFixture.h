@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "analytics/EventLogRecorder.h"
-#include "playkit/popup/PopupConfig.h"
-#include "playkit/sound/SoundConfig.h"
 #include "persistence/GameConfig.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/services/ads/FakeAdMediationService.h"
+#include "playkit/popup/PopupConfig.h"
+#include "playkit/sound/SoundConfig.h"
 #include "support/TempDir.h"
 
 class BasePopup;

@@ -7,11 +7,11 @@
 #include "InGameFlowFixture.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "core/BaseGameController.h"
-#include "screens/ingame/GameTemplateRegistry.h"
-#include "screens/ingame/InGameController.h"
 #include "persistence/UserProgress.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Animator.h"
+#include "screens/ingame/GameTemplateRegistry.h"
+#include "screens/ingame/InGameController.h"
 
 namespace ScreensTesting {
 namespace {
@@ -75,7 +75,8 @@ TEST_F(InGameSceneStartTest, TheClassicBoardSpringsUpToItsSizeAsTheSceneOpens) {
 TEST_F(InGameSceneStartTest, ClearsTheFirstUserFlagBeforeTheGameStarts) {
     StartScene();
     EXPECT_FALSE(UserProgress::IsFirstUser());
-    const auto record = Engine::ParseJson(Engine::PlayerPrefs::GetString(UserProgress::kPreferenceKey, "{}"));
+    const auto record =
+        Engine::ParseJson(Engine::PlayerPrefs::GetString(UserProgress::kPreferenceKey, "{}"));
     ASSERT_TRUE(record);
     EXPECT_FALSE(record->value("isFirstUser", true));
     // The classic start logs "START" for a first user only: it saw the flag cleared.
@@ -119,18 +120,25 @@ TEST_P(InGameSceneRefusalTest, SaysWhatIsMissingAndMakesNoGame) {
 INSTANTIATE_TEST_SUITE_P(
     Missing, InGameSceneRefusalTest,
     ::testing::Values(
-        MissingCase{"Config", [](InGameFlowTest&, InGameController& flow) { flow.gameConfig = nullptr; },
+        MissingCase{"Config",
+                    [](InGameFlowTest&, InGameController& flow) { flow.gameConfig = nullptr; },
                     "System: No game config selected."},
-        MissingCase{"Preset", [](InGameFlowTest&, InGameController&) { GameConfig::SetCurrentGameMode(GameMode::None); },
+        MissingCase{"Preset",
+                    [](InGameFlowTest&, InGameController&) {
+                        GameConfig::SetCurrentGameMode(GameMode::None);
+                    },
                     "System: No game preset selected."},
         MissingCase{"Template",
-                    [](InGameFlowTest&, InGameController&) { GameTemplateRegistry::Unregister("ViredOdeza"); },
-                    "System: No game template named 'ViredOdeza'."},
-        MissingCase{"Controller",
                     [](InGameFlowTest&, InGameController&) {
-                        GameTemplateRegistry::Register("ViredOdeza", {"Empty", [](Engine::Object&) {}});
+                        GameTemplateRegistry::Unregister("ViredOdeza");
                     },
-                    "System: The game template 'ViredOdeza' makes no game controller."}),
+                    "System: No game template named 'ViredOdeza'."},
+        MissingCase{
+            "Controller",
+            [](InGameFlowTest&, InGameController&) {
+                GameTemplateRegistry::Register("ViredOdeza", {"Empty", [](Engine::Object&) {}});
+            },
+            "System: The game template 'ViredOdeza' makes no game controller."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class FieldAnimationTest : public InGameSceneStartTest {
@@ -150,7 +158,8 @@ TEST_F(FieldAnimationTest, TheBoardOpensBigAndGameOverResetsEveryFieldTrigger) {
     field->SetTrigger(InGameController::MiddleField);
     field->SetTrigger(InGameController::SmallField);
     Flow()->CurrentGameController()->OnGameOver();
-    for (const char* trigger : {InGameController::BigField, InGameController::MiddleField, InGameController::SmallField})
+    for (const char* trigger :
+         {InGameController::BigField, InGameController::MiddleField, InGameController::SmallField})
         EXPECT_FALSE(field->IsTriggerSet(trigger)) << trigger;
     EXPECT_TRUE(fieldBlocker->ActiveSelf());
     EXPECT_NE(OpenPopup(900), nullptr);

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "playkit/FlowTestFixture.h"
 #include "analytics/LogEventController.h"
 #include "core/state/GameState.h"
-#include "screens/hud/PlayTopHUD.h"
-#include "screens/hud/PlayTopHudBuilder.h"
-#include "playkit/popup/PopupConfig.h"
-#include "playkit/popup/PopupController.h"
-#include "screens/settings/SettingPopup.h"
-#include "screens/settings/SettingPopupTemplate.h"
-#include "screens/settings/ToggleButton.h"
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "platform/ui/Button.h"
+#include "playkit/FlowTestFixture.h"
+#include "playkit/popup/PopupConfig.h"
+#include "playkit/popup/PopupController.h"
+#include "screens/hud/PlayTopHUD.h"
+#include "screens/hud/PlayTopHudBuilder.h"
+#include "screens/settings/SettingPopup.h"
+#include "screens/settings/SettingPopupTemplate.h"
+#include "screens/settings/ToggleButton.h"
 
 namespace {
 
@@ -154,8 +154,9 @@ TEST_P(SettingSwitchTest, TheDialogOpensWithTheToggleOnWhenTheSoundIsMuted) {
 INSTANTIATE_TEST_SUITE_P(
     Switches, SettingSwitchTest,
     ::testing::Values(SwitchCase{"Effects", &SettingPopup::effectCountToggleButton,
-                                 &Engine::Audio::IAudioPlayer::EffectsVolume, CommonValue::VOLUME_SFX,
-                                 "isSFXMuted", "System: SFX Muted", "System: SFX Played"},
+                                 &Engine::Audio::IAudioPlayer::EffectsVolume,
+                                 CommonValue::VOLUME_SFX, "isSFXMuted", "System: SFX Muted",
+                                 "System: SFX Played"},
                       SwitchCase{"Music", &SettingPopup::musicToggleButton,
                                  &Engine::Audio::IAudioPlayer::MusicVolume, CommonValue::VOLUME_BGM,
                                  "isBackgroundMusicMuted", "System: BGM Muted",

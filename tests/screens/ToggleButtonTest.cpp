@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Button.h"
 #include "playkit/FlowTestFixture.h"
 #include "playkit/look/UiParts.h"
 #include "screens/settings/ToggleButton.h"
-#include "platform/ui/Button.h"
 
 namespace {
 

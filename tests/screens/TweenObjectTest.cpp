@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Image.h"
 #include "playkit/FlowTestFixture.h"
 #include "screens/hud/CoinTweenTemplate.h"
 #include "screens/hud/SlingTweenObject.h"
 #include "screens/hud/TweenObjectController.h"
-#include "platform/ui/Image.h"
 
 namespace {
 

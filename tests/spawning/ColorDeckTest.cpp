@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/Random.h"
 #include "spawning/ColorDeck.h"
 #include "spawning/KeyShuffle.h"
-#include "platform/Random.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "spawning/FigureSpawner.h"
-#include "spawning/LogicLevel.h"
 #include "core/FiguresViredOdeza.h"
 #include "core/board/PlacementTests.h"
 #include "core/board/TurnedShapes.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "spawning/FigureSpawner.h"
+#include "spawning/LogicLevel.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "spawning/WeightedRandom.h"
 #include "platform/Random.h"
+#include "spawning/WeightedRandom.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {

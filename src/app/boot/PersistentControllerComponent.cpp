@@ -23,8 +23,8 @@ void PersistentControllerComponent::DeclareManagers() {
     auto backUp = std::make_shared<Quillo::Analytics::QuilloAnalyticsLocalBackUp>();
     auto user = std::make_shared<Quillo::UserId::UserInformation>(
         "TestUser", Engine::DeviceInfo::Current().DeviceUniqueIdentifier());
-    _analyticsManager =
-        std::make_shared<Quillo::Analytics::QuilloAnalyticsManager>(assets, backUp, _coroutineManager, user);
+    _analyticsManager = std::make_shared<Quillo::Analytics::QuilloAnalyticsManager>(
+        assets, backUp, _coroutineManager, user);
     RegisterInstance<Quillo::Util::ICoroutineManager>(_coroutineManager);
     RegisterInstance<Quillo::Analytics::IQuilloAnalyticsManager>(_analyticsManager.get());
 }

@@ -50,10 +50,10 @@ const char* ModeName(GameMode mode) {
 // would be pressed into nothing.
 const std::vector<std::string>& KnownKeys() {
     static const std::vector<std::string> keys{
-        "0",     "1",      "2",     "3",        "4",        "5",            "6",
-        "7",     "8",      "9",     "-",        "Keypad 1", "Keypad 2",     "Keypad 3",
-        "Left",  "Right",  "Up",    "Down",     "Return",   "Space",        "Keypad Enter",
-        "Escape", "Tab",   "Q",     "A"};
+        "0",      "1",     "2",  "3",    "4",        "5",        "6",
+        "7",      "8",     "9",  "-",    "Keypad 1", "Keypad 2", "Keypad 3",
+        "Left",   "Right", "Up", "Down", "Return",   "Space",    "Keypad Enter",
+        "Escape", "Tab",   "Q",  "A"};
     return keys;
 }
 
@@ -254,7 +254,8 @@ Engine::Json DriverSession::Frames(const Engine::Json& command) {
 Engine::Json DriverSession::Advance(const Engine::Json& command) {
     const double seconds = RequireNumber(command, "seconds");
     if (!(seconds >= 0 && seconds <= kMostHeadlessSeconds))
-        throw CommandError{"field \"seconds\" must be a number from 0 to " + std::to_string(kMostHeadlessSeconds)};
+        throw CommandError{"field \"seconds\" must be a number from 0 to " +
+                           std::to_string(kMostHeadlessSeconds)};
     program_.World().RunFrames(HeadlessFrames(seconds));
     return {{"time", program_.World().GetClock().Time()}};
 }

@@ -23,7 +23,9 @@ namespace {
 using PuzzleGame::Gameplay::Brick;
 using PuzzleGame::Gameplay::NumberedBrick;
 
-Engine::Json Cell(Vector2Int cell) { return Engine::Json::array({cell.x, cell.y}); }
+Engine::Json Cell(Vector2Int cell) {
+    return Engine::Json::array({cell.x, cell.y});
+}
 
 // A canvas rectangle (y up) as the screen shows it: [x, y, w, h] in screen points, y down from
 // the top-left corner.
@@ -57,10 +59,12 @@ template <class Visit>
 void ForEachButton(Engine::World& world, Visit&& visit) {
     std::vector<Engine::UI::Button*> buttons;
     for (const Engine::Scene* scene : world.LoadedScenes()) {
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) scene->Root(i)->GetComponentsInChildren(buttons);
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            scene->Root(i)->GetComponentsInChildren(buttons);
     }
     for (Engine::UI::Button* button : buttons) {
-        if (IsPressable(world, *button)) visit(*button);
+        if (IsPressable(world, *button))
+            visit(*button);
     }
 }
 
@@ -70,14 +74,19 @@ bool HasPath(const Engine::Object& object, const std::string& path) {
     std::vector<std::string> names;
     for (std::size_t start = 0;;) {
         const std::size_t slash = path.find('/', start);
-        names.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) break;
+        names.push_back(
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos)
+            break;
         start = slash + 1;
     }
-    if (object.Name() != names.back()) return false;
+    if (object.Name() != names.back())
+        return false;
     auto wanted = names.rbegin() + 1;
-    for (const Engine::Object* node = object.Parent(); node && wanted != names.rend(); node = node->Parent()) {
-        if (node->Name() == *wanted) ++wanted;
+    for (const Engine::Object* node = object.Parent(); node && wanted != names.rend();
+         node = node->Parent()) {
+        if (node->Name() == *wanted)
+            ++wanted;
     }
     return wanted == names.rend();
 }
@@ -85,11 +94,13 @@ bool HasPath(const Engine::Object& object, const std::string& path) {
 }  // namespace
 
 BoardGame* CurrentBoardGame() {
-    if (!InGameController::IsLive()) return nullptr;
+    if (!InGameController::IsLive())
+        return nullptr;
     auto* game = dynamic_cast<BoardGame*>(InGameController::Instance()->CurrentGameController());
     // Right after a scene (re)load the new controller exists but lays its board only at its
     // first frame; until then there is no game to look at.
-    if (!game || game->field.size() != static_cast<std::size_t>(game->bricksCount.x)) return nullptr;
+    if (!game || game->field.size() != static_cast<std::size_t>(game->bricksCount.x))
+        return nullptr;
     return game;
 }
 
@@ -115,13 +126,16 @@ Engine::Json Tray(const BoardGame& game) {
             continue;
         }
         Engine::Json numbers = Engine::Json::array();
-        for (const Brick* brick : figure.bricks) numbers.push_back(static_cast<const NumberedBrick*>(brick)->Number());
+        for (const Brick* brick : figure.bricks)
+            numbers.push_back(static_cast<const NumberedBrick*>(brick)->Number());
         Engine::Json cells = Engine::Json::array();
-        for (Vector2Int cell : figure.ShapeCells()) cells.push_back(Cell(cell));
+        for (Vector2Int cell : figure.ShapeCells())
+            cells.push_back(Cell(cell));
         Engine::Json entry = Engine::Json::object();
         entry["slot"] = slot;
         entry["shape"] = slot < game.Figures().size() ? game.Figures()[slot] : -1;
-        entry["rotation"] = slot < game.FigureRotations().size() ? game.FigureRotations()[slot] : 0.0f;
+        entry["rotation"] =
+            slot < game.FigureRotations().size() ? game.FigureRotations()[slot] : 0.0f;
         entry["number"] = numbers.front();
         entry["numbers"] = std::move(numbers);
         entry["cells"] = std::move(cells);
@@ -148,34 +162,43 @@ Engine::Json CellScreens(const BoardGame& game) {
 
 Engine::Json Highlight(const BoardGame& game) {
     std::vector<Vector2Int> cells;
-    for (const Brick* brick : game.Highlighter().HighlightedBricks()) cells.push_back(game.GetCoords(*brick));
+    for (const Brick* brick : game.Highlighter().HighlightedBricks())
+        cells.push_back(game.GetCoords(*brick));
     std::vector<std::array<int, 3>> recoloured;
     for (const auto& [brick, ownColour] : game.Highlighter().HighlightedNumberedBricks()) {
         const Vector2Int cell = game.GetCoords(*brick);
         recoloured.push_back({cell.x, cell.y, brick->ColorIndex()});
     }
     // The highlighter keeps recoloured bricks unordered; the reply lists cells in board order.
-    const auto byCell = [](const auto& a, const auto& b) { return std::tie(a[1], a[0]) < std::tie(b[1], b[0]); };
+    const auto byCell = [](const auto& a, const auto& b) {
+        return std::tie(a[1], a[0]) < std::tie(b[1], b[0]);
+    };
     std::sort(recoloured.begin(), recoloured.end(), byCell);
     Engine::Json cellList = Engine::Json::array();
-    for (Vector2Int cell : cells) cellList.push_back(Cell(cell));
+    for (Vector2Int cell : cells)
+        cellList.push_back(Cell(cell));
     Engine::Json recolouredList = Engine::Json::array();
-    for (const auto& [x, y, colour] : recoloured) recolouredList.push_back(Engine::Json::array({x, y, colour}));
+    for (const auto& [x, y, colour] : recoloured)
+        recolouredList.push_back(Engine::Json::array({x, y, colour}));
     return {{"cells", std::move(cellList)}, {"recoloured", std::move(recolouredList)}};
 }
 
 Engine::Json Popups() {
     Engine::Json popups = Engine::Json::array();
-    if (!PopupController::IsLive()) return popups;
+    if (!PopupController::IsLive())
+        return popups;
     for (const PopupData& open : PopupController::Instance()->OpenedAllPopups()) {
-        popups.push_back({{"type", static_cast<int>(open.popupType)}, {"name", ToString(open.popupType)}});
+        popups.push_back(
+            {{"type", static_cast<int>(open.popupType)}, {"name", ToString(open.popupType)}});
     }
     return popups;
 }
 
 Engine::Json Buttons(Engine::World& world) {
     Engine::Json names = Engine::Json::array();
-    ForEachButton(world, [&names](Engine::UI::Button& button) { names.push_back(button.GetObject()->Name()); });
+    ForEachButton(world, [&names](Engine::UI::Button& button) {
+        names.push_back(button.GetObject()->Name());
+    });
     return names;
 }
 
@@ -183,7 +206,9 @@ Engine::Json MainScreen(Engine::World& world) {
     const auto* main = world.FindObjectOfType<MainSceneController>();
     if (!main)
         return nullptr;
-    const auto shown = [](const Engine::Object* object) { return object && object->ActiveInHierarchy(); };
+    const auto shown = [](const Engine::Object* object) {
+        return object && object->ActiveInHierarchy();
+    };
     Engine::Json screen = Engine::Json::object();
     screen["adventure"] = shown(main->adventureAvailableContentObject);
     screen["comingSoon"] = shown(main->comingSoonContentObject);
@@ -198,7 +223,8 @@ Engine::Json MainScreen(Engine::World& world) {
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name) {
     Engine::UI::Button* found = nullptr;
     ForEachButton(world, [&](Engine::UI::Button& button) {
-        if (!found && HasPath(*button.GetObject(), name)) found = &button;
+        if (!found && HasPath(*button.GetObject(), name))
+            found = &button;
     });
     return found;
 }

@@ -14,18 +14,21 @@ void BotFinger::RunFrame() {
 }
 
 BotFinger::Result BotFinger::Drop(const Placement& move, const SlotShape& shape) {
-    if (!Hold(move, shape)) return Result::Refused;
+    if (!Hold(move, shape))
+        return Result::Refused;
     return Release();
 }
 
 bool BotFinger::Hold(const Placement& move, const SlotShape& shape) {
     FigureController& figure = *game_.figureControllers.at(move.slot);
-    while (figure.IsHold()) RunFrame();
-    if (figure.bricks.empty()) return false;
+    while (figure.IsHold())
+        RunFrame();
+    if (figure.bricks.empty())
+        return false;
 
     const Brick& firstBrick = *figure.bricks.front();
-    const Engine::Vec2 finger =
-        figure.ScreenPointPlacing(firstBrick, game_.GetWorldBrickPosition(shape.FirstBrickCell(move.origin)));
+    const Engine::Vec2 finger = figure.ScreenPointPlacing(
+        firstBrick, game_.GetWorldBrickPosition(shape.FirstBrickCell(move.origin)));
     Engine::Object& first = *firstBrick.GetObject();
     figure.OnPointerDown(finger);
     figure.OnDrag(finger);
@@ -37,9 +40,11 @@ bool BotFinger::Hold(const Placement& move, const SlotShape& shape) {
 
 BotFinger::Result BotFinger::Release() {
     FigureController* figure = std::exchange(held_, nullptr);
-    if (!figure) return Result::Refused;
+    if (!figure)
+        return Result::Refused;
     figure->OnPointerUp();
-    const bool taken = heldFirstBrickAlive_.expired() || heldFirstBrick_->Parent() != figure->GetObject();
+    const bool taken =
+        heldFirstBrickAlive_.expired() || heldFirstBrick_->Parent() != figure->GetObject();
     return taken ? Result::Accepted : Result::Refused;
 }
 

@@ -11,7 +11,8 @@ constexpr int kMostPlacements = 3 * kBoardSize * kBoardSize;
 // Cells from which `length` cells upwards in the same column are free.
 BoardBits VerticalRuns(BoardBits free, int length) {
     BoardBits runs = free;
-    for (int i = 1; i < length; ++i) runs &= free >> i;
+    for (int i = 1; i < length; ++i)
+        runs &= free >> i;
     // A run may not climb over the top of its column into the next one.
     const std::uint8_t starts = static_cast<std::uint8_t>(0xFFu >> (length - 1));
     return runs & (BoardBits{0x0101010101010101} * starts);
@@ -20,7 +21,8 @@ BoardBits VerticalRuns(BoardBits free, int length) {
 // Cells from which `length` cells to the right in the same row are free.
 BoardBits HorizontalRuns(BoardBits free, int length) {
     BoardBits runs = free;
-    for (int i = 1; i < length; ++i) runs &= free >> (i * kBoardSize);
+    for (int i = 1; i < length; ++i)
+        runs &= free >> (i * kBoardSize);
     return runs;
 }
 
@@ -30,9 +32,11 @@ std::optional<Placement> RandomPolicy::Choose(const TableView& table) {
     std::array<Placement, kMostPlacements> moves;
     int count = 0;
     ForEachPlacement(table, [&](const Placement& move, BoardBits) {
-        if (count < kMostPlacements) moves[count++] = move;
+        if (count < kMostPlacements)
+            moves[count++] = move;
     });
-    if (count == 0) return std::nullopt;
+    if (count == 0)
+        return std::nullopt;
     return moves[std::uniform_int_distribution<int>(0, count - 1)(generator_)];
 }
 
@@ -40,8 +44,8 @@ int GreedyPolicy::Room(BoardBits board) {
     const BoardBits free = ~board;
     const BoardBits block3 = HorizontalRuns(VerticalRuns(free, 3), 3);
     const BoardBits block2 = HorizontalRuns(VerticalRuns(free, 2), 2);
-    return 3 * std::popcount(block3) + std::popcount(block2) + std::popcount(VerticalRuns(free, 5)) +
-           std::popcount(HorizontalRuns(free, 5));
+    return 3 * std::popcount(block3) + std::popcount(block2) +
+           std::popcount(VerticalRuns(free, 5)) + std::popcount(HorizontalRuns(free, 5));
 }
 
 std::optional<Placement> GreedyPolicy::Choose(const TableView& table) {
@@ -60,8 +64,10 @@ std::optional<Placement> GreedyPolicy::Choose(const TableView& table) {
 }
 
 std::unique_ptr<BotPolicy> MakePolicy(std::string_view name, std::uint64_t seed) {
-    if (name == "random") return std::make_unique<RandomPolicy>(seed);
-    if (name == "greedy") return std::make_unique<GreedyPolicy>();
+    if (name == "random")
+        return std::make_unique<RandomPolicy>(seed);
+    if (name == "greedy")
+        return std::make_unique<GreedyPolicy>();
     return nullptr;
 }
 

@@ -25,11 +25,13 @@ template <class Visit>
 void ForEachPlacement(const TableView& table, Visit&& visit) {
     for (int slot = 0; slot < static_cast<int>(table.slots.size()); ++slot) {
         const SlotShape& shape = table.slots[slot];
-        if (shape.Empty() || shape.width > kBoardSize || shape.height > kBoardSize) continue;
+        if (shape.Empty() || shape.width > kBoardSize || shape.height > kBoardSize)
+            continue;
         for (int x = 0; x + shape.width <= kBoardSize; ++x) {
             for (int y = 0; y + shape.height <= kBoardSize; ++y) {
                 const BoardBits mask = shape.mask << BitIndex(x, y);
-                if ((mask & table.board) == 0) visit(Placement{slot, {x, y}}, mask);
+                if ((mask & table.board) == 0)
+                    visit(Placement{slot, {x, y}}, mask);
             }
         }
     }

@@ -25,17 +25,22 @@ using Clock = std::chrono::steady_clock;
 class SimulatedRound {
 public:
     SimulatedRound(Engine::World& world, SimulationResult& result)
-        : world_(world), result_(result), game_(*world.FindObjectOfType<GameControllerViredOdeza>()), finger_(world, game_) {
+        : world_(world),
+          result_(result),
+          game_(*world.FindObjectOfType<GameControllerViredOdeza>()),
+          finger_(world, game_) {
         overSubscription_ = {game_.GameOver, [this] {
                                  over_ = true;
-                                 cause_ = dealtDuringDrop_ ? GameEndCause::NoFitAfterDeal : GameEndCause::NoFitMidWave;
+                                 cause_ = dealtDuringDrop_ ? GameEndCause::NoFitAfterDeal
+                                                           : GameEndCause::NoFitMidWave;
                              }};
-        dealSubscription_ = {game_.WaveDealt, [this](const WaveDeal& deal) {
-                                 dealtDuringDrop_ = true;
-                                 for (const DealtFigure& figure : deal.figures) {
-                                     ++result_.figuresByLogicLevel[std::clamp(figure.logicLevel, 0, 4)];
-                                 }
-                             }};
+        dealSubscription_ = {
+            game_.WaveDealt, [this](const WaveDeal& deal) {
+                dealtDuringDrop_ = true;
+                for (const DealtFigure& figure : deal.figures) {
+                    ++result_.figuresByLogicLevel[std::clamp(figure.logicLevel, 0, 4)];
+                }
+            }};
     }
 
     GameControllerViredOdeza& Game() { return game_; }
@@ -57,7 +62,8 @@ public:
                 continue;
             }
             idleFrames = 0;
-            if (!Make(*move, table, error)) return false;
+            if (!Make(*move, table, error))
+                return false;
             ++result_.tutorialDrops;
         }
         return true;
@@ -76,7 +82,8 @@ public:
                 return false;
             }
             dealtDuringDrop_ = false;
-            if (!Make(*move, table, error)) return false;
+            if (!Make(*move, table, error))
+                return false;
             ++drops;
         }
         return true;
@@ -84,7 +91,8 @@ public:
 
 private:
     bool Make(const Placement& move, const TableView& table, std::string& error) {
-        if (finger_.Drop(move, table.slots[move.slot]) == BotFinger::Result::Accepted) return true;
+        if (finger_.Drop(move, table.slots[move.slot]) == BotFinger::Result::Accepted)
+            return true;
         ++result_.refusedDrops;
         error = "the game refused a fitting move of slot " + std::to_string(move.slot) + " at (" +
                 std::to_string(move.origin.x) + ", " + std::to_string(move.origin.y) + ")";
@@ -107,19 +115,23 @@ private:
 // and the replay marks the saved game as over.
 void EnterGame(bool persist) {
     UserProgress& progress = UserProgress::Current();
-    if (persist) progress.SetCurrentGameId(UserProgress::kClassicGameId);
+    if (persist)
+        progress.SetCurrentGameId(UserProgress::kClassicGameId);
     UserProgress::SetIsFirstUser(false);
-    if (persist) progress.Save();
+    if (persist)
+        progress.Save();
 }
 
 void EndGame(GameControllerViredOdeza& game, bool persist) {
     GameStateViredOdeza& state = *game.ParsedGameState();
-    const int tries = state.Score() < state.TopScore()
-                          ? std::min(state.HighScoreTryCount() + 1, GameConfig::Current().MaxHighScoreTryCount())
-                          : 0;
+    const int tries =
+        state.Score() < state.TopScore()
+            ? std::min(state.HighScoreTryCount() + 1, GameConfig::Current().MaxHighScoreTryCount())
+            : 0;
     state.SetHighScoreTryCount(tries);
     state.Reset();
-    if (!persist) return;
+    if (!persist)
+        return;
     UserProgress& progress = UserProgress::Current();
     progress.SaveGameState(game.GameId());
     progress.Save();
@@ -150,7 +162,8 @@ ClassicSimulation::ClassicSimulation(Engine::World& world) : world_(world) {
     });
 }
 
-bool ClassicSimulation::Run(const SimulationOptions& options, SimulationResult& result, std::string& error) {
+bool ClassicSimulation::Run(const SimulationOptions& options, SimulationResult& result,
+                            std::string& error) {
     const std::unique_ptr<BotPolicy> policy = MakePolicy(options.policy, options.botSeed);
     if (!policy) {
         error = "unknown policy \"" + options.policy + "\"";
@@ -169,11 +182,13 @@ bool ClassicSimulation::Run(const SimulationOptions& options, SimulationResult& 
         game.Game().persistState = options.persist;
         world_.RunFrame();  // the game starts: a wave, or the tutorial
         const Clock::time_point tutorialStart = Clock::now();
-        if (!game.PlayTutorial(tutorialPolicy, error)) return false;
+        if (!game.PlayTutorial(tutorialPolicy, error))
+            return false;
         const Clock::duration tutorial = Clock::now() - tutorialStart;
 
         long drops = 0;
-        if (!game.Play(*policy, options.maxDropsPerGame, drops, error)) return false;
+        if (!game.Play(*policy, options.maxDropsPerGame, drops, error))
+            return false;
         const GameStateViredOdeza& state = *game.Game().ParsedGameState();
         result.games.push_back({state.Score(), state.WaveCount(), drops, game.Cause()});
         result.drops += drops;

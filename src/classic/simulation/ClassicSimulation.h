@@ -41,18 +41,19 @@ struct SimulatedGame {
 
 struct SimulationResult {
     std::vector<SimulatedGame> games;
-    long drops = 0;          // accepted drops after the tutorial
-    long refusedDrops = 0;   // moves the game did not take (a bot fault)
+    long drops = 0;         // accepted drops after the tutorial
+    long refusedDrops = 0;  // moves the game did not take (a bot fault)
     int tutorialDrops = 0;
-    double seconds = 0;      // wall time of the games, tutorial excluded
+    double seconds = 0;                         // wall time of the games, tutorial excluded
     std::array<long, 5> figuresByLogicLevel{};  // dealt figures by the level whose rule chose them
 };
 
 // A bot plays classic games through the real game: the classic game template (without its
-// visual effects) in a scene of its own, the figures moved with pointer presses, drags and releases, the frames run by the
-// given world. The first game starts with the tutorial, which the bot plays as shown; the
-// statistics count what follows. A finished game is ended the way the in-game flow ends it
-// (high-score tries counted, the state reset) and the scene is loaded again for the next.
+// visual effects) in a scene of its own, the figures moved with pointer presses, drags and
+// releases, the frames run by the given world. The first game starts with the tutorial, which the
+// bot plays as shown; the statistics count what follows. A finished game is ended the way the
+// in-game flow ends it (high-score tries counted, the state reset) and the scene is loaded again
+// for the next.
 class ClassicSimulation {
 public:
     static constexpr const char* kSceneName = "Simulated Game";

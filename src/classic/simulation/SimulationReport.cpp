@@ -11,14 +11,16 @@
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
 
-constexpr GameEndCause kCauses[kGameEndCauseCount] = {GameEndCause::NoFitAfterDeal, GameEndCause::NoFitMidWave,
-                                                      GameEndCause::DropLimit};
+constexpr GameEndCause kCauses[kGameEndCauseCount] = {
+    GameEndCause::NoFitAfterDeal, GameEndCause::NoFitMidWave, GameEndCause::DropLimit};
 
 double Median(std::vector<int> values) {
-    if (values.empty()) return 0;
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
-    if (values.size() % 2 == 1) return values[middle];
+    if (values.size() % 2 == 1)
+        return values[middle];
     return (static_cast<double>(values[middle - 1]) + values[middle]) / 2;
 }
 
@@ -36,14 +38,16 @@ double Rounded(double value, int decimals) {
 
 }  // namespace
 
-SimulationSummary Summarize(const SimulationResult& result, const SimulationOptions& options, std::uint64_t seed) {
+SimulationSummary Summarize(const SimulationResult& result, const SimulationOptions& options,
+                            std::uint64_t seed) {
     SimulationSummary summary;
     summary.policy = options.policy;
     summary.seed = seed;
     summary.persist = options.persist;
     summary.games = static_cast<int>(result.games.size());
     summary.drops = result.drops;
-    summary.dropsPerSecond = result.seconds > 0 ? static_cast<double>(result.drops) / result.seconds : 0;
+    summary.dropsPerSecond =
+        result.seconds > 0 ? static_cast<double>(result.drops) / result.seconds : 0;
     summary.tutorialDrops = result.tutorialDrops;
     std::vector<int> scores;
     long waves = 0;
@@ -53,44 +57,54 @@ SimulationSummary Summarize(const SimulationResult& result, const SimulationOpti
         ++summary.gameOverCauses[static_cast<int>(game.cause)];
     }
     if (!scores.empty()) {
-        summary.meanScore = std::accumulate(scores.begin(), scores.end(), 0.0) / static_cast<double>(scores.size());
+        summary.meanScore =
+            std::accumulate(scores.begin(), scores.end(), 0.0) / static_cast<double>(scores.size());
         summary.maxScore = *std::max_element(scores.begin(), scores.end());
         summary.meanWaves = static_cast<double>(waves) / static_cast<double>(scores.size());
     }
     summary.medianScore = Median(std::move(scores));
-    const long figures = std::accumulate(result.figuresByLogicLevel.begin(), result.figuresByLogicLevel.end(), 0L);
+    const long figures =
+        std::accumulate(result.figuresByLogicLevel.begin(), result.figuresByLogicLevel.end(), 0L);
     for (std::size_t level = 0; level < summary.logicLevelShare.size(); ++level) {
         summary.logicLevelShare[level] =
-            figures > 0 ? static_cast<double>(result.figuresByLogicLevel[level]) / static_cast<double>(figures) : 0;
+            figures > 0 ? static_cast<double>(result.figuresByLogicLevel[level]) /
+                              static_cast<double>(figures)
+                        : 0;
     }
     return summary;
 }
 
 std::string ToText(const SimulationSummary& s) {
     std::string text;
-    text += "games: " + std::to_string(s.games) + " (policy " + s.policy + ", seed " + std::to_string(s.seed) +
-            (s.persist ? ", saving after every move" : ", not saving") + ")\n";
-    text += "drops: " + std::to_string(s.drops) + " (after " + std::to_string(s.tutorialDrops) + " tutorial drops)\n";
+    text += "games: " + std::to_string(s.games) + " (policy " + s.policy + ", seed " +
+            std::to_string(s.seed) + (s.persist ? ", saving after every move" : ", not saving") +
+            ")\n";
+    text += "drops: " + std::to_string(s.drops) + " (after " + std::to_string(s.tutorialDrops) +
+            " tutorial drops)\n";
     text += "drops per second: " + Fixed(s.dropsPerSecond, 0) + "\n";
-    text += "score: mean " + Fixed(s.meanScore, 1) + ", median " + Fixed(s.medianScore, 1) + ", max " +
-            std::to_string(s.maxScore) + "\n";
+    text += "score: mean " + Fixed(s.meanScore, 1) + ", median " + Fixed(s.medianScore, 1) +
+            ", max " + std::to_string(s.maxScore) + "\n";
     text += "mean waves: " + Fixed(s.meanWaves, 2) + "\n";
     text += "dealt figures by logic level:";
     for (int level = LevelO; level <= LevelD; ++level) {
-        text += std::string(" ") + LogicLevelLetter(level) + " " + Fixed(100 * s.logicLevelShare[level], 2) + "%";
+        text += std::string(" ") + LogicLevelLetter(level) + " " +
+                Fixed(100 * s.logicLevelShare[level], 2) + "%";
     }
     text += "\ngame-over causes:";
     for (GameEndCause cause : kCauses) {
-        text += std::string(" ") + ToString(cause) + " " + std::to_string(s.gameOverCauses[static_cast<int>(cause)]);
+        text += std::string(" ") + ToString(cause) + " " +
+                std::to_string(s.gameOverCauses[static_cast<int>(cause)]);
     }
     return text + "\n";
 }
 
 Engine::Json ToJson(const SimulationSummary& s) {
     Engine::Json shares = Engine::Json::object();
-    for (int level = LevelO; level <= LevelD; ++level) shares[LogicLevelLetter(level)] = Rounded(s.logicLevelShare[level], 6);
+    for (int level = LevelO; level <= LevelD; ++level)
+        shares[LogicLevelLetter(level)] = Rounded(s.logicLevelShare[level], 6);
     Engine::Json causes = Engine::Json::object();
-    for (GameEndCause cause : kCauses) causes[ToString(cause)] = s.gameOverCauses[static_cast<int>(cause)];
+    for (GameEndCause cause : kCauses)
+        causes[ToString(cause)] = s.gameOverCauses[static_cast<int>(cause)];
     return Engine::Json{{"games", s.games},
                         {"drops", s.drops},
                         {"drops_per_second", Rounded(s.dropsPerSecond, 1)},

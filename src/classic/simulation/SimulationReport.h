@@ -25,7 +25,8 @@ struct SimulationSummary {
     int tutorialDrops = 0;
 };
 
-SimulationSummary Summarize(const SimulationResult& result, const SimulationOptions& options, std::uint64_t seed);
+SimulationSummary Summarize(const SimulationResult& result, const SimulationOptions& options,
+                            std::uint64_t seed);
 
 // A few lines for people.
 std::string ToText(const SimulationSummary& summary);

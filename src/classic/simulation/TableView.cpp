@@ -9,16 +9,19 @@ namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 
 SlotShape ShapeFromCells(const std::vector<Vector2Int>& cells) {
     SlotShape shape;
-    if (cells.empty()) return shape;
+    if (cells.empty())
+        return shape;
     shape.cells.reserve(cells.size());
     Vector2Int low{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-    for (const Vector2Int cell : cells) low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+    for (const Vector2Int cell : cells)
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
     for (const Vector2Int cell : cells) {
         const Vector2Int moved = cell - low;
         shape.cells.push_back(moved);
         shape.width = std::max(shape.width, moved.x + 1);
         shape.height = std::max(shape.height, moved.y + 1);
-        if (IsOnBoard(moved.x, moved.y)) shape.mask |= CellBit(moved.x, moved.y);
+        if (IsOnBoard(moved.x, moved.y))
+            shape.mask |= CellBit(moved.x, moved.y);
     }
     return shape;
 }
@@ -27,7 +30,8 @@ TableView ReadTable(const BlockPuzzleController& game) {
     TableView view;
     view.board = game.GetOccupancy();
     view.slots.reserve(game.figureControllers.size());
-    for (const FigureController* figure : game.figureControllers) view.slots.push_back(ShapeFromCells(figure->ShapeCells()));
+    for (const FigureController* figure : game.figureControllers)
+        view.slots.push_back(ShapeFromCells(figure->ShapeCells()));
     return view;
 }
 

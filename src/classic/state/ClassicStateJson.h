@@ -10,7 +10,8 @@ namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicStateJson {
 
 Engine::Json FromFloats(const std::vector<float>& values);
 
-bool ReadInts(const Engine::Json& object, const char* key, std::vector<int>& out, std::string& error);
+bool ReadInts(const Engine::Json& object, const char* key, std::vector<int>& out,
+              std::string& error);
 bool ReadFloats(const Engine::Json& object, const char* key, std::vector<float>& out,
                 std::string& error);
 

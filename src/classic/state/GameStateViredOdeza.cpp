@@ -19,7 +19,8 @@ void GameStateViredOdeza::SaveGameState() {
 }
 
 bool GameStateViredOdeza::UndoGameState() {
-    if (!GameState::UndoGameState()) return false;
+    if (!GameState::UndoGameState())
+        return false;
     if (!saves.empty()) {
         SaveViredOdeza& save = saves.back();
         waveCount = save.waveCount;
@@ -47,7 +48,8 @@ void GameStateViredOdeza::WriteJson(Engine::Json& object) const {
     object["removedLine"] = removedLine;
     object["reviveCount"] = reviveCount;
     Engine::Json list = Engine::Json::array();
-    for (const SaveViredOdeza& save : saves) list.push_back(save.ToJson());
+    for (const SaveViredOdeza& save : saves)
+        list.push_back(save.ToJson());
     object["saves"] = std::move(list);
     object["figures"] = figures;
     object["figureRotations"] = ClassicStateJson::FromFloats(figureRotations);
@@ -56,17 +58,21 @@ void GameStateViredOdeza::WriteJson(Engine::Json& object) const {
 
 bool GameStateViredOdeza::ReadJson(const Engine::Json& object, std::string& error) {
     using StateJson::Read;
-    if (!GameState::ReadJson(object, error)) return false;
-    if (!(Read(object, "waveCount", waveCount, error) && Read(object, "bestWaveCount", bestWaveCount, error) &&
+    if (!GameState::ReadJson(object, error))
+        return false;
+    if (!(Read(object, "waveCount", waveCount, error) &&
+          Read(object, "bestWaveCount", bestWaveCount, error) &&
           Read(object, "bestRemovedLine", bestRemovedLine, error) &&
-          Read(object, "removedLine", removedLine, error) && Read(object, "reviveCount", reviveCount, error) &&
+          Read(object, "removedLine", removedLine, error) &&
+          Read(object, "reviveCount", reviveCount, error) &&
           ClassicStateJson::ReadInts(object, "figures", figures, error) &&
           ClassicStateJson::ReadFloats(object, "figureRotations", figureRotations, error) &&
           ClassicStateJson::ReadInts(object, "figureIndexes", figureIndexes, error))) {
         return false;
     }
     const auto list = object.find("saves");
-    if (list == object.end() || list->is_null()) return true;
+    if (list == object.end() || list->is_null())
+        return true;
     if (!list->is_array()) {
         error = "\"saves\" has the wrong type";
         return false;

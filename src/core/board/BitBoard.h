@@ -64,8 +64,12 @@ struct FocusedArea {
     constexpr bool operator==(const FocusedArea&) const = default;
 };
 
-constexpr FocusedArea RowLine(int y) { return {y, LineOrientation::Row}; }
-constexpr FocusedArea ColumnLine(int x) { return {x, LineOrientation::Column}; }
+constexpr FocusedArea RowLine(int y) {
+    return {y, LineOrientation::Row};
+}
+constexpr FocusedArea ColumnLine(int x) {
+    return {x, LineOrientation::Column};
+}
 
 inline constexpr int kMinEmptyThreshold = 1;  // shortest gap that makes a line a target
 inline constexpr int kMaxEmptyThreshold = 3;  // longest such gap
@@ -76,7 +80,8 @@ std::vector<FocusedArea> GetFocusedAreas(BoardBits occupancy);
 
 // The cells of a focused area's line.
 constexpr BoardBits LineMask(FocusedArea area) {
-    return area.orientation == LineOrientation::Column ? ColumnMask(area.index) : RowMask(area.index);
+    return area.orientation == LineOrientation::Column ? ColumnMask(area.index)
+                                                       : RowMask(area.index);
 }
 
 }  // namespace PuzzleGame::Gameplay

@@ -88,7 +88,8 @@ protected:
     void Update() override;
 
 private:
-    // The height of the lowest brick over the box's pivot, in the turned shape (below it: negative).
+    // The height of the lowest brick over the box's pivot, in the turned shape (below it:
+    // negative).
     float LowestBrickHeight() const;
     // The box shows where the finger wants it, lifted by the current offset.
     void ShowAtTarget();

@@ -13,7 +13,8 @@ void SpawnFigure(FigureController& figure, const BrickTemplate& brickTemplate, i
     figure.SetCachedColor(Brick::CurrentTheme().GetColor(ColorType::BrickSprite, brickNumber - 1));
     const auto& raw = PuzzleViredOdeza::FiguresViredOdeza::RawFigurePresets().at(figureIndex);
     const Engine::Vec2 size = Engine::RectGeometry::Size(box);
-    const Engine::Vec2 step{size.x / FigureController::kBoxCells, size.y / FigureController::kBoxCells};
+    const Engine::Vec2 step{size.x / FigureController::kBoxCells,
+                            size.y / FigureController::kBoxCells};
     const Engine::Vec2 pivot = brickTemplate.pivot;
     for (const Vector2Int cell : raw.BrickCells()) {
         NumberedBrick* brick = brickTemplate.Instantiate(&box);

@@ -20,7 +20,8 @@ bool IsInt32(const Engine::Json& value) {
 
 // An absent or null key leaves `out` as it is; a value of another type is an error.
 template <class T, class Accepts>
-bool ReadScalar(const Engine::Json& object, const char* key, T& out, std::string& error, Accepts accepts) {
+bool ReadScalar(const Engine::Json& object, const char* key, T& out, std::string& error,
+                Accepts accepts) {
     const auto it = object.find(key);
     if (it == object.end() || it->is_null())
         return true;
@@ -33,7 +34,8 @@ bool ReadScalar(const Engine::Json& object, const char* key, T& out, std::string
 // An absent key leaves `out` as it is, a null one empties it; `parse` reads any other value and
 // says whether it was of the right type.
 template <class Nullable, class Parse>
-bool ReadNullable(const Engine::Json& object, const char* key, Nullable& out, std::string& error, Parse parse) {
+bool ReadNullable(const Engine::Json& object, const char* key, Nullable& out, std::string& error,
+                  Parse parse) {
     const auto it = object.find(key);
     if (it == object.end())
         return true;
@@ -52,12 +54,14 @@ bool Read(const Engine::Json& object, const char* key, int& out, std::string& er
 
 bool Read(const Engine::Json& object, const char* key, std::int64_t& out, std::string& error) {
     return ReadScalar(object, key, out, error, [](const Engine::Json& value) {
-        return value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX);
+        return value.is_number_integer() &&
+               !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX);
     });
 }
 
 bool Read(const Engine::Json& object, const char* key, bool& out, std::string& error) {
-    return ReadScalar(object, key, out, error, [](const Engine::Json& value) { return value.is_boolean(); });
+    return ReadScalar(object, key, out, error,
+                      [](const Engine::Json& value) { return value.is_boolean(); });
 }
 
 bool Read(const Engine::Json& object, const char* key, std::optional<std::string>& out,

@@ -18,7 +18,7 @@ struct Instrument {
         float damping = 0;  // extra fading per second, so upper partials die first
     };
     std::vector<Partial> partials = std::vector<Partial>(1);  // one plain sine
-    float attack = 0.005f;  // seconds to full level
+    float attack = 0.005f;                                    // seconds to full level
     float decay = 0;        // time constant of the fall towards `sustain`; 0 holds
     float sustain = 1;      // level the decay falls to
     float release = 0.05f;  // seconds of fade after the note's duration

@@ -13,7 +13,8 @@ constexpr double kRequestTimeoutSeconds = 10;
 std::string DesktopRemoteConfigService::ConfiguredUrl() {
     const std::string file = Resources::PathOf(kSettingsResource).string();
     std::string error;
-    const std::optional<std::string> text = ReadFileText(Resources::PathOf(kSettingsResource), &error);
+    const std::optional<std::string> text =
+        ReadFileText(Resources::PathOf(kSettingsResource), &error);
     if (!text) {
         Debug::LogError("Remote config: cannot read the settings " + file + ": " + error);
         return {};
@@ -43,7 +44,8 @@ void DesktopRemoteConfigService::Fetch(std::chrono::seconds minimumCacheAge, Tas
     auto request = WebRequest::Get(url_);
     request->SetTimeout(kRequestTimeoutSeconds);
     request->SetOnComplete([self = weak_from_this(), done](WebRequest& finished) {
-        if (auto service = self.lock()) service->Receive(finished, done);
+        if (auto service = self.lock())
+            service->Receive(finished, done);
     });
     request->Send();
 }
@@ -51,15 +53,18 @@ void DesktopRemoteConfigService::Fetch(std::chrono::seconds minimumCacheAge, Tas
 void DesktopRemoteConfigService::Receive(const WebRequest& request, const TaskCallback& done) {
     if (!request.Succeeded()) {
         std::string reason = "the request to " + url_ + " failed";
-        if (request.ResponseCode() != 0) reason += " with HTTP " + std::to_string(request.ResponseCode());
-        if (!request.Error().empty()) reason += ": " + request.Error();
+        if (request.ResponseCode() != 0)
+            reason += " with HTTP " + std::to_string(request.ResponseCode());
+        if (!request.Error().empty())
+            reason += ": " + request.Error();
         Finish(done, reason);
         return;
     }
     std::string error;
     std::optional<Json> values = ParseJson(request.Text(), &error);
     if (!values || !values->is_object()) {
-        Finish(done, "the answer of " + url_ + " is not a JSON object" + (values ? "" : ": " + error));
+        Finish(done,
+               "the answer of " + url_ + " is not a JSON object" + (values ? "" : ": " + error));
         return;
     }
     values_.SetFetched(std::move(*values));
@@ -73,14 +78,16 @@ void DesktopRemoteConfigService::Finish(const TaskCallback& done, std::string fa
     const ServiceTask task =
         failure.empty() ? ServiceTask::Completed() : ServiceTask::Faulted(std::move(failure));
     MainThreadQueue::Process().Post([done, task] {
-        if (done) done(task);
+        if (done)
+            done(task);
     });
 }
 
 void DesktopRemoteConfigService::Activate(TaskCallback done) {
     values_.Activate();
     MainThreadQueue::Process().Post([done] {
-        if (done) done(ServiceTask::Completed());
+        if (done)
+            done(ServiceTask::Completed());
     });
 }
 

@@ -15,7 +15,8 @@ void FakeAnalyticsService::LogEvent(const std::string& eventName,
 }
 
 bool FakeAnalyticsService::CompleteDependencyCheck(AnalyticsDependencyStatus status) {
-    if (!pendingCheck_) return false;
+    if (!pendingCheck_)
+        return false;
     DependencyCallback done = std::exchange(pendingCheck_, {});
     done(status);
     return true;

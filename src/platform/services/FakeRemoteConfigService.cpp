@@ -21,7 +21,8 @@ void FakeRemoteConfigService::Fetch(std::chrono::seconds minimumCacheAge, TaskCa
 }
 
 bool FakeRemoteConfigService::SucceedFetch(const Json& values) {
-    if (!pendingFetch_) return false;
+    if (!pendingFetch_)
+        return false;
     values_.SetFetched(values);
     fetchTime_ = std::chrono::system_clock::now();
     return EndFetch(ServiceTask::Completed(), RemoteFetchStatus::Success, {});
@@ -37,11 +38,13 @@ bool FakeRemoteConfigService::ReturnUnfinishedFetch() {
 
 bool FakeRemoteConfigService::EndFetch(ServiceTask task, RemoteFetchStatus status,
                                        std::string reason) {
-    if (!pendingFetch_) return false;
+    if (!pendingFetch_)
+        return false;
     status_ = status;
     failureReason_ = std::move(reason);
     TaskCallback done = std::exchange(pendingFetch_, {});
-    if (done) done(task);
+    if (done)
+        done(task);
     return true;
 }
 
@@ -51,7 +54,8 @@ void FakeRemoteConfigService::Activate(TaskCallback done) {
 }
 
 bool FakeRemoteConfigService::CompleteActivation() {
-    if (!pendingActivation_) return false;
+    if (!pendingActivation_)
+        return false;
     TaskCallback done = std::exchange(pendingActivation_, {});
     done(ServiceTask::Completed());
     return true;
@@ -59,7 +63,8 @@ bool FakeRemoteConfigService::CompleteActivation() {
 
 void FakeRemoteConfigService::AnnounceUpdate(const Json& values) {
     RemoteConfigUpdate update;
-    for (const auto& [key, value] : values.items()) update.UpdatedKeys.push_back(key);
+    for (const auto& [key, value] : values.items())
+        update.UpdatedKeys.push_back(key);
     values_.SetFetched(values);
     values_.Activate();
     Announce(update);
@@ -71,7 +76,8 @@ void FakeRemoteConfigService::AnnounceUpdateError(int errorCode) {
 
 void FakeRemoteConfigService::Announce(const RemoteConfigUpdate& update) {
     const std::vector<UpdateListener> listeners = listeners_;
-    for (const UpdateListener& listener : listeners) listener(*this, update);
+    for (const UpdateListener& listener : listeners)
+        listener(*this, update);
 }
 
 }  // namespace Engine

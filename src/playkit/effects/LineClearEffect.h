@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "playkit/effects/PooledEffect.h"
 #include "platform/Math.h"
+#include "playkit/effects/PooledEffect.h"
 
 namespace Engine::UI {
 class Image;

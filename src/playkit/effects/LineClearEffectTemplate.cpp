@@ -1,11 +1,11 @@
 #include "playkit/effects/LineClearEffectTemplate.h"
 
-#include "playkit/effects/LineClearEffect.h"
-#include "playkit/effects/LineClearPlacement.h"
-#include "playkit/look/UiParts.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
+#include "playkit/effects/LineClearEffect.h"
+#include "playkit/effects/LineClearPlacement.h"
+#include "playkit/look/UiParts.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "playkit/popup/BasePopup.h"
 
-#include "playkit/popup/PopupAnimationConfig.h"
-#include "playkit/popup/PopupController.h"
-#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "playkit/popup/PopupAnimationConfig.h"
+#include "playkit/popup/PopupController.h"
+#include "playkit/sound/SoundController.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <functional>
 #include <vector>
 
-#include "playkit/popup/PopupType.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/RoutineScheduler.h"
+#include "playkit/popup/PopupType.h"
 
 namespace Engine {
 class Object;

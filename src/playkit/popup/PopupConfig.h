@@ -2,9 +2,9 @@
 #include <map>
 #include <optional>
 
-#include "playkit/popup/PopupType.h"
 #include "platform/Object.h"  // Scene.h needs the complete Object
 #include "platform/Scene.h"
+#include "playkit/popup/PopupType.h"
 
 // One entry of the popup table: the template whose copy carries the popup's BasePopup.
 struct PopupConfigData {

@@ -2,10 +2,10 @@
 #include <map>
 #include <vector>
 
+#include "framework/MonoSingleton.h"
 #include "playkit/popup/BasePopup.h"
 #include "playkit/popup/PopupConfig.h"
 #include "playkit/popup/PopupType.h"
-#include "framework/MonoSingleton.h"
 
 namespace Engine {
 class Object;

@@ -1,12 +1,12 @@
 #include "playkit/popup/PopupFrame.h"
 
-#include "playkit/look/UiParts.h"
-#include "playkit/popup/BasePopup.h"
-#include "playkit/popup/PopupAnimationConfig.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "playkit/look/UiParts.h"
+#include "playkit/popup/BasePopup.h"
+#include "playkit/popup/PopupAnimationConfig.h"
 
 namespace PopupFrame {
 namespace {

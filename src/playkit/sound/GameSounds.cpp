@@ -1,7 +1,7 @@
 #include "playkit/sound/GameSounds.h"
 
-#include "playkit/sound/SoundConfig.h"
 #include "persistence/CommonText.h"
+#include "playkit/sound/SoundConfig.h"
 
 namespace GameSounds {
 

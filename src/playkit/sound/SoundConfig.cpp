@@ -1,7 +1,7 @@
 #include "playkit/sound/SoundConfig.h"
 
-#include "playkit/sound/GameSounds.h"
 #include "platform/Log.h"
+#include "playkit/sound/GameSounds.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "playkit/sound/SoundController.h"
 
-#include "playkit/sound/SoundConfig.h"
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "persistence/UserProgress.h"
 #include "platform/audio/Audio.h"
+#include "playkit/sound/SoundConfig.h"
 
 const SoundConfig& SoundController::Config() {
     const SoundConfig* config = Instance()->soundConfig;

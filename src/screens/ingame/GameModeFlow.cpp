@@ -1,9 +1,9 @@
 #include "screens/ingame/GameModeFlow.h"
 
+#include "adventure/AdventureGame.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "core/BaseGameController.h"
 #include "platform/Log.h"
-#include "adventure/AdventureGame.h"
 #include "screens/ingame/AdventureGameFlow.h"
 #include "screens/ingame/ClassicGameFlow.h"
 

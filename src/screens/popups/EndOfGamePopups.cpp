@@ -1,10 +1,10 @@
 #include "screens/popups/EndOfGamePopups.h"
 
+#include "playkit/popup/PopupConfig.h"
 #include "screens/popups/ContinuePopupTemplate.h"
 #include "screens/popups/FailPopupTemplate.h"
 #include "screens/popups/GameOverPopupTemplate.h"
 #include "screens/popups/SuccessPopupTemplate.h"
-#include "playkit/popup/PopupConfig.h"
 
 void RegisterEndOfGamePopups(PopupConfig& config) {
     config.Register(PopupType::Popup_Fail, MakeFailPopupTemplate());

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "screens/popups/PopupButtons.h"
-#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "platform/Object.h"
 #include "platform/Tweens.h"
 #include "platform/ui/Text.h"
+#include "playkit/sound/SoundController.h"
+#include "screens/popups/PopupButtons.h"
 
 void GameOverPopup::Init(int currentScore, int bestScore) {
     if (currentScoreText) {
@@ -30,9 +30,9 @@ void GameOverPopup::StartCountUp(int currentScore) {
         CommonValue::DURATION_ANIMATION_SCORE);
     auto beeps = Engine::Tweens::Interval(CommonValue::DURATION_ANIMATION_SCORE /
                                           CommonValue::COUNT_BEEP_SOUND);
-    beeps->SetEase(Engine::Ease::Linear)
-        .SetLoops(CommonValue::COUNT_BEEP_SOUND)
-        .OnStepComplete([] { SoundController::PlaySFXSound(CommonText::NAME_SFX_BEEP); });
+    beeps->SetEase(Engine::Ease::Linear).SetLoops(CommonValue::COUNT_BEEP_SOUND).OnStepComplete([] {
+        SoundController::PlaySFXSound(CommonText::NAME_SFX_BEEP);
+    });
 
     scoreAnimationSequence = Engine::Tweens::NewSequence();
     scoreAnimationSequence->Append(count).Join(beeps);

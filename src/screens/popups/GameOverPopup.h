@@ -2,8 +2,8 @@
 #include <functional>
 #include <memory>
 
-#include "playkit/popup/BasePopup.h"
 #include "platform/Tween.h"
+#include "playkit/popup/BasePopup.h"
 
 namespace Engine::UI {
 class Text;
@@ -26,7 +26,9 @@ public:
     Engine::Object* replayContentObject = nullptr;
     Engine::UI::Button* replayButton = nullptr;
 
-    bool IsCountingUp() const { return scoreAnimationSequence && scoreAnimationSequence->IsActive(); }
+    bool IsCountingUp() const {
+        return scoreAnimationSequence && scoreAnimationSequence->IsActive();
+    }
 
 protected:
     void OnEnable() override;

@@ -1,8 +1,8 @@
 #include "screens/popups/PopupButtons.h"
 
-#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "platform/ui/Button.h"
+#include "playkit/sound/SoundController.h"
 
 namespace PopupButtons {
 

@@ -1,12 +1,12 @@
 #include "screens/popups/PopupLook.h"
 
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "playkit/look/UiPalette.h"
 #include "playkit/look/UiParts.h"
 #include "playkit/popup/BasePopup.h"
 #include "playkit/popup/PopupFrame.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace PopupLook {
 
@@ -20,13 +20,14 @@ Engine::UI::Text& Ribbon(Engine::Object& panel, const std::string& title, float 
                          Engine::Color color) {
     constexpr Engine::Vec2 kRibbonSize{700, 150};
     const Engine::Vec2 position{0, panelHeight / 2 - 10};
-    UiParts::AddImage(panel, "Ribbon Shadow", "UI_Rounded", kRibbonSize, position + Engine::Vec2{0, -12},
-                      {0, 0, 0, 0.18f}, true)
+    UiParts::AddImage(panel, "Ribbon Shadow", "UI_Rounded", kRibbonSize,
+                      position + Engine::Vec2{0, -12}, {0, 0, 0, 0.18f}, true)
         .SetRaycastTarget(false);
     UiParts::AddImage(panel, "Ribbon", "UI_Button", kRibbonSize, position, color, true)
         .SetRaycastTarget(false);
-    Engine::UI::Text& text = UiParts::AddText(panel, "Title", title, 76, kRibbonSize - Engine::Vec2{60, 20},
-                                              position + Engine::Vec2{0, 6}, UiPalette::kLightLabel);
+    Engine::UI::Text& text =
+        UiParts::AddText(panel, "Title", title, 76, kRibbonSize - Engine::Vec2{60, 20},
+                         position + Engine::Vec2{0, 6}, UiPalette::kLightLabel);
     text.SetShadow({0, -5}, UiPalette::kLabelShadow);
     text.SetShrinkToFit(true);
     return text;
@@ -49,10 +50,9 @@ Engine::UI::Button& CaptionButton(Engine::Object& parent, const std::string& nam
     const float side = size.y * 0.5f;
     const float iconX = -size.x / 2 + side * 0.5f + 48;
     UiParts::AddImage(face, "Icon", icon, {side, side}, {iconX, 6}).SetRaycastTarget(false);
-    Engine::UI::Text& text =
-        UiParts::AddText(face, "Caption", caption, size.y * 0.36f,
-                         {size.x - side - 110, size.y * 0.7f}, {side * 0.5f + 20, 6},
-                         UiPalette::kLightLabel);
+    Engine::UI::Text& text = UiParts::AddText(face, "Caption", caption, size.y * 0.36f,
+                                              {size.x - side - 110, size.y * 0.7f},
+                                              {side * 0.5f + 20, 6}, UiPalette::kLightLabel);
     text.SetShadow({0, -4}, UiPalette::kLabelShadow);
     text.SetShrinkToFit(true);
     return button;

@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "playkit/popup/BasePopup.h"
 #include "platform/Object.h"  // Scene.h needs the complete Object
 #include "platform/Scene.h"
 #include "platform/Tween.h"
+#include "playkit/popup/BasePopup.h"
 
 namespace Engine::UI {
 class Image;

@@ -1,13 +1,13 @@
 #include "screens/settings/SettingPopup.h"
 
 #include "analytics/GameEvents.h"
-#include "playkit/sound/SoundController.h"
-#include "screens/settings/ToggleButton.h"
 #include "persistence/CommonText.h"
 #include "persistence/UserProgress.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
+#include "playkit/sound/SoundController.h"
+#include "screens/settings/ToggleButton.h"
 
 Engine::Event<>& SettingPopup::ReplayRequested() {
     static Engine::Event<> event;

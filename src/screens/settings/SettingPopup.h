@@ -1,6 +1,6 @@
 #pragma once
-#include "playkit/popup/BasePopup.h"
 #include "platform/Event.h"
+#include "playkit/popup/BasePopup.h"
 
 class ToggleButton;
 

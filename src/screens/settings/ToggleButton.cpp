@@ -1,10 +1,10 @@
 #include "screens/settings/ToggleButton.h"
 
-#include "playkit/sound/SoundController.h"
 #include "persistence/CommonText.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/ui/Button.h"
+#include "playkit/sound/SoundController.h"
 
 void ToggleButton::Init(bool isOn, std::function<void()> turnOn, std::function<void()> turnOff,
                         bool isReverse) {

@@ -128,7 +128,9 @@ public:
     }
     ~RawConnection() { ::close(fd_); }
     bool Connected() const { return connected_; }
-    void Send(const std::string& bytes) { (void)::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void Send(const std::string& bytes) {
+        (void)::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
     // What the server sends until it closes the connection (or 30 s pass).
     std::string ReceiveAll() {
         std::string received;
@@ -160,7 +162,8 @@ TEST_F(CollectorTest, AnswersAnUnauthenticatedHugeBodyBeforeReadingIt) {
 
 TEST_F(CollectorTest, RefusesABodyOverTheLimitAndTakesOneAtIt) {
     const std::string start = R"({"ev_name":")";
-    const std::string rest = std::string(kValidBody).substr(std::string(R"({"ev_name":"START)").size());
+    const std::string rest =
+        std::string(kValidBody).substr(std::string(R"({"ev_name":"START)").size());
     const std::size_t limit = CollectorServer::kMaxBodyBytes;
     const std::string atLimit = start + std::string(limit - start.size() - rest.size(), 'E') + rest;
     ASSERT_EQ(atLimit.size(), limit);
@@ -178,8 +181,8 @@ TEST_F(CollectorTest, RefusesABodyOverTheLimitAndTakesOneAtIt) {
 TEST_F(CollectorTest, AnswersInvalidUtf8WithAJsonErrorAndForgetsTheRequest) {
     std::string badByteInName = kValidBody;
     badByteInName[13] = '\xff';
-    for (const std::string& bad : {badByteInName, std::string("{\"ev_name\":\"\xc3\x28\"}"),
-                                   std::string("\xfe\xff")}) {
+    for (const std::string& bad :
+         {badByteInName, std::string("{\"ev_name\":\"\xc3\x28\"}"), std::string("\xfe\xff")}) {
         auto reply = Put(bad);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 400);

@@ -77,7 +77,8 @@ TEST(QuilloAnalyticsConfigTest, RefusesTextThatIsNotTheSettingsObject) {
 TEST(QuilloAnalyticsConfigTest, RefusesAKeyThatWouldInjectAHeaderAndEndpointsThatAreNotWeb) {
     Engine::LogCapture log;
     const bool echo = Engine::Debug::SetEchoToStderr(false);
-    const char* resource = R"({"_liveURL":"https://events.example.org/put","_liveAndroidAPIKey":"k"})";
+    const char* resource =
+        R"({"_liveURL":"https://events.example.org/put","_liveAndroidAPIKey":"k"})";
     for (const char* key : {"abc\r\nX-Evil: injected", "abc\n", "a\tb", "\x7f"}) {
         ScopedVariable variable(QuilloAnalyticsConfig::kKeyVariable, key);
         log.Clear();
@@ -85,7 +86,8 @@ TEST(QuilloAnalyticsConfigTest, RefusesAKeyThatWouldInjectAHeaderAndEndpointsTha
         EXPECT_TRUE(log.Contains("VIREDODEZA_ANALYTICS_KEY")) << "the error names the setting";
         EXPECT_FALSE(log.Contains(key)) << "the key itself is never logged";
     }
-    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/e", "gopher://x", "127.0.0.1:8080/e"}) {
+    for (const char* url :
+         {"file:///etc/passwd", "ftp://127.0.0.1/e", "gopher://x", "127.0.0.1:8080/e"}) {
         ScopedVariable variable(QuilloAnalyticsConfig::kUrlVariable, url);
         log.Clear();
         EXPECT_FALSE(QuilloAnalyticsConfig::FromResourceText(resource)) << url;

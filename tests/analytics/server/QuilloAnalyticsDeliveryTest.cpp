@@ -18,12 +18,14 @@ using QuilloAnalyticsDeliveryTest = AnalyticsClientTest;
 class FixedAnswerServer {
 public:
     explicit FixedAnswerServer(int status) {
-        server_.Put("/events", [this, status](const httplib::Request&, httplib::Response& response) {
-            ++answered_;
-            response.status = status;
-            response.set_header("Location", Url("/moved"));
-        });
-        server_.Put("/moved", [this](const httplib::Request&, httplib::Response&) { ++redirected_; });
+        server_.Put("/events",
+                    [this, status](const httplib::Request&, httplib::Response& response) {
+                        ++answered_;
+                        response.status = status;
+                        response.set_header("Location", Url("/moved"));
+                    });
+        server_.Put("/moved",
+                    [this](const httplib::Request&, httplib::Response&) { ++redirected_; });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running())
@@ -50,9 +52,9 @@ TEST_F(QuilloAnalyticsDeliveryTest, OnlyA2xxAnswerDelivers) {
         int status;
         bool delivered;
     };
-    for (const Case& test : {Case{200, true}, Case{201, true}, Case{204, true}, Case{301, false},
-                             Case{302, false}, Case{307, false}, Case{304, false},
-                             Case{404, false}, Case{500, false}}) {
+    for (const Case& test :
+         {Case{200, true}, Case{201, true}, Case{204, true}, Case{301, false}, Case{302, false},
+          Case{307, false}, Case{304, false}, Case{404, false}, Case{500, false}}) {
         SCOPED_TRACE(test.status);
         MakeClient();
         FixedAnswerServer server(test.status);

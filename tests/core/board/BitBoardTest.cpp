@@ -166,7 +166,8 @@ const FocusCase kFocusCases[] = {
          "##.#####",
          "##.#####",
      },
-     {ColumnLine(3), ColumnLine(4), ColumnLine(5), ColumnLine(6), RowLine(0), RowLine(1), RowLine(3), RowLine(4), RowLine(5), RowLine(6), RowLine(7)}},
+     {ColumnLine(3), ColumnLine(4), ColumnLine(5), ColumnLine(6), RowLine(0), RowLine(1),
+      RowLine(3), RowLine(4), RowLine(5), RowLine(6), RowLine(7)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(BitBoard, FocusedAreas, ::testing::ValuesIn(kFocusCases),

@@ -95,7 +95,8 @@ TEST_F(MaskPlacement, LineCompletionOfAColumnWalksUpwards) {
     EXPECT_TRUE(tests_.IsCanLineCompleteFigure(board, ColumnLine(3), {1, 1}));   // two upright
     EXPECT_FALSE(tests_.IsCanLineCompleteFigure(board, ColumnLine(3), {1, 0}));  // two across
     EXPECT_TRUE(tests_.IsCanLineCompleteFigure(board, ColumnLine(3), {6, 0}));   // the square
-    EXPECT_FALSE(tests_.IsCanLineCompleteFigure(board, ColumnLine(3), {2, 1}));  // three upright: no room
+    EXPECT_FALSE(
+        tests_.IsCanLineCompleteFigure(board, ColumnLine(3), {2, 1}));  // three upright: no room
 }
 
 TEST_F(MaskPlacement, AFullLineCannotBeCompleted) {
@@ -104,8 +105,10 @@ TEST_F(MaskPlacement, AFullLineCannotBeCompleted) {
 }
 
 TEST_F(MaskPlacement, AnOrientationOtherThanRowOrColumnIsAnError) {
-    EXPECT_THROW(tests_.IsCanLineCompleteFigure(0, {0, static_cast<LineOrientation>(2)}, {0, 0}), std::invalid_argument);
-    EXPECT_THROW(tests_.IsCanLineCompleteFigure(0, {0, static_cast<LineOrientation>(-1)}, {0, 0}), std::invalid_argument);
+    EXPECT_THROW(tests_.IsCanLineCompleteFigure(0, {0, static_cast<LineOrientation>(2)}, {0, 0}),
+                 std::invalid_argument);
+    EXPECT_THROW(tests_.IsCanLineCompleteFigure(0, {0, static_cast<LineOrientation>(-1)}, {0, 0}),
+                 std::invalid_argument);
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ TEST_F(PlacementDifferential, TheLiteralSideAnswersTheSameBehindTheDealersInterf
         ASSERT_EQ(fast_.GetFocusedAreaForCompleteLine(board),
                   literal.GetFocusedAreaForCompleteLine(board));
     }
-    EXPECT_THROW(literal.IsCanLineCompleteFigure(0, {0, static_cast<LineOrientation>(2)}, {0, 0}), std::invalid_argument);
+    EXPECT_THROW(literal.IsCanLineCompleteFigure(0, {0, static_cast<LineOrientation>(2)}, {0, 0}),
+                 std::invalid_argument);
 }
 
 TEST_F(PlacementDifferential, FocusedAreasAreTheSameInTheSameOrder) {
@@ -145,7 +146,8 @@ TEST_F(PlacementDifferential, LineCompletionGivesTheSameAnswerOnEveryLine) {
                 ForEveryShape([&](TurnedShapeId shape, const Reference::LiteralFigure& figure) {
                     const bool completes = fast_.IsCanLineCompleteFigure(board, line, shape);
                     ASSERT_EQ(completes, Reference::IsCanLineCompleteFigure(grid, line, figure))
-                        << Describe(board, shape) << " line " << index << "/" << static_cast<int>(orientation);
+                        << Describe(board, shape) << " line " << index << "/"
+                        << static_cast<int>(orientation);
                     (completes ? completions : refusals) += 1;
                 });
             }

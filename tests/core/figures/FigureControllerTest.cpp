@@ -79,10 +79,12 @@ TEST_F(FigureControllerTest, ShapeCellsAreTheShapeAsTheBoxIsTurned) {
     };
     EXPECT_TRUE(figure_->ShapeCells().empty());
     Spawn(8, 0);  // "..#" over "###"
-    EXPECT_EQ(sorted(figure_->ShapeCells()), (std::vector<Vector2Int>{{0, 0}, {1, 0}, {2, 0}, {2, 1}}));
+    EXPECT_EQ(sorted(figure_->ShapeCells()),
+              (std::vector<Vector2Int>{{0, 0}, {1, 0}, {2, 0}, {2, 1}}));
     figure_->ClearAllBrick();
     Spawn(8, 90);  // a quarter turn counter-clockwise stands it up, its top cell to the left
-    EXPECT_EQ(sorted(figure_->ShapeCells()), (std::vector<Vector2Int>{{0, 2}, {1, 0}, {1, 1}, {1, 2}}));
+    EXPECT_EQ(sorted(figure_->ShapeCells()),
+              (std::vector<Vector2Int>{{0, 2}, {1, 0}, {1, 1}, {1, 2}}));
 }
 
 TEST_F(FigureControllerTest, AHeldFigureFloatsAboveTheFingerAndFollowsIt) {
@@ -136,9 +138,9 @@ TEST_F(FigureControllerTest, APressAtTheAimedPointPutsTheBrickOnTheTarget) {
         bool heldFirst;
     };
     const Case cases[] = {
-        {6, 0, 0, {300, 1200}, false},    // the square, from the slot
-        {8, 90, 3, {700, 1500}, false},   // turned a quarter, its last brick
-        {7, 270, 2, {120, 900}, true},    // turned back, already held elsewhere
+        {6, 0, 0, {300, 1200}, false},   // the square, from the slot
+        {8, 90, 3, {700, 1500}, false},  // turned a quarter, its last brick
+        {7, 270, 2, {120, 900}, true},   // turned back, already held elsewhere
         {1, 0, 0, {1000, 1700}, true},
     };
     for (const Case& c : cases) {

@@ -39,7 +39,8 @@ inline BoardBits NearlyFullLinesBoard(std::mt19937_64& random) {
         const int start = std::uniform_int_distribution<int>(0, kBoardSize - length)(random);
         bits |= LineMask(area);
         for (int i = start; i < start + length; ++i) {
-            bits &= ~(area.orientation == LineOrientation::Column ? CellBit(area.index, i) : CellBit(i, area.index));
+            bits &= ~(area.orientation == LineOrientation::Column ? CellBit(area.index, i)
+                                                                  : CellBit(i, area.index));
         }
     }
     return bits;

@@ -104,7 +104,8 @@ TEST_F(MixerAudioPlayerTest, PlaysEffectsAndSetsTheMasterVolumes) {
     EXPECT_FLOAT_EQ(player->MusicVolume(), 0.5f);
     EXPECT_EQ(Mix_MasterVolume(-1), 0);
     // Music and effects keep their headroom under the master volumes.
-    EXPECT_EQ(Mix_VolumeMusic(-1), static_cast<int>(std::lround(0.5f * kMusicGain * MIX_MAX_VOLUME)));
+    EXPECT_EQ(Mix_VolumeMusic(-1),
+              static_cast<int>(std::lround(0.5f * kMusicGain * MIX_MAX_VOLUME)));
     EXPECT_EQ(Mix_Volume(0, -1), static_cast<int>(std::lround(kEffectGain * MIX_MAX_VOLUME)));
 }
 
