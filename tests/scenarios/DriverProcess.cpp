@@ -1,7 +1,7 @@
 #include "DriverProcess.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,21 +11,29 @@
 
 namespace Scenario {
 
-DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArguments) {
+DriverProcess::DriverProcess(const std::filesystem::path& dataDir,
+                             std::vector<std::string> extraArguments,
+                             const std::vector<std::string>& environment) {
     int input[2], output[2];
-    if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> arguments = {VIREDODEZA_BINARY, "drive", "--data-dir", dataDir.string(), "--seed", "7"};
+    if (pipe(input) != 0 || pipe(output) != 0)
+        throw std::runtime_error("pipe failed");
+    std::vector<std::string> arguments = {VIREDODEZA_BINARY, "drive",  "--data-dir",
+                                          dataDir.string(),  "--seed", "7"};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     pid_ = fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ < 0)
+        throw std::runtime_error("fork failed");
     if (pid_ == 0) {
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
         // The game's log would drown the test output; it stays next to the data for a look.
         const int log = open((dataDir / "driver.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (log >= 0) dup2(log, STDERR_FILENO);
+        if (log >= 0)
+            dup2(log, STDERR_FILENO);
         close(input[1]);
         close(output[0]);
+        for (const std::string& setting : environment)
+            putenv(const_cast<char*>(setting.c_str()));
         TestSupport::ExecOrExit(std::move(arguments));
     }
     close(input[0]);
@@ -35,10 +43,13 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<s
 }
 
 DriverProcess::~DriverProcess() {
-    if (pid_ > 0) Finish();
+    if (pid_ > 0)
+        Finish();
 }
 
-Engine::Json DriverProcess::Send(const Engine::Json& command) { return SendLine(Engine::ToJsonText(command)); }
+Engine::Json DriverProcess::Send(const Engine::Json& command) {
+    return SendLine(Engine::ToJsonText(command));
+}
 
 Engine::Json DriverProcess::SendLine(const std::string& line) {
     std::fputs((line + "\n").c_str(), toDriver_);
@@ -49,12 +60,14 @@ Engine::Json DriverProcess::SendLine(const std::string& line) {
     }
     std::string error;
     auto parsed = Engine::ParseJson(reply, &error);
-    EXPECT_TRUE(parsed) << "reply to " << line << " is not JSON: '" << reply << "' (" << error << ")";
+    EXPECT_TRUE(parsed) << "reply to " << line << " is not JSON: '" << reply << "' (" << error
+                        << ")";
     return parsed ? *parsed : Engine::Json{{"ok", false}, {"error", "no reply"}};
 }
 
 int DriverProcess::Finish() {
-    if (pid_ <= 0) return -1;
+    if (pid_ <= 0)
+        return -1;
     std::fclose(toDriver_);
     int status = 0;
     waitpid(pid_, &status, 0);

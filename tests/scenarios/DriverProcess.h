@@ -1,8 +1,8 @@
 #pragma once
+#include <sys/types.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "platform/Json.h"
@@ -10,9 +10,12 @@
 namespace Scenario {
 
 // A `viredodeza drive` child process on a data folder: send a command, read its one-line reply.
+// `environment` (NAME=VALUE) is added to the child's.
 class DriverProcess {
 public:
-    explicit DriverProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArguments = {});
+    explicit DriverProcess(const std::filesystem::path& dataDir,
+                           std::vector<std::string> extraArguments = {},
+                           const std::vector<std::string>& environment = {});
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
