@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,6 +23,10 @@ struct PrefsRecoveryReport {
 // killed at any moment leaves each key with either its old or its new value.
 class PrefsStore {
 public:
+    // How long after a write returned a power cut may still undo it (docs/persistence.md states
+    // it, the power-cut test holds the store to it). Every commit is synced before it returns.
+    static constexpr std::chrono::milliseconds kPowerCutLossBound{0};
+
     // Opens (creating when needed) the store at `file`; on failure Ok() is false and Error() says
     // why.
     explicit PrefsStore(const std::filesystem::path& file);

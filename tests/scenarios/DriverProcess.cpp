@@ -13,7 +13,8 @@
 namespace Scenario {
 
 DriverProcess::DriverProcess(const std::filesystem::path& dataDir,
-                             std::vector<std::string> extraArguments) {
+                             std::vector<std::string> extraArguments,
+                             const std::vector<std::string>& environment) {
     int input[2], output[2];
     if (pipe(input) != 0 || pipe(output) != 0)
         throw std::runtime_error("pipe failed");
@@ -35,6 +36,8 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir,
             dup2(log, STDERR_FILENO);
         close(input[1]);
         close(output[0]);
+        for (const std::string& setting : environment)
+            putenv(const_cast<char*>(setting.c_str()));
         TestSupport::ExecOrExit(std::move(arguments));
     }
     close(input[0]);

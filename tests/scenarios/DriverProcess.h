@@ -10,10 +10,12 @@
 namespace Scenario {
 
 // A `viredodeza drive` child process on a data folder: send a command, read its one-line reply.
+// `environment` (NAME=VALUE) is added to the child's.
 class DriverProcess {
 public:
     explicit DriverProcess(const std::filesystem::path& dataDir,
-                           std::vector<std::string> extraArguments = {});
+                           std::vector<std::string> extraArguments = {},
+                           const std::vector<std::string>& environment = {});
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;

@@ -31,12 +31,6 @@ void Reply(httplib::Response& response, int status, const char* error) {
         "application/json");
 }
 
-// Answered before the body is read: the connection closes rather than read what is left.
-void Refuse(httplib::Response& response, int status, const char* error) {
-    Reply(response, status, error);
-    response.set_header("Connection", "close");
-}
-
 // Counts a request while it is handled, however the handler ends.
 class InFlight {
 public:
@@ -75,6 +69,9 @@ CollectorServer::CollectorServer(CollectorStore& store, CollectorOptions options
     server.set_read_timeout(kReadTimeoutSeconds, 0);
     server.set_write_timeout(kReadTimeoutSeconds, 0);
     server.set_keep_alive_timeout(kReadTimeoutSeconds);
+    // One request per connection. A request refused on its headers leaves its body unread, and
+    // a connection kept open would read that body as the next request line, without a limit.
+    server.set_keep_alive_max_count(1);
     server.Put(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& content) {
         const InFlight inFlight(concurrent_, mostConcurrent_);
@@ -84,16 +81,18 @@ CollectorServer::CollectorServer(CollectorStore& store, CollectorOptions options
     });
 }
 
-// Headers first: a request without the key, or not JSON, is answered before its body is read.
+// Headers first: a request without the key, or not JSON, is answered before its body is read,
+// and the connection closes after the answer (one request per connection), so what is left of
+// the body is never read.
 void CollectorServer::Handle(const httplib::Request& request, httplib::Response& response,
                              const httplib::ContentReader& content) {
     if (!SameKey(request.get_header_value("x-api-key"), options_.apiKey)) {
         ++rejected_;
-        return Refuse(response, 401, "wrong API key");
+        return Reply(response, 401, "wrong API key");
     }
     if (!IsJsonContent(request.get_header_value("Content-Type"))) {
         ++rejected_;
-        return Refuse(response, 400, "the body must be application/json");
+        return Reply(response, 400, "the body must be application/json");
     }
     std::string body;
     bool tooLarge = false;
@@ -105,7 +104,7 @@ void CollectorServer::Handle(const httplib::Request& request, httplib::Response&
     });
     if (tooLarge) {
         ++rejected_;
-        return Refuse(response, 413, "the body is larger than 64 KiB");
+        return Reply(response, 413, "the body is larger than 64 KiB");
     }
     if (const auto problem = FindEventBodyProblem(body)) {
         ++rejected_;

@@ -27,8 +27,8 @@ struct CollectorOptions {
 // 400 when the body is not JSON, both before the body is read; 413 when the body is larger than
 // kMaxBodyBytes; 400 (with a JSON error) when it is not one event as the game sends it, invalid
 // UTF-8 included; otherwise stores it with its arrival time and answers 200. Serves on
-// kWorkerThreads threads between Start() and Stop(); a connection idle for kReadTimeoutSeconds
-// is closed.
+// kWorkerThreads threads between Start() and Stop(), one request per connection; a connection
+// idle for kReadTimeoutSeconds is closed.
 class CollectorServer {
 public:
     static constexpr std::size_t kMaxBodyBytes = 64 * 1024;

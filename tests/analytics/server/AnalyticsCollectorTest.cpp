@@ -131,6 +131,14 @@ public:
     void Send(const std::string& bytes) {
         (void)::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     }
+    // Sends `chunk` again and again until the server stops taking it or `most` bytes went;
+    // how many went.
+    std::size_t SendUntilRefused(const std::string& chunk, std::size_t most) {
+        std::size_t sent = 0;
+        while (sent<most&& ::send(fd_, chunk.data(), chunk.size(), MSG_NOSIGNAL)> 0)
+            sent += chunk.size();
+        return sent;
+    }
     // What the server sends until it closes the connection (or 30 s pass).
     std::string ReceiveAll() {
         std::string received;
@@ -158,6 +166,23 @@ TEST_F(CollectorTest, AnswersAnUnauthenticatedHugeBodyBeforeReadingIt) {
         EXPECT_NE(reply.find(R"("error":"wrong API key")"), std::string::npos) << reply;
     }
     EXPECT_EQ(server_.RequestsInFlight(), 0);
+}
+
+// After answering a request whose body it did not read, the collector hangs up: the rest of
+// the body is never read as the next request, which kept growing one request line with every
+// byte sent and held a gigabyte of memory per flood.
+TEST_F(CollectorTest, HangsUpOnTheUnreadBodyOfARefusedRequest) {
+    const std::string flood(1 << 20, '[');
+    constexpr std::size_t kMostSent = std::size_t{256} << 20;
+    for (const char* refused : {"", "x-api-key: collector-key\r\nContent-Type: text/plain\r\n",
+                                "x-api-key: collector-key\r\nContent-Type: application/json\r\n"}) {
+        RawConnection raw(port_);
+        ASSERT_TRUE(raw.Connected());
+        raw.Send(std::string("PUT /events HTTP/1.1\r\nHost: 127.0.0.1\r\n") + refused +
+                 "Content-Length: 1073741824\r\n\r\n");
+        // What the kernels buffer on both ends is a few megabytes; the server reads no more.
+        EXPECT_LT(raw.SendUntilRefused(flood, kMostSent), std::size_t{64} << 20) << refused;
+    }
 }
 
 TEST_F(CollectorTest, RefusesABodyOverTheLimitAndTakesOneAtIt) {
