@@ -79,7 +79,8 @@ void BuildInGameScene(Engine::Scene&) {
     Engine::World& world = Engine::World::Current();
 
     Engine::Object* backdrop = AddCanvas(world, "Background Canvas", 0);
-    Engine::UI::Image& background = UiParts::AddImage(*backdrop, "Background", "Background_Default", {}, {});
+    Engine::UI::Image& background = UiParts::AddImage(*backdrop, "Background", "Background_Default",
+                                                      {}, {}, UiPalette::kBackground);
     UiParts::Stretch(*background.GetObject());
 
     Engine::Object* gameCanvas = AddCanvas(world, "Game Canvas", 1);
