@@ -18,18 +18,29 @@ BannerAdView* BannerAdView::Create(World& world, BannerPosition position, Color 
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kSortingOrder);
 
-    const UI::CanvasViewport& viewport = UI::Screen::Viewport();
-    const float stripWidth = std::min(width / viewport.scaleFactor, viewport.CanvasWidth());
     const float edge = position == BannerPosition::BottomCenter ? 0.0f : 1.0f;
     Object* strip = AdViewParts::AddChild(*root, "Strip", {0.5f, edge}, {0.5f, edge}, {0.5f, edge},
-                                          {}, {stripWidth, kHeight});
+                                          {}, {0, kHeight});
     AdViewParts::AddPlainImage(*strip, background);
     Object* content = AdViewParts::AddFill(*strip, "Content", 12);
     AdViewParts::AddPlainImage(*content, {1.0f, 0.78f, 0.22f, 1}, 20);
     AdViewParts::AddLabel(*AdViewParts::AddFill(*content, "Label", 8),
                           "ViredOdeza Adventure: new packs weekly", 40, {0.13f, 0.17f, 0.31f, 1},
                           true);
-    return root->AddComponent<BannerAdView>();
+    auto* view = root->AddComponent<BannerAdView>();
+    view->strip_ = strip;
+    view->width_ = width;
+    view->FitStrip();
+    return view;
+}
+
+void BannerAdView::Update() {
+    FitStrip();
+}
+
+void BannerAdView::FitStrip() {
+    const UI::CanvasViewport& viewport = UI::Screen::Viewport();
+    strip_->Rect().sizeDelta.x = std::min(width_ / viewport.scaleFactor, viewport.CanvasWidth());
 }
 
 }  // namespace Engine
