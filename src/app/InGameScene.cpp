@@ -4,14 +4,6 @@
 #include "classic/GameControllerViredOdeza.h"
 #include "core/figures/FigureKeyboardInput.h"
 #include "core/theme/DefaultTheme.h"
-#include "screens/ingame/GameTemplateRegistry.h"
-#include "screens/ingame/InGameController.h"
-#include "screens/popups/EndOfGamePopups.h"
-#include "screens/hud/PlayTopHudBuilder.h"
-#include "playkit/look/UiParts.h"
-#include "playkit/popup/PopupConfig.h"
-#include "playkit/popup/PopupController.h"
-#include "screens/settings/SettingPopupTemplate.h"
 #include "framework/SafeArea.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
@@ -21,6 +13,14 @@
 #include "platform/art/SpriteLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "playkit/look/UiParts.h"
+#include "playkit/popup/PopupConfig.h"
+#include "playkit/popup/PopupController.h"
+#include "screens/hud/PlayTopHudBuilder.h"
+#include "screens/ingame/GameTemplateRegistry.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/EndOfGamePopups.h"
+#include "screens/settings/SettingPopupTemplate.h"
 
 namespace App {
 namespace {
@@ -69,7 +69,8 @@ Engine::Template ClassicGameWithKeyboard() {
 
 void RegisterInGameContent() {
     RegisterThemeArt(*PuzzleGame::Gameplay::DefaultTheme());
-    GameTemplateRegistry::Register(PuzzleGame::UserProgress::kClassicGameId, ClassicGameWithKeyboard());
+    GameTemplateRegistry::Register(PuzzleGame::UserProgress::kClassicGameId,
+                                   ClassicGameWithKeyboard());
     PopupConfig& popups = PopupConfig::Main();
     RegisterEndOfGamePopups(popups);
     popups.Register(PopupType::Popup_Setting, MakeSettingPopupTemplate());

@@ -1,12 +1,12 @@
 #include "app/StoreRecoveryNotice.h"
 
-#include "playkit/look/UiParts.h"
 #include "platform/Object.h"
 #include "platform/Tweens.h"
 #include "platform/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "playkit/look/UiParts.h"
 
 namespace App {
 namespace {

@@ -1,12 +1,12 @@
 #include "screens/popups/ContinuePopupTemplate.h"
 
-#include "screens/popups/ContinuePopup.h"
-#include "screens/popups/PopupLook.h"
-#include "playkit/look/UiPalette.h"
-#include "playkit/look/UiParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "playkit/look/UiPalette.h"
+#include "playkit/look/UiParts.h"
+#include "screens/popups/ContinuePopup.h"
+#include "screens/popups/PopupLook.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ constexpr Engine::Vec2 kReviveSize{580, 180};
 constexpr Engine::Vec2 kRingPosition{0, 90};
 
 void AddCountdown(Engine::Object& panel, ContinuePopup& popup) {
-    UiParts::AddImage(panel, "Ring Track", "UI_Ring", kRingSize, kRingPosition, PopupLook::kRingTrack)
+    UiParts::AddImage(panel, "Ring Track", "UI_Ring", kRingSize, kRingPosition,
+                      PopupLook::kRingTrack)
         .SetRaycastTarget(false);
-    Engine::UI::Image& ring =
-        UiParts::AddImage(panel, "countDownCircleImage", "UI_Ring", kRingSize, kRingPosition,
-                          PopupLook::kRingFill);
+    Engine::UI::Image& ring = UiParts::AddImage(panel, "countDownCircleImage", "UI_Ring", kRingSize,
+                                                kRingPosition, PopupLook::kRingFill);
     ring.SetType(Engine::UI::ImageType::Filled);
     ring.SetFillMethod(Engine::UI::FillMethod::Radial360);
     ring.SetRaycastTarget(false);
@@ -30,11 +30,12 @@ void AddCountdown(Engine::Object& panel, ContinuePopup& popup) {
 }
 
 void AddRevive(Engine::Object& panel, ContinuePopup& popup) {
-    popup.reviveButton = &PopupLook::CaptionButton(panel, "reviveButton", "Icon_Play", "REVIVE",
-                                                   kReviveSize, {0, -330},
-                                                   UiPalette::kPrimaryButton);
+    popup.reviveButton =
+        &PopupLook::CaptionButton(panel, "reviveButton", "Icon_Play", "REVIVE", kReviveSize,
+                                  {0, -330}, UiPalette::kPrimaryButton);
     // Shown over the button while the ad is on its way.
-    Engine::Object& loading = UiParts::AddChild(panel, "loadingContentObject", kReviveSize, {0, -330});
+    Engine::Object& loading =
+        UiParts::AddChild(panel, "loadingContentObject", kReviveSize, {0, -330});
     UiParts::AddImage(loading, "Shade", "UI_Button", kReviveSize, {}, UiPalette::kLoadingShade,
                       true);
     PopupLook::Label(loading, "Caption", "LOADING...", 58, {460, 100}, {0, 6},
@@ -44,7 +45,8 @@ void AddRevive(Engine::Object& panel, ContinuePopup& popup) {
 }
 
 void AddHardBadge(Engine::Object& panel, ContinuePopup& popup) {
-    Engine::Object& badge = UiParts::AddChild(panel, "hardModeContentObject", {240, 90}, {300, 400});
+    Engine::Object& badge =
+        UiParts::AddChild(panel, "hardModeContentObject", {240, 90}, {300, 400});
     UiParts::AddImage(badge, "Plate", "UI_Rounded", {240, 90}, {}, PopupLook::kFailRibbon, true)
         .SetRaycastTarget(false);
     PopupLook::Label(badge, "Caption", "HARD", 50, {220, 80}, {0, 2}, UiPalette::kLightLabel);

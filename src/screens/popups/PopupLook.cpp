@@ -1,12 +1,12 @@
 #include "screens/popups/PopupLook.h"
 
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "playkit/look/UiPalette.h"
 #include "playkit/look/UiParts.h"
 #include "playkit/popup/BasePopup.h"
 #include "playkit/popup/PopupFrame.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace PopupLook {
 
@@ -25,8 +25,9 @@ Engine::UI::Text& Ribbon(Engine::Object& panel, const std::string& title, float 
         .SetRaycastTarget(false);
     UiParts::AddImage(panel, "Ribbon", "UI_Button", kRibbonSize, position, color, true)
         .SetRaycastTarget(false);
-    Engine::UI::Text& text = UiParts::AddText(panel, "Title", title, 76, kRibbonSize - Engine::Vec2{60, 20},
-                                              position + Engine::Vec2{0, 6}, UiPalette::kLightLabel);
+    Engine::UI::Text& text =
+        UiParts::AddText(panel, "Title", title, 76, kRibbonSize - Engine::Vec2{60, 20},
+                         position + Engine::Vec2{0, 6}, UiPalette::kLightLabel);
     UiParts::SetShadow(text, {0, -5}, UiPalette::kLabelShadow);
     text.SetShrinkToFit(true);
     return text;
@@ -50,10 +51,9 @@ Engine::UI::Button& CaptionButton(Engine::Object& parent, const std::string& nam
     const float iconX = -size.x / 2 + side * 0.5f + 48;
     UiParts::AddImage(face, "Icon", icon, {side, side}, {iconX, 6}, UiPalette::kLightLabel)
         .SetRaycastTarget(false);
-    Engine::UI::Text& text =
-        UiParts::AddText(face, "Caption", caption, size.y * 0.36f,
-                         {size.x - side - 110, size.y * 0.7f}, {side * 0.5f + 20, 6},
-                         UiPalette::kLightLabel);
+    Engine::UI::Text& text = UiParts::AddText(face, "Caption", caption, size.y * 0.36f,
+                                              {size.x - side - 110, size.y * 0.7f},
+                                              {side * 0.5f + 20, 6}, UiPalette::kLightLabel);
     UiParts::SetShadow(text, {0, -4}, UiPalette::kLabelShadow);
     text.SetShrinkToFit(true);
     return button;

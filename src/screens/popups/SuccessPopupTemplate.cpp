@@ -1,13 +1,13 @@
 #include "screens/popups/SuccessPopupTemplate.h"
 
-#include "screens/popups/PopupLook.h"
-#include "screens/popups/SuccessPopup.h"
-#include "playkit/look/UiPalette.h"
-#include "playkit/look/UiParts.h"
 #include "platform/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "playkit/look/UiPalette.h"
+#include "playkit/look/UiParts.h"
+#include "screens/popups/PopupLook.h"
+#include "screens/popups/SuccessPopup.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ void Build(Engine::Object& root) {
     UiParts::AddImage(panel, "Glow", "Effect_Glow", {620, 620}, {0, -20}, UiPalette::kWarmGlow)
         .SetRaycastTarget(false);
 
-    PopupLook::Label(panel, "Cheer", "Every goal reached!", 50, {700, 80}, {0, 230}, UiPalette::kLabel);
+    PopupLook::Label(panel, "Cheer", "Every goal reached!", 50, {700, 80}, {0, 230},
+                     UiPalette::kLabel);
 
     Engine::Object& score = UiParts::AddChild(panel, "scoreContentObject", {700, 400}, {0, -30});
     Engine::Object& group = UiParts::AddChild(score, "scoreGroupTransform", {300, 110});
@@ -41,10 +42,13 @@ void Build(Engine::Object& root) {
     UiParts::SetOutline(*popup->scoreText, 4, UiPalette::kLightLabel);
     popup->scoreContentObject = &score;
 
-    Engine::Object& collect = UiParts::AddChild(panel, "collectContentObject", {700, 500}, {0, -30});
-    Engine::Object& container = UiParts::AddChild(collect, "questImageContainerTransform", {600, 460});
+    Engine::Object& collect =
+        UiParts::AddChild(panel, "collectContentObject", {700, 500}, {0, -30});
+    Engine::Object& container =
+        UiParts::AddChild(collect, "questImageContainerTransform", {600, 460});
     popup->questImageTemplate = QuestImageTemplate();
-    Engine::Object& first = *container.GetWorld().Instantiate(popup->questImageTemplate, &container);
+    Engine::Object& first =
+        *container.GetWorld().Instantiate(popup->questImageTemplate, &container);
     popup->questTargetImages.push_back(first.GetComponent<Engine::UI::Image>());
     popup->questImageContainerTransform = &container;
     popup->collectContentObject = &collect;

@@ -1,13 +1,13 @@
 #include "screens/settings/SettingPopupTemplate.h"
 
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "playkit/look/UiPalette.h"
 #include "playkit/look/UiParts.h"
 #include "playkit/popup/PopupFrame.h"
 #include "screens/settings/SettingPopup.h"
 #include "screens/settings/ToggleButton.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace {
 
