@@ -207,12 +207,25 @@ void AdvertisementController::InitializeBannerAd() {
     Engine::Debug::Log("System: Try Initialize Banner Ad with " + unit);
     service->CreateBanner(unit, Engine::BannerPosition::BottomCenter);
     service->SetBannerBackgroundColor(unit, Engine::Color{0, 0, 0, 0});
-    service->SetBannerWidth(unit,
-                            std::max(static_cast<float>(Engine::Screen::Width()), kMinBannerWidth));
+    FitBannerToScreen();
     // A banner that loads or fails needs nothing from us; only its paid impressions count.
     bannerRevenuePaid_ = {
         service->BannerEvents().RevenuePaid,
         [](const std::string&, const Engine::AdInfo& info) { ReportImpression(info); }};
+}
+
+void AdvertisementController::FitBannerToScreen() {
+    Engine::IAdMediationService* service = MediationService();
+    if (!service)
+        return;
+    bannerScreenWidth_ = Engine::Screen::Width();
+    service->SetBannerWidth(BannerUnit(),
+                            std::max(static_cast<float>(*bannerScreenWidth_), kMinBannerWidth));
+}
+
+void AdvertisementController::Update() {
+    if (bannerScreenWidth_ && *bannerScreenWidth_ != Engine::Screen::Width())
+        FitBannerToScreen();
 }
 
 void AdvertisementController::ShowBannerAd() {
@@ -372,6 +385,7 @@ void AdvertisementController::DropSubscriptions() {
     for (Subscriptions& subscriptions : fullscreenSubscriptions_)
         subscriptions = {};
     bannerRevenuePaid_.Reset();
+    bannerScreenWidth_.reset();
 }
 
 void AdvertisementController::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/MonoSingleton.h"
@@ -90,6 +91,8 @@ public:
     Engine::Json StateJson() const;
 
 protected:
+    // Keeps the banner as wide as the screen when the window changes size.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -133,6 +136,7 @@ private:
     Engine::Routine LoadAfter(Engine::FullscreenAdKind kind, double seconds);
     static void ReportImpression(const Engine::AdInfo& info);
     void DropSubscriptions();
+    void FitBannerToScreen();
 
     FullscreenSlot& SlotOf(Engine::FullscreenAdKind kind);
     const FullscreenSlot& SlotOf(Engine::FullscreenAdKind kind) const;
@@ -145,4 +149,5 @@ private:
     Engine::EventSubscription<> sdkInitialized_;
     std::array<Subscriptions, 2> fullscreenSubscriptions_;
     InfoSubscription bannerRevenuePaid_;
+    std::optional<int> bannerScreenWidth_;  // the screen width the banner was made for
 };

@@ -3,6 +3,7 @@
 #include "framework/SafeArea.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "playkit/look/UiPalette.h"
 #include "playkit/look/UiParts.h"
 #include "playkit/popup/PopupController.h"
 
@@ -24,8 +25,8 @@ Engine::Object& AddSafeArea(Engine::Object& canvas) {
 
 Engine::Object* AddBackdrop(Engine::World& world) {
     Engine::Object* backdrop = AddCanvas(world, "Background Canvas", 0);
-    Engine::UI::Image& background =
-        UiParts::AddImage(*backdrop, "Background", "Background_Default", {}, {});
+    Engine::UI::Image& background = UiParts::AddImage(*backdrop, "Background", "Background_Default",
+                                                      {}, {}, UiPalette::kBackground);
     UiParts::Stretch(*background.GetObject());
     return backdrop;
 }

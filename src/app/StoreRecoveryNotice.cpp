@@ -33,11 +33,11 @@ void ShowStoreRecoveryNotice(const Engine::PrefsRecoveryReport& report) {
     canvas->Rect().overrideSorting = true;
     canvas->Rect().sortingOrder = kAboveEverything;
     Engine::UI::Image& band =
-        UiParts::AddImage(*canvas, "Band", "", {1000, 170}, {0, 780}, {0.1f, 0.1f, 0.15f, 0.92f});
+        UiParts::AddImage(*canvas, "Band", "", {1000, 170}, {0, 780}, UiPalette::kBar);
     band.SetRaycastTarget(false);
     Engine::UI::Text& message =
         UiParts::AddText(*band.GetObject(), "Message", StoreRecoveryText(report), 30, {940, 150},
-                         {}, {1, 0.9f, 0.6f, 1}, false);
+                         {}, UiPalette::kGoldLabel, false);
     message.SetWrap(true);
     message.SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
     Engine::Tweens::DelayedCall(kShownSeconds, [&world, canvas] {

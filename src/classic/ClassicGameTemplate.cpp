@@ -15,6 +15,7 @@
 #include "playkit/effects/LineClearEffectTemplate.h"
 #include "playkit/effects/ScoreToastTemplate.h"
 #include "playkit/look/ScreenLayout.h"
+#include "playkit/look/UiParts.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
@@ -23,9 +24,8 @@ constexpr int kBoardCells = 8;
 constexpr float kBoardSide = ClassicLayout::kBoardSide;
 constexpr float kFigureBox = ClassicLayout::kFigureBox;
 static_assert(ClassicLayout::kCellSize == ClassicPrefabs::kCellSize);
-// How far the board's glow reaches past its edge, and its light.
+// How far the board's glow reaches past its edge.
 constexpr float kBoardGlow = 60;
-constexpr Engine::Color kBoardGlowColor{0.5f, 0.62f, 1.0f, 0.32f};
 
 Engine::Object* Child(Engine::Object& parent, const std::string& name, Engine::Vec2 size,
                       Engine::Vec2 position = {}) {
@@ -90,6 +90,7 @@ void AddDemonstration(Engine::Object& tray, int index, FigureController& figure)
     auto* handImage = hand->AddComponent<Engine::UI::Image>();
     handImage->SetSprite("Hand_Point");
     handImage->SetRaycastTarget(false);
+    UiParts::Bind(*handImage, UiPalette::kArt);
     figure.ghostFigure = ghost;
     figure.ghostHandTransform = hand;
 }
@@ -130,7 +131,7 @@ void BuildBlockPuzzle(Engine::Object& root, BlockPuzzleController& game, Classic
     auto* glowImage = glow->AddComponent<Engine::UI::Image>();
     glowImage->SetSprite("UI_Glow");
     glowImage->SetType(Engine::UI::ImageType::Sliced);
-    glowImage->SetColor(kBoardGlowColor);
+    UiParts::Bind(*glowImage, UiPalette::kBoardGlow);
     glowImage->SetRaycastTarget(false);
 
     Engine::Object* board =
@@ -138,6 +139,7 @@ void BuildBlockPuzzle(Engine::Object& root, BlockPuzzleController& game, Classic
     auto* boardImage = board->AddComponent<Engine::UI::Image>();
     boardImage->SetSprite("UI_Board");
     boardImage->SetType(Engine::UI::ImageType::Sliced);
+    UiParts::Bind(*boardImage, UiPalette::kArt);
     controller->fieldTransform = board;
     Engine::Object* sequence = Child(*board, "Block Sequence", {});
     Stretch(*sequence);

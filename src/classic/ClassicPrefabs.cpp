@@ -6,6 +6,7 @@
 #include "platform/World.h"
 #include "platform/ui/Image.h"
 #include "playkit/effects/CoinFlight.h"
+#include "playkit/look/UiParts.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicPrefabs {
 namespace {
@@ -46,6 +47,7 @@ Engine::Template CoinEffect() {
                 auto* image = root.AddComponent<Engine::UI::Image>();
                 image->SetSprite("Coin");
                 image->SetRaycastTarget(false);
+                UiParts::Bind(*image, UiPalette::kArt);
                 root.AddComponent<CoinFlight>();
             }};
 }

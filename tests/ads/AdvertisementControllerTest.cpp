@@ -126,6 +126,19 @@ TEST_F(AdControllerTest, TheBannerIsAsWideAsTheScreenButNeverBelowThreeHundredPi
     Engine::Screen::SetSize(width, height);
 }
 
+TEST_F(AdControllerTest, TheBannerFollowsTheScreenWhenTheWindowChangesSize) {
+    const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+    Engine::Screen::SetSize(540, height);
+    StartReady();
+    for (const auto& [screenWidth, bannerWidth] :
+         std::vector<std::pair<int, float>>{{1600, 1600}, {720, 720}, {200, 300}}) {
+        Engine::Screen::SetSize(screenWidth, height);
+        world.RunFrames(1);
+        EXPECT_EQ(service->Banners().at(kBanner).width, bannerWidth) << screenWidth;
+    }
+    Engine::Screen::SetSize(width, height);
+}
+
 TEST_F(AdControllerTest, InitializedOnlyWithTheServiceUpAndBothFullscreenAdsReady) {
     controller->InitializeAllAds(AdConfig("key", kInterstitial, kRewarded, kBanner));
     EXPECT_FALSE(AdvertisementController::IsInitialized());

@@ -4,13 +4,11 @@
 // may not reach the top bar, and nothing may leave the screen.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/GameProgram.h"
-#include "app/HeadlessScreen.h"
+#include "InGameProgram.h"
 #include "app/driver/GameView.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "classic/state/GameStateViredOdeza.h"
@@ -21,16 +19,14 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "playkit/effects/ScoreToast.h"
-#include "support/TempDir.h"
 
 namespace {
 
-using ClassicGame = PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza;
+using AppTesting::ClassicGame;
 using Engine::Rect;
 
 struct ScreenSize {
@@ -85,66 +81,20 @@ std::vector<Drawn> DrawnUnder(const Engine::Object& root) {
 class InGameLayoutTest : public ::testing::TestWithParam<ScreenSize> {
 protected:
     void SetUp() override {
-        echo_ = Engine::Debug::SetEchoToStderr(false);
-        Engine::Paths::SetAssetData(VIREDODEZA_ASSETS_DIR);
-        Engine::Paths::SetPersistentData(data_.Path());
-        Engine::Random::SeedProcess(1);
-        StoreGameAfterTheTutorial();
-        program_ = std::make_unique<App::GameProgram>(Engine::Clock::Source::Virtual);
         std::string error;
-        screen_ = App::AttachHeadlessScreen(program_->World(), GetParam().width, GetParam().height,
-                                            error);
-        ASSERT_NE(screen_, nullptr) << error;
-        ASSERT_TRUE(program_->StartScene(CommonText::NAME_SCENE_IN_GAME, GameMode::Classic, error))
+        ASSERT_TRUE(program_.Open(GetParam().width, GetParam().height,
+                                  AppTesting::InGameProgram::Start::AfterTheTutorial, error))
             << error;
-        program_->World().RunFor(1.0);  // the board has sprung up to its size
-        game = dynamic_cast<ClassicGame*>(App::GameView::CurrentBoardGame());
-        ASSERT_NE(game, nullptr);
+        game = program_.game;
         hud = FindInScene("Play Top HUD");
         ASSERT_NE(hud, nullptr);
     }
 
-    void TearDown() override {
-        if (program_) {
-            program_->Quit();
-            screen_->Detach();
-            screen_.reset();
-            program_.reset();
-        }
-        Engine::Debug::SetEchoToStderr(echo_);
-    }
-
-    void StoreGameAfterTheTutorial() {
-        Engine::Json state = PuzzleGame::Gameplay::PuzzleViredOdeza::GameStateViredOdeza().ToJson();
-        state["field"] = std::vector<int>(64, 0);
-        state["figures"] = {6, 1, 0};
-        state["figureRotations"] = {0, 0, 0};
-        state["figureIndexes"] = {2, 3, 4};
-        state["tutorialLevel"] = -1;
-        state["isGameOver"] = false;
-        ASSERT_TRUE(Engine::PlayerPrefs::Open(data_.Path()));
-        Engine::PlayerPrefs::SetString(PuzzleGame::UserProgress::kClassicGameId,
-                                       Engine::ToJsonText(state));
-        Engine::PlayerPrefs::Close();
-    }
-
     Engine::Object* FindInScene(const std::string& name) const {
-        for (const Engine::Scene* scene : program_->World().LoadedScenes()) {
-            for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-                if (Engine::Object* found = FindBelow(*scene->Root(i), name))
-                    return found;
-            }
-        }
-        return nullptr;
+        return program_.FindInScene(name);
     }
     static Engine::Object* FindBelow(Engine::Object& object, const std::string& name) {
-        if (object.Name() == name)
-            return &object;
-        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-            if (Engine::Object* found = FindBelow(*object.Child(i), name))
-                return found;
-        }
-        return nullptr;
+        return AppTesting::InGameProgram::FindBelow(object, name);
     }
 
     static Rect ScreenRect() {
@@ -185,21 +135,15 @@ protected:
         game->ShowScoreToastAt(combo, score);
         for (int frame = 0; frame < 90; ++frame) {
             ExpectToastsPlaced(name + ", frame " + std::to_string(frame));
-            program_->World().RunFrames(1);
+            program_.RunFrames(1);
         }
     }
 
-    void RunFrames(int count) { program_->World().RunFrames(count); }
+    void RunFrames(int count) { program_.RunFrames(count); }
 
     ClassicGame* game = nullptr;
     Engine::Object* hud = nullptr;
-
-    std::unique_ptr<Engine::Sdl::OffscreenScreen> screen_;
-
-private:
-    TestSupport::TempDir data_;
-    std::unique_ptr<App::GameProgram> program_;
-    bool echo_ = true;
+    AppTesting::InGameProgram program_;
 };
 
 TEST_P(InGameLayoutTest, TheTopBarFitsTheScreenAndItsPartsStayApart) {
@@ -252,9 +196,9 @@ TEST_P(InGameLayoutTest, TheKeyboardHintCoversNoCellAndItsCloseButtonPutsItAwayF
     Engine::Object* close = FindBelow(*hint, "hintCloseButton");
     ASSERT_NE(close, nullptr);
     const Engine::Vec2 at = Engine::UI::ScreenCenterOf(*close);
-    screen_->Events().QueuePointerDown(0, at);
+    program_.Screen().Events().QueuePointerDown(0, at);
     RunFrames(1);
-    screen_->Events().QueuePointerUp(0, at);
+    program_.Screen().Events().QueuePointerUp(0, at);
     RunFrames(2);
     EXPECT_FALSE(hint->ActiveInHierarchy());
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("KeyboardHintClosed", 0), 1)

@@ -6,7 +6,9 @@
 #include "core/state/GameState.h"
 #include "platform/ui/Text.h"
 #include "playkit/FlowTestFixture.h"
+#include "playkit/effects/CoinFlight.h"
 #include "playkit/look/UiParts.h"
+#include "screens/hud/CoinCounter.h"
 #include "screens/hud/ComboCounter.h"
 #include "screens/hud/PlayTopHudBuilder.h"
 #include "screens/hud/ScoreDisplay.h"
@@ -129,6 +131,21 @@ TEST_F(HudLabelsTest, TheComboCounterShowsOnlyFromACombo2WithTheMovesLeft) {
     EXPECT_EQ(parts.combo->subLabel->GetText(), "1");
     state->SetCombo(0);
     EXPECT_FALSE(ComboShown());
+}
+
+TEST_F(HudLabelsTest, AnEarnedCoinIsCountedWhenItLandsNotWhenItIsEarned) {
+    UserProgress::Current().SetCoins(4);
+    Start();
+    ASSERT_EQ(parts.coins->label->GetText(), "4");
+
+    // As the game earns one: the record grows and the coin is made in the same frame.
+    UserProgress::Current().SetCoins(5);
+    world->Instantiate({"CoinVFX", [](Engine::Object& coin) { coin.AddComponent<CoinFlight>(); }});
+    EXPECT_EQ(parts.coins->label->GetText(), "4");
+    world->RunFor(CoinFlight::kHold + CoinFlight::kFlight / 2);
+    EXPECT_EQ(parts.coins->label->GetText(), "4") << "still on its way";
+    world->RunFor(CoinFlight::kFlight);
+    EXPECT_EQ(parts.coins->label->GetText(), "5");
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "core/theme/InterfaceColors.h"
 
 namespace PuzzleGame::Gameplay {
 namespace {
@@ -32,6 +36,65 @@ constexpr std::array<BrickColour, 13> kBrickColours{{
     {0x7C8A9EFF, 0xFFFFFFFF},  // slate
 }};
 
+template <class Index>
+using Entry = std::pair<Index, std::uint32_t>;
+
+// Each entry of the list named once, in any order; the names keep colour and use together.
+template <class Index, std::size_t N>
+constexpr bool NamesEachOnce(const std::array<Entry<Index>, N>& entries) {
+    if (N != static_cast<std::size_t>(Index::Count))
+        return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            if (entries[i].first == entries[j].first)
+                return false;
+        }
+    }
+    return true;
+}
+
+template <class Index, std::size_t N>
+std::vector<Color> InOrder(const std::array<Entry<Index>, N>& entries) {
+    std::vector<Color> colors(N);
+    for (const auto& [index, rgba] : entries)
+        colors[static_cast<std::size_t>(index)] = Color::FromRgba(rgba);
+    return colors;
+}
+
+// Light panels on a deep blue screen, green for going on, blue for the rest.
+constexpr std::array<Entry<ButtonColorIndex>, 17> kButtonColours{{
+    {ButtonColorIndex::Primary, 0x4CC26AFF},
+    {ButtonColorIndex::Secondary, 0x5B8DEFFF},
+    {ButtonColorIndex::Close, 0xF0596BFF},
+    {ButtonColorIndex::SwitchOn, 0x7C6FF0FF},
+    {ButtonColorIndex::SwitchOff, 0xA9ABC4FF},
+    {ButtonColorIndex::Panel, 0xF7F5FFFF},
+    {ButtonColorIndex::SoftPanel, 0xE9E7FBFF},
+    {ButtonColorIndex::Bar, 0x22265ACC},
+    {ButtonColorIndex::Ribbon, 0x7C6FF0FF},
+    {ButtonColorIndex::BestRibbon, 0xF5A623FF},
+    {ButtonColorIndex::FailRibbon, 0xF0596BFF},
+    {ButtonColorIndex::RingTrack, 0xDCD9F5FF},
+    {ButtonColorIndex::RingFill, 0x7C6FF0FF},
+    {ButtonColorIndex::BoardGlow, 0x809EFF52},
+    {ButtonColorIndex::Backdrop, 0x0A0D1F9E},
+    {ButtonColorIndex::LoadingShade, 0x4A4F8CFF},
+    {ButtonColorIndex::WarmGlow, 0xFFE16B8C},
+}};
+static_assert(NamesEachOnce(kButtonColours));
+
+constexpr std::array<Entry<ButtonTextColorIndex>, 8> kButtonTextColours{{
+    {ButtonTextColorIndex::OnButton, 0xFFFFFFFF},
+    {ButtonTextColorIndex::Title, 0x3B3F8CFF},
+    {ButtonTextColorIndex::Label, 0x565B9EFF},
+    {ButtonTextColorIndex::Caption, 0xC9D2FFFF},
+    {ButtonTextColorIndex::Gold, 0xFFD54AFF},
+    {ButtonTextColorIndex::LabelShadow, 0x1A1C4AFF},
+    {ButtonTextColorIndex::DarkText, 0x2E3270FF},
+    {ButtonTextColorIndex::Shade, 0x000000FF},
+}};
+static_assert(NamesEachOnce(kButtonTextColours));
+
 std::shared_ptr<const ThemePreset> Build() {
     auto theme = std::make_shared<ThemePreset>();
     theme->name = "Default";
@@ -48,11 +111,11 @@ std::shared_ptr<const ThemePreset> Build() {
     // Bricks and empty cells are tinted with the field colour of their index while they show
     // their own sprites; white leaves that art as drawn.
     theme->fieldColors = {Color::FromRgba(0xFFFFFFFF)};
-    theme->buttonColors = {Color::FromRgba(0x3E7BE6FF), Color::FromRgba(0x35B768FF),
-                           Color::FromRgba(0xF5873AFF)};
-    theme->buttonTextColors = {Color::FromRgba(0xFFFFFFFF)};
+    theme->buttonColors = InOrder(kButtonColours);
+    theme->buttonTextColors = InOrder(kButtonTextColours);
     theme->textColor = Color::FromRgba(0xF4F6FBFF);
-    theme->backgroundColor = Color::FromRgba(0x111827FF);
+    // The background picture is drawn in its own colours.
+    theme->backgroundColor = Color::FromRgba(0xFFFFFFFF);
     theme->backgroundSprite = {"background/default"};
     theme->fieldHighlightColor = Color::FromRgba(0xFFFFFF59);
     theme->inactiveColor = Color::FromRgba(0x6B7280FF);

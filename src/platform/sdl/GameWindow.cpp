@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/art/BrickArt.h"
 #include "platform/sdl/SdlCapture.h"
+#include "platform/sdl/WindowManagerCheck.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -177,14 +178,41 @@ void GameWindow::UpdateScreenSize() {
 }
 
 void GameWindow::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (coveringDisplay_ || (fullscreen && !DisplayHonoursFullscreenRequests(window_))) {
+        // Asked of a display that does not carry it out, SDL would take the window for the
+        // whole screen and draw it that size into the small window, and leaving full screen
+        // would not bring it back; a window the size of the display is what the player wanted.
+        CoverDisplay(fullscreen);
+    } else if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+               0) {
         Debug::LogWarning(std::string("Window: cannot change to ") +
                           (fullscreen ? "full screen" : "a window") + ": " + SDL_GetError());
     }
     UpdateScreenSize();
 }
 
+void GameWindow::CoverDisplay(bool cover) {
+    if (cover == coveringDisplay_)
+        return;
+    SDL_Rect bounds = windowedBounds_;
+    if (cover) {
+        SDL_GetWindowPosition(window_, &windowedBounds_.x, &windowedBounds_.y);
+        SDL_GetWindowSize(window_, &windowedBounds_.w, &windowedBounds_.h);
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) != 0) {
+            Debug::LogWarning(std::string("Window: cannot change to full screen: ") +
+                              SDL_GetError());
+            return;
+        }
+    }
+    SDL_SetWindowBordered(window_, cover ? SDL_FALSE : SDL_TRUE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    coveringDisplay_ = cover;
+}
+
 bool GameWindow::IsFullscreen() const {
+    if (coveringDisplay_)
+        return true;
     return (SDL_GetWindowFlags(window_) &
             (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }

@@ -58,6 +58,9 @@ private:
     void OnWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();
     void Pace(Uint64 frameStart);
+    // Full screen without a window manager: a borderless window over the whole display, and
+    // back to the window it was.
+    void CoverDisplay(bool cover);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -69,6 +72,8 @@ private:
     bool vsync_ = false;
     int framesPerSecond_ = 60;
     bool closeRequested_ = false;
+    bool coveringDisplay_ = false;
+    SDL_Rect windowedBounds_{};  // where the window was before it covered the display
     bool videoStarted_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 void CoinFlightTarget::Launch() {
     ++coinsInFlight_;
+    OnCoinLaunched();
 }
 
 void CoinFlightTarget::Land() {
@@ -14,11 +15,17 @@ void CoinFlightTarget::Land() {
     OnCoinLanded();
 }
 
-void CoinFlight::Start() {
+void CoinFlight::Awake() {
     if (!CoinFlightTarget::IsLive())
         return;
     CoinFlightTarget::Instance()->Launch();
     inFlight_ = true;
+}
+
+// Where it flies from is known once the game has put it there, after it was made.
+void CoinFlight::Start() {
+    if (!inFlight_ || !CoinFlightTarget::IsLive())
+        return;
     Engine::Object* coin = GetObject();
     const Engine::Vec2 start = Engine::RectGeometry::WorldPosition(*coin);
     const Engine::Vec2 end =

@@ -50,12 +50,14 @@ void Build(Engine::Object& root, int cellsPerLine) {
     root.Rect().sizeDelta = size;
     auto* effect = root.AddComponent<LineClearEffect>();
 
-    Engine::UI::Image& glow =
-        UiParts::AddImage(root, "Glow", "Effect_LineFlash", {size.x * 1.7f, size.y + 80}, {});
+    // The glow takes the line's colour (the effect sets it), so it follows no colour of its own.
+    auto& glow = *UiParts::AddChild(root, "Glow", {size.x * 1.7f, size.y + 80})
+                      .AddComponent<Engine::UI::Image>();
+    glow.SetSprite("Effect_LineFlash");
     glow.SetBlend(Engine::UI::BlendMode::Additive);
     glow.SetRaycastTarget(false);
-    Engine::UI::Image& core =
-        UiParts::AddImage(root, "Core", "Effect_LineFlash", {size.x * 0.8f, size.y + 20}, {});
+    Engine::UI::Image& core = UiParts::AddImage(root, "Core", "Effect_LineFlash",
+                                                {size.x * 0.8f, size.y + 20}, {}, UiPalette::kArt);
     core.SetBlend(Engine::UI::BlendMode::Additive);
     core.SetRaycastTarget(false);
 

@@ -63,13 +63,27 @@ AnimationClip ToastClip(const char* name, float length, bool withCombo) {
     return clip;
 }
 
-Engine::UI::Text& AddLabel(Engine::Object& parent, const char* name, float size, Engine::Vec2 box,
-                           Engine::Vec2 position, Engine::Color color) {
-    Engine::UI::Text& text = UiParts::AddText(parent, name, "", size, box, position, color);
+Engine::UI::Text& Shaded(Engine::UI::Text& text) {
     text.SetShrinkToFit(true);
-    text.SetOutline(6, UiPalette::kLabelShadow);
-    text.SetShadow({0, -6}, UiPalette::kLabelShadow);
+    UiParts::SetOutline(text, 6, UiPalette::kLabelShadow);
+    UiParts::SetShadow(text, {0, -6}, UiPalette::kLabelShadow);
     return text;
+}
+
+Engine::UI::Text& AddLabel(Engine::Object& parent, const char* name, float size, Engine::Vec2 box,
+                           Engine::Vec2 position, UiPalette::ThemeColor color) {
+    return Shaded(UiParts::AddText(parent, name, "", size, box, position, color));
+}
+
+// The praise takes the theme's colour of the bricks the clear took away, which the toast sets
+// as it shows; it has no colour of its own to follow.
+Engine::UI::Text& AddPraise(Engine::Object& body) {
+    Engine::Object& object = UiParts::AddChild(body, "Praise", kPraiseBox, kPraiseAt);
+    auto* text = object.AddComponent<Engine::UI::Text>();
+    text->SetFontSize(kPraiseSize);
+    text->SetBold(true);
+    text->SetRaycastTarget(false);
+    return Shaded(*text);
 }
 
 void Build(Engine::Object& root) {
@@ -80,15 +94,15 @@ void Build(Engine::Object& root) {
 
     // "COMBO 3": the combo, one less than the clears in a row that the top bar's streak counts.
     Engine::Object& combo = UiParts::AddChild(body, "Combo", kComboBox, kComboAt);
-    UiParts::AddText(combo, "Combo Word", "COMBO", 56, {240, 90}, {-90, 0}, UiPalette::kGoldLabel)
-        .SetOutline(5, UiPalette::kLabelShadow);
+    UiParts::SetOutline(UiParts::AddText(combo, "Combo Word", "COMBO", 56, {240, 90}, {-90, 0},
+                                         UiPalette::kGoldLabel),
+                        5, UiPalette::kLabelShadow);
     toast->comboText = &AddLabel(combo, "Combo Digits", kDigitsSize, {180, kComboBox.y}, {130, 0},
                                  UiPalette::kGoldLabel);
 
-    toast->comboNameText =
-        &AddLabel(body, "Praise", kPraiseSize, kPraiseBox, kPraiseAt, UiPalette::kLightLabel);
+    toast->comboNameText = &AddPraise(body);
     toast->scoreText =
-        &AddLabel(body, "Score", kScoreSize, kScoreBox, kScoreAt, UiPalette::kLightLabel);
+        &AddLabel(body, "Score", kScoreSize, kScoreBox, kScoreAt, UiPalette::kScreenText);
 
     auto* animator = root.AddComponent<Engine::UI::Animator>();
     AnimationClip idle("Idle", 0);

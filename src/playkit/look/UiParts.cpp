@@ -1,11 +1,56 @@
 #include "playkit/look/UiParts.h"
 
+#include "core/theme/SetThemeColor.h"
+#include "core/theme/SetThemeTextShade.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace UiParts {
+namespace {
+
+using PuzzleGame::Gameplay::SetThemeColor;
+using PuzzleGame::Gameplay::SetThemeTextShade;
+using PuzzleGame::Gameplay::ThemeController;
+
+// The theme's colour now, with the element's own alpha where it has one.
+Engine::Color ColorOf(ThemeColor color) {
+    Engine::Color value =
+        ThemeController::Instance()->CurrentTheme().GetColor(color.type, color.index);
+    value.a = color.alpha.value_or(value.a);
+    return value;
+}
+
+SetThemeTextShade& ShadeOf(Engine::UI::Text& text) {
+    Engine::Object& object = *text.GetObject();
+    auto* shade = object.GetComponent<SetThemeTextShade>();
+    return shade ? *shade : *object.AddComponent<SetThemeTextShade>();
+}
+
+}  // namespace
+
+void Bind(Engine::UI::Graphic& graphic, ThemeColor color) {
+    Engine::Object& object = *graphic.GetObject();
+    auto* binding = object.GetComponent<SetThemeColor>();
+    if (!binding)
+        binding = object.AddComponent<SetThemeColor>();
+    binding->colorType = color.type;
+    binding->index = color.index;
+    binding->setAlpha = !color.alpha.has_value();
+    // Coloured at once, not only when it starts: a template's copies look right while pooled.
+    graphic.SetColor(ColorOf(color));
+}
+
+void SetOutline(Engine::UI::Text& text, float width, ThemeColor color) {
+    ShadeOf(text).outline = SetThemeTextShade::Binding{color.type, color.index};
+    text.SetOutline(width, ColorOf(color));
+}
+
+void SetShadow(Engine::UI::Text& text, Engine::Vec2 offset, ThemeColor color) {
+    ShadeOf(text).shadow = SetThemeTextShade::Binding{color.type, color.index};
+    text.SetShadow(offset, ColorOf(color));
+}
 
 void Stretch(Engine::Object& object) {
     object.Rect().anchorMin = {0, 0};
@@ -29,11 +74,11 @@ Engine::Object& AddChild(Engine::Object& parent, const std::string& name, Engine
 
 Engine::UI::Image& AddImage(Engine::Object& parent, const std::string& name,
                             const std::string& sprite, Engine::Vec2 size, Engine::Vec2 position,
-                            Engine::Color color, bool sliced) {
+                            ThemeColor color, bool sliced) {
     Engine::Object& object = AddChild(parent, name, size, position);
     auto* image = object.AddComponent<Engine::UI::Image>();
     image->SetSprite(sprite);
-    image->SetColor(color);
+    Bind(*image, color);
     if (sliced)
         image->SetType(Engine::UI::ImageType::Sliced);
     return *image;
@@ -41,25 +86,26 @@ Engine::UI::Image& AddImage(Engine::Object& parent, const std::string& name,
 
 Engine::UI::Text& AddText(Engine::Object& parent, const std::string& name, const std::string& text,
                           float fontSize, Engine::Vec2 size, Engine::Vec2 position,
-                          Engine::Color color, bool bold) {
+                          ThemeColor color, bool bold) {
     Engine::Object& object = AddChild(parent, name, size, position);
     auto* label = object.AddComponent<Engine::UI::Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
     label->SetBold(bold);
-    label->SetColor(color);
+    Bind(*label, color);
     label->SetRaycastTarget(false);
     return *label;
 }
 
 Engine::UI::Button& AddButton(Engine::Object& parent, const std::string& name,
                               const std::string& faceSprite, const std::string& icon,
-                              Engine::Vec2 size, Engine::Vec2 position, Engine::Color color) {
+                              Engine::Vec2 size, Engine::Vec2 position, ThemeColor color) {
     Engine::UI::Image& face = AddImage(parent, name, faceSprite, size, position, color, true);
     Engine::Object& object = *face.GetObject();
     if (!icon.empty()) {
         const float side = std::min(size.x, size.y) * 0.62f;
-        AddImage(object, "Icon", icon, {side, side}, {0, 0}).SetRaycastTarget(false);
+        AddImage(object, "Icon", icon, {side, side}, {0, 0}, UiPalette::kLightLabel)
+            .SetRaycastTarget(false);
     }
     auto* button = object.AddComponent<Engine::UI::Button>();
     button->SetTargetGraphic(&face);

@@ -3,16 +3,27 @@
 
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "playkit/look/UiPalette.h"
 
 namespace Engine::UI {
 class Button;
+class Graphic;
 class Image;
 class Text;
 }  // namespace Engine::UI
 
 // Small builders for the object trees of our templates. Positions are anchored positions from
-// the middle of the parent.
+// the middle of the parent. Every colour they take is a colour of the theme, which the element
+// then follows.
 namespace UiParts {
+
+using UiPalette::ThemeColor;
+
+// Colours the graphic from the current theme now and whenever the theme changes.
+void Bind(Engine::UI::Graphic& graphic, ThemeColor color);
+// The same for a text's outline and drop shadow.
+void SetOutline(Engine::UI::Text& text, float width, ThemeColor color);
+void SetShadow(Engine::UI::Text& text, Engine::Vec2 offset, ThemeColor color);
 
 // Makes the object cover its parent.
 void Stretch(Engine::Object& object);
@@ -24,16 +35,16 @@ Engine::Object& AddChild(Engine::Object& parent, const std::string& name, Engine
 // An image of a sprite; sprites with borders ("UI_Panel", "UI_Button") are drawn sliced.
 Engine::UI::Image& AddImage(Engine::Object& parent, const std::string& name,
                             const std::string& sprite, Engine::Vec2 size, Engine::Vec2 position,
-                            Engine::Color color = {1, 1, 1, 1}, bool sliced = false);
+                            ThemeColor color, bool sliced = false);
 
 // A label that lets the pointer through to what lies under it.
 Engine::UI::Text& AddText(Engine::Object& parent, const std::string& name, const std::string& text,
                           float fontSize, Engine::Vec2 size, Engine::Vec2 position,
-                          Engine::Color color = {1, 1, 1, 1}, bool bold = true);
+                          ThemeColor color, bool bold = true);
 
 // A button: a sliced face in `color`, with an icon (empty: none) in the middle.
 Engine::UI::Button& AddButton(Engine::Object& parent, const std::string& name,
                               const std::string& faceSprite, const std::string& icon,
-                              Engine::Vec2 size, Engine::Vec2 position, Engine::Color color);
+                              Engine::Vec2 size, Engine::Vec2 position, ThemeColor color);
 
 }  // namespace UiParts

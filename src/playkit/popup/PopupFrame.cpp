@@ -48,13 +48,13 @@ Engine::Object& Build(Engine::Object& root, BasePopup& popup, Engine::Vec2 panel
 
     // The backdrop takes every press, so nothing under an open popup can be touched.
     Engine::Object& backdrop = UiParts::AddStretched(root, kBackdrop);
-    backdrop.AddComponent<Engine::UI::Image>()->SetColor({0.04f, 0.05f, 0.12f, 0.62f});
+    UiParts::Bind(*backdrop.AddComponent<Engine::UI::Image>(), UiPalette::kBackdrop);
 
     Engine::Object& content = UiParts::AddChild(root, kContent, panelSize);
     UiParts::AddImage(content, "Shadow", "UI_Shadow", panelSize + Engine::Vec2{80, 80}, {0, -18},
-                      {0, 0, 0, 0.45f}, true)
+                      UiPalette::kShade.WithAlpha(0.45f), true)
         .SetRaycastTarget(false);
-    UiParts::AddImage(content, "Panel", "UI_Panel", panelSize, {}, {0.97f, 0.97f, 1, 1}, true);
+    UiParts::AddImage(content, "Panel", "UI_Panel", panelSize, {}, UiPalette::kPanel, true);
     popup.contentObject = &content;
     return content;
 }

@@ -33,6 +33,10 @@ void CoinCounter::Refresh() {
     label->SetText(std::to_string(std::max(0, shown)));
 }
 
+void CoinCounter::OnCoinLaunched() {
+    Refresh();
+}
+
 void CoinCounter::OnCoinLanded() {
     Refresh();
     if (!icon)

@@ -20,6 +20,7 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+    void OnCoinLaunched() override;
     void OnCoinLanded() override;
 
 private:

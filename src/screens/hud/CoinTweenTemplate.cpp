@@ -11,10 +11,11 @@ void Build(Engine::Object& root) {
     auto* sling = root.AddComponent<SlingTweenObject>();
     Engine::Object& offset = UiParts::AddChild(root, "Offset", {96, 96});
     Engine::UI::Image& glow =
-        UiParts::AddImage(offset, "Glow", "Effect_Glow", {170, 170}, {}, {1, 0.9f, 0.5f, 0.55f});
+        UiParts::AddImage(offset, "Glow", "Effect_Glow", {170, 170}, {}, UiPalette::kWarmGlow);
     glow.SetBlend(Engine::UI::BlendMode::Additive);
     glow.SetRaycastTarget(false);
-    Engine::UI::Image& icon = UiParts::AddImage(offset, "Icon", "Coin", {96, 96}, {});
+    Engine::UI::Image& icon =
+        UiParts::AddImage(offset, "Icon", "Coin", {96, 96}, {}, UiPalette::kArt);
     icon.SetRaycastTarget(false);
     icon.SetPreserveAspect(true);
     sling->offsetTransform = &offset;

@@ -31,9 +31,10 @@ static_assert(ClassicLayout::BoardBottom() - ClassicLayout::TrayTop() >= kComboP
               "the combo plate needs the band between board and tray");
 
 Engine::UI::Text& AddShadowedText(Engine::Object& parent, const char* name, float size,
-                                  Engine::Vec2 box, Engine::Vec2 position, Engine::Color color) {
+                                  Engine::Vec2 box, Engine::Vec2 position,
+                                  UiPalette::ThemeColor color) {
     Engine::UI::Text& text = UiParts::AddText(parent, name, "0", size, box, position, color);
-    text.SetShadow({0, -5}, UiPalette::kLabelShadow);
+    UiParts::SetShadow(text, {0, -5}, UiPalette::kLabelShadow);
     text.SetShrinkToFit(true);
     return text;
 }
@@ -48,7 +49,8 @@ Engine::Object& AddTopChild(Engine::Object& bar, const char* name, Engine::Vec2 
 
 void BuildBest(Engine::Object& bar, PlayTopHudParts& parts) {
     Engine::Object& best = AddTopChild(bar, "Best Score", {380, 88}, {-320, kTopRowY});
-    UiParts::AddImage(best, "Crown", "Icon_Crown", {80, 80}, {-145, 0}).SetRaycastTarget(false);
+    UiParts::AddImage(best, "Crown", "Icon_Crown", {80, 80}, {-145, 0}, UiPalette::kGoldLabel)
+        .SetRaycastTarget(false);
     Engine::UI::Text& label =
         AddShadowedText(best, "Value", 60, {280, 90}, {45, 0}, UiPalette::kGoldLabel);
     label.SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
@@ -60,7 +62,8 @@ void BuildCoins(Engine::Object& bar, PlayTopHudParts& parts) {
     Engine::Object& coins = AddTopChild(bar, "Coins", {260, 88}, {190, kTopRowY});
     UiParts::AddImage(coins, "Plate", "UI_Rounded", {260, 84}, {}, UiPalette::kBar, true)
         .SetRaycastTarget(false);
-    Engine::UI::Image& icon = UiParts::AddImage(coins, "Icon", "Coin", {76, 76}, {-88, 0});
+    Engine::UI::Image& icon =
+        UiParts::AddImage(coins, "Icon", "Coin", {76, 76}, {-88, 0}, UiPalette::kArt);
     icon.SetRaycastTarget(false);
     Engine::UI::Text& label =
         AddShadowedText(coins, "Value", 52, {160, 80}, {36, 0}, UiPalette::kGoldLabel);
@@ -74,7 +77,7 @@ void BuildScore(Engine::Object& bar, PlayTopHudParts& parts) {
     UiParts::AddText(caption, "Text", "SCORE", 36, {400, 46}, {}, UiPalette::kCaption);
     Engine::Object& score = AddTopChild(bar, "Score", {600, 120}, {0, kScoreY});
     Engine::UI::Text& label =
-        AddShadowedText(score, "Value", 116, {600, 120}, {}, UiPalette::kLightLabel);
+        AddShadowedText(score, "Value", 116, {600, 120}, {}, UiPalette::kScreenText);
     parts.score = score.AddComponent<ScoreDisplay>();
     parts.score->_labelText = &label;
 }
@@ -107,7 +110,7 @@ void BuildHints(Engine::Object& panel) {
         UiParts::AddChild(panel, "Hints", {1000, kComboPlateSize.y + 40}, {0, kComboPlateY});
     auto* hints = band.AddComponent<PlayHints>();
     hints->lessonText =
-        &AddShadowedText(band, "Lesson", 44, {1000, 60}, {0, 35}, UiPalette::kLightLabel);
+        &AddShadowedText(band, "Lesson", 44, {1000, 60}, {0, 35}, UiPalette::kScreenText);
     hints->lessonText->SetText("");
     Engine::Object& keys = UiParts::AddChild(band, "Keyboard Hint", {1000, 56}, {0, -45});
     UiParts::AddImage(keys, "Plate", "UI_Rounded", {940, 56}, {}, UiPalette::kBar, true)

@@ -36,7 +36,7 @@ void AddRevive(Engine::Object& panel, ContinuePopup& popup) {
     // Shown over the button while the ad is on its way.
     Engine::Object& loading =
         UiParts::AddChild(panel, "loadingContentObject", kReviveSize, {0, -330});
-    UiParts::AddImage(loading, "Shade", "UI_Button", kReviveSize, {}, {0.29f, 0.31f, 0.55f, 1},
+    UiParts::AddImage(loading, "Shade", "UI_Button", kReviveSize, {}, UiPalette::kLoadingShade,
                       true);
     PopupLook::Label(loading, "Caption", "LOADING...", 58, {460, 100}, {0, 6},
                      UiPalette::kLightLabel);

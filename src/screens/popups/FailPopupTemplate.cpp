@@ -14,13 +14,14 @@ constexpr Engine::Vec2 kPanelSize{840, 470};
 
 // A round badge with an icon, the title ribbon and one line of explanation.
 void BuildNotice(Engine::Object& root, const std::string& title, const std::string& line,
-                 const char* icon, Engine::Color color) {
+                 const char* icon, UiPalette::ThemeColor color) {
     auto* popup = root.AddComponent<FailPopup>();
     Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
     popup->titleText = &PopupLook::Ribbon(panel, title, kPanelSize.y, color);
     UiParts::AddImage(panel, "Badge", "UI_RoundButton", {170, 170}, {0, 20}, color, true)
         .SetRaycastTarget(false);
-    UiParts::AddImage(panel, "Badge Icon", icon, {100, 100}, {0, 26}).SetRaycastTarget(false);
+    UiParts::AddImage(panel, "Badge Icon", icon, {100, 100}, {0, 26}, UiPalette::kLightLabel)
+        .SetRaycastTarget(false);
     popup->messageText =
         &PopupLook::Label(panel, "Message", line, 50, {740, 90}, {0, -140}, PopupLook::kDarkText);
     popup->messageText->SetShrinkToFit(true);

@@ -55,7 +55,7 @@ void BuildBestResult(Engine::Object& root) {
     Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
     PopupLook::Ribbon(panel, "NEW BEST!", kPanelSize.y, PopupLook::kBestRibbon);
 
-    UiParts::AddImage(panel, "Glow", "Effect_Glow", {560, 560}, {0, 150}, {1, 0.85f, 0.3f, 0.55f})
+    UiParts::AddImage(panel, "Glow", "Effect_Glow", {560, 560}, {0, 150}, UiPalette::kWarmGlow)
         .SetRaycastTarget(false);
     UiParts::AddImage(panel, "Crown", "Icon_Crown", {220, 220}, {0, 230}, UiPalette::kGoldLabel)
         .SetRaycastTarget(false);
@@ -70,7 +70,7 @@ void BuildBestResult(Engine::Object& root) {
                      UiPalette::kLabel);
     popup->currentScoreText = &PopupLook::Label(panel, "currentScoreText", "0", 180, {720, 210},
                                                 {0, -80}, PopupLook::kBestRibbon);
-    popup->currentScoreText->SetOutline(6, {1, 1, 1, 1});
+    UiParts::SetOutline(*popup->currentScoreText, 6, UiPalette::kLightLabel);
     popup->currentScoreText->SetShrinkToFit(true);
 
     Engine::Object& sparkles = UiParts::AddChild(panel, "Sparkles", {700, 300}, {0, 150});
@@ -78,7 +78,6 @@ void BuildBestResult(Engine::Object& root) {
     Engine::UI::ParticleSystem::Settings settings;
     settings.sprite = "Particle_Sparkle";
     settings.burstCount = 28;
-    settings.startColor = UiPalette::kGoldLabel;
     settings.gravity = {0, -300};
     settings.speedMin = 150;
     settings.speedMax = 500;
@@ -86,6 +85,7 @@ void BuildBestResult(Engine::Object& root) {
     settings.lifetimeMax = 1.2f;
     particles->SetSettings(settings);
     particles->SetRaycastTarget(false);
+    UiParts::Bind(*particles, UiPalette::kGoldLabel);
 
     AddReplay(panel, *popup);
 }

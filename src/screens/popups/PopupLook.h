@@ -3,6 +3,7 @@
 
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "playkit/look/UiPalette.h"
 
 class BasePopup;
 namespace Engine::UI {
@@ -13,13 +14,14 @@ class Text;
 // The shared make of the end-of-game popups: the frame, a ribbon title, captioned buttons.
 namespace PopupLook {
 
-inline constexpr Engine::Color kRibbon = Engine::Color::FromRgba(0x7C6FF0FF);
-inline constexpr Engine::Color kBestRibbon = Engine::Color::FromRgba(0xF5A623FF);
-inline constexpr Engine::Color kFailRibbon = Engine::Color::FromRgba(0xF0596BFF);
-inline constexpr Engine::Color kSoftPanel = Engine::Color::FromRgba(0xE9E7FBFF);
-inline constexpr Engine::Color kRingTrack = Engine::Color::FromRgba(0xDCD9F5FF);
-inline constexpr Engine::Color kRingFill = Engine::Color::FromRgba(0x7C6FF0FF);
-inline constexpr Engine::Color kDarkText = Engine::Color::FromRgba(0x2E3270FF);
+using UiPalette::kBestRibbon;
+using UiPalette::kDarkText;
+using UiPalette::kFailRibbon;
+using UiPalette::kRibbon;
+using UiPalette::kRingFill;
+using UiPalette::kRingTrack;
+using UiPalette::kSoftPanel;
+using UiPalette::ThemeColor;
 
 // The popup's frame (the dimmed backdrop, the panel, the clips) for an end-of-game popup: not
 // stacked, so a notice can show over it, and silent when code closes it. Returns the panel.
@@ -27,17 +29,16 @@ Engine::Object& Frame(Engine::Object& root, BasePopup& popup, Engine::Vec2 panel
 
 // A coloured ribbon across the top edge of the panel with the title on it.
 Engine::UI::Text& Ribbon(Engine::Object& panel, const std::string& title, float panelHeight,
-                         Engine::Color color);
+                         ThemeColor color);
 
 // A text with a soft drop shadow.
 Engine::UI::Text& Label(Engine::Object& parent, const std::string& name, const std::string& text,
-                        float fontSize, Engine::Vec2 size, Engine::Vec2 position,
-                        Engine::Color color);
+                        float fontSize, Engine::Vec2 size, Engine::Vec2 position, ThemeColor color);
 
 // A wide button showing an icon and a caption; its object is named `name` (the field name the
 // automation driver presses it by).
 Engine::UI::Button& CaptionButton(Engine::Object& parent, const std::string& name,
                                   const std::string& icon, const std::string& caption,
-                                  Engine::Vec2 size, Engine::Vec2 position, Engine::Color color);
+                                  Engine::Vec2 size, Engine::Vec2 position, ThemeColor color);
 
 }  // namespace PopupLook

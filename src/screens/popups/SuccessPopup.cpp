@@ -84,7 +84,6 @@ void SuccessPopup::Show(const std::vector<int>& questTargetIndexes) {
     const auto showImage = [&](int i, Engine::Vec2 position) {
         Engine::UI::Image& image = *questTargetImages[i];
         image.SetSprite(QuestIconSprite(questTargetIndexes[i]));
-        image.SetColor({1, 1, 1, 1});
         image.GetObject()->Rect().anchoredPosition = position;
         image.GetObject()->SetActive(true);
     };

@@ -17,7 +17,9 @@ constexpr Engine::Vec2 kQuestImageSize{150, 150};
 Engine::Template QuestImageTemplate() {
     return {"Quest Image", [](Engine::Object& root) {
                 root.Rect().sizeDelta = kQuestImageSize;
-                root.AddComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+                auto* image = root.AddComponent<Engine::UI::Image>();
+                image->SetRaycastTarget(false);
+                UiParts::Bind(*image, UiPalette::kArt);
                 root.SetActive(false);
             }};
 }
@@ -26,7 +28,7 @@ void Build(Engine::Object& root) {
     auto* popup = root.AddComponent<SuccessPopup>();
     Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
     PopupLook::Ribbon(panel, "LEVEL CLEAR!", kPanelSize.y, UiPalette::kPrimaryButton);
-    UiParts::AddImage(panel, "Glow", "Effect_Glow", {620, 620}, {0, -20}, {1, 0.9f, 0.45f, 0.5f})
+    UiParts::AddImage(panel, "Glow", "Effect_Glow", {620, 620}, {0, -20}, UiPalette::kWarmGlow)
         .SetRaycastTarget(false);
 
     PopupLook::Label(panel, "Cheer", "Every goal reached!", 50, {700, 80}, {0, 230},
@@ -37,7 +39,7 @@ void Build(Engine::Object& root) {
     popup->scoreGroupTransform = &group;
     popup->scoreText =
         &PopupLook::Label(group, "scoreText", "0", 96, {300, 110}, {}, PopupLook::kBestRibbon);
-    popup->scoreText->SetOutline(4, {1, 1, 1, 1});
+    UiParts::SetOutline(*popup->scoreText, 4, UiPalette::kLightLabel);
     popup->scoreContentObject = &score;
 
     Engine::Object& collect =
@@ -56,11 +58,11 @@ void Build(Engine::Object& root) {
     Engine::UI::ParticleSystem::Settings settings;
     settings.sprite = "Particle_Sparkle";
     settings.burstCount = 40;
-    settings.startColor = UiPalette::kGoldLabel;
     settings.speedMin = 300;
     settings.speedMax = 900;
     particles->SetSettings(settings);
     particles->SetRaycastTarget(false);
+    UiParts::Bind(*particles, UiPalette::kGoldLabel);
     popup->particleEffect = particles;
 }
 

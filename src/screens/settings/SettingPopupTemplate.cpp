@@ -27,7 +27,8 @@ ToggleButton& AddSwitch(Engine::Object& panel, const std::string& name, const ch
                       true)
         .SetRaycastTarget(false);
     const float side = kSwitchSize.x * 0.62f;
-    UiParts::AddImage(checked, "Off Icon", offIcon, {side, side}, {}).SetRaycastTarget(false);
+    UiParts::AddImage(checked, "Off Icon", offIcon, {side, side}, {}, UiPalette::kLightLabel)
+        .SetRaycastTarget(false);
 
     auto* toggle = face.AddComponent<ToggleButton>();
     toggle->button = &button;
@@ -41,7 +42,7 @@ void Build(Engine::Object& root) {
 
     Engine::UI::Text& title =
         UiParts::AddText(panel, "Title", "SETTINGS", 84, {700, 120}, {0, 400}, UiPalette::kTitle);
-    title.SetShadow({0, -4}, {0, 0, 0, 0.12f});
+    UiParts::SetShadow(title, {0, -4}, UiPalette::kShade.WithAlpha(0.12f));
 
     Engine::UI::Button& close =
         UiParts::AddButton(panel, "closeButton", "UI_RoundButton", "Icon_Close", {130, 130},

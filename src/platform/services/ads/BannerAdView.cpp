@@ -18,11 +18,9 @@ BannerAdView* BannerAdView::Create(World& world, BannerPosition position, Color 
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kSortingOrder);
 
-    const UI::CanvasViewport& viewport = UI::Screen::Viewport();
-    const float stripWidth = std::min(width / viewport.scaleFactor, viewport.CanvasWidth());
     const float edge = position == BannerPosition::BottomCenter ? 0.0f : 1.0f;
     Object* strip = AdViewParts::AddChild(*root, "Strip", {0.5f, edge}, {0.5f, edge}, {0.5f, edge},
-                                          {}, {stripWidth, kHeight});
+                                          {}, {0, kHeight});
     AdViewParts::AddPlainImage(*strip, background);
     Object* plate = AdViewParts::AddFill(*strip, "Content", 12);
     if (content.pictureSprite.empty()) {
@@ -35,7 +33,20 @@ BannerAdView* BannerAdView::Create(World& world, BannerPosition position, Color 
         picture->SetPreserveAspect(true);
         picture->SetRaycastTarget(false);
     }
-    return root->AddComponent<BannerAdView>();
+    auto* view = root->AddComponent<BannerAdView>();
+    view->strip_ = strip;
+    view->width_ = width;
+    view->FitStrip();
+    return view;
+}
+
+void BannerAdView::Update() {
+    FitStrip();
+}
+
+void BannerAdView::FitStrip() {
+    const UI::CanvasViewport& viewport = UI::Screen::Viewport();
+    strip_->Rect().sizeDelta.x = std::min(width_ / viewport.scaleFactor, viewport.CanvasWidth());
 }
 
 }  // namespace Engine

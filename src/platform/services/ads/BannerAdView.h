@@ -20,6 +20,16 @@ public:
     // the strip never grows beyond the window.
     static BannerAdView* Create(World& world, BannerPosition position, Color background,
                                 float width, const HouseAdContent& content = {});
+
+protected:
+    // The window's scale changes with its size: the strip keeps its width in pixels.
+    void Update() override;
+
+private:
+    void FitStrip();
+
+    Object* strip_ = nullptr;
+    float width_ = 0;  // screen pixels
 };
 
 }  // namespace Engine
