@@ -73,10 +73,10 @@ Engine::Template MakeToolBlockTemplate(float side) {
     return {"Tool Block", [side](Engine::Object& root) {
                 root.Rect().sizeDelta = {side, side};
                 auto* block = root.AddComponent<ToolBlock>();
-                block->emptyBlockImage =
-                    &UiParts::AddImage(root, "Empty Block", "Cell_Empty", {side, side}, {});
-                block->colorBlockImage =
-                    &UiParts::AddImage(root, "Color Block", "brick/0", {side, side}, {});
+                block->emptyBlockImage = &UiParts::AddImage(root, "Empty Block", "Cell_Empty",
+                                                            {side, side}, {}, UiPalette::kArt);
+                block->colorBlockImage = &UiParts::AddImage(root, "Color Block", "brick/0",
+                                                            {side, side}, {}, UiPalette::kArt);
                 for (Engine::UI::Image* image : {block->emptyBlockImage, block->colorBlockImage}) {
                     UiParts::Stretch(*image->GetObject());
                     image->SetRaycastTarget(false);

@@ -25,15 +25,15 @@ void AddBrickRow(Engine::Object& parent) {
     for (int i = 0; i < 5; ++i) {
         const float x = (static_cast<float>(i) - 2) * kBrickSize;
         UiParts::AddImage(row, "Brick " + std::to_string(i), Engine::Art::BrickSpriteName(i),
-                          {kBrickSize - 8, kBrickSize - 8}, {x, 0});
+                          {kBrickSize - 8, kBrickSize - 8}, {x, 0}, UiPalette::kArt);
     }
 }
 
 BootSplash& AddSplash(Engine::Object& area) {
     AddBrickRow(area);
-    Engine::UI::Text& title =
-        UiParts::AddText(area, "Title", "ViredOdeza", 132, {1000, 180}, {0, 110});
-    title.SetShadow({0, -8}, UiPalette::kLabelShadow);
+    Engine::UI::Text& title = UiParts::AddText(area, "Title", "ViredOdeza", 132, {1000, 180},
+                                               {0, 110}, UiPalette::kScreenText);
+    UiParts::SetShadow(title, {0, -8}, UiPalette::kLabelShadow);
     UiParts::AddText(area, "Tagline", "Fill a line, clear the board", 46, {1000, 80}, {0, -10},
                      UiPalette::kLightLabel, false);
 

@@ -19,17 +19,18 @@ constexpr Engine::Vec2 kPlayButtonSize{760, 210};
 constexpr float kClassicY = 120;
 constexpr float kAdventureY = -210;
 constexpr float kBrickSize = 96;
-constexpr Engine::Color kRedAlert = Engine::Color::FromRgba(0xF0394BFF);
-constexpr Engine::Color kComingSoon = Engine::Color::FromRgba(0x22265A99);
+constexpr UiPalette::ThemeColor kRedAlert = UiPalette::kCloseButton;
+constexpr UiPalette::ThemeColor kComingSoon = UiPalette::kSoftPanel;
 
 // A wide play button with its caption over the face.
 Engine::UI::Button& AddPlayButton(Engine::Object& parent, const char* name, const char* caption,
-                                  float y, Engine::Color colour) {
+                                  float y, UiPalette::ThemeColor colour) {
     Engine::UI::Button& button =
         UiParts::AddButton(parent, name, "UI_Button", "", kPlayButtonSize, {0, y}, colour);
     UiParts::AddText(*button.GetObject(), std::string(name) + " Caption", caption, 84,
-                     kPlayButtonSize, {0, 6}, UiPalette::kLightLabel)
-        .SetShadow({0, -5}, UiPalette::kLabelShadow);
+                     kPlayButtonSize, {0, 6}, UiPalette::kLightLabel);
+    UiParts::SetShadow(*button.GetObject()->GetComponentInChildren<Engine::UI::Text>(), {0, -5},
+                       UiPalette::kLabelShadow);
     return button;
 }
 
@@ -38,10 +39,11 @@ void AddHeader(Engine::Object& area) {
     for (int i = 0; i < 4; ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * kBrickSize;
         UiParts::AddImage(row, "Brick " + std::to_string(i), Engine::Art::BrickSpriteName(i * 3),
-                          {kBrickSize - 6, kBrickSize - 6}, {x, 0});
+                          {kBrickSize - 6, kBrickSize - 6}, {x, 0}, UiPalette::kArt);
     }
-    UiParts::AddText(area, "Title", "ViredOdeza", 120, {1000, 170}, {0, 530})
-        .SetShadow({0, -8}, UiPalette::kLabelShadow);
+    UiParts::SetShadow(UiParts::AddText(area, "Title", "ViredOdeza", 120, {1000, 170}, {0, 530},
+                                        UiPalette::kScreenText),
+                       {0, -8}, UiPalette::kLabelShadow);
 }
 
 // The adventure entry while a pack runs: play button, time left, the two badges.

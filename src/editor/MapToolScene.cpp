@@ -84,13 +84,13 @@ Engine::Template BrushTemplate(std::vector<BrushElement*>* placed) {
                 auto* face = root.AddComponent<Engine::UI::Image>();
                 face->SetSprite("UI_Button");
                 face->SetType(Engine::UI::ImageType::Sliced);
-                face->SetColor(UiPalette::kPanel);
+                UiParts::Bind(*face, UiPalette::kPanel);
                 auto* element = root.AddComponent<BrushElement>();
                 element->button = root.AddComponent<Engine::UI::Button>();
                 element->button->SetTargetGraphic(face);
                 element->iconImage =
                     &UiParts::AddImage(root, "Icon", BrushSprite(index == 0 ? 0 : -1),
-                                       {kBrushSide - 34, kBrushSide - 34}, {});
+                                       {kBrushSide - 34, kBrushSide - 34}, {}, UiPalette::kArt);
                 element->iconImage->SetRaycastTarget(false);
             }};
 }
@@ -104,21 +104,22 @@ Engine::Template QuestRowTemplate(std::vector<QuestElement*>* placed) {
             root.Rect().pivot = {0.5f, 1};
             root.Rect().anchoredPosition = {0, -index * kQuestRowHeight};
             auto* row = root.AddComponent<QuestElement>();
-            row->typeImage = &UiParts::AddImage(root, "typeImage", "", {64, 64}, {-450, 0});
+            row->typeImage =
+                &UiParts::AddImage(root, "typeImage", "", {64, 64}, {-450, 0}, UiPalette::kArt);
             row->typeDropdown = &Controls::Choice(root, "typeDropdown", {380, 76}, {-200, 0}, {});
             row->quantityInput =
                 &Controls::TextBox(root, "quantityInput", {260, 76}, {150, 0}, "0");
             row->quantityInput->SetContentType(Engine::UI::InputField::ContentType::IntegerNumber);
-            row->removeButton = &Controls::TextButton(root, "removeQuestButton", "X", {76, 76},
-                                                      {340, 0}, UiPalette::kCloseButton);
+            row->removeButton = &UiParts::AddTextButton(root, "removeQuestButton", "X", {76, 76},
+                                                        {340, 0}, UiPalette::kCloseButton);
         }};
 }
 
 // The tab's button and its panel.
 template <class Tab>
 Tab& AddTab(Object& area, Object& panels, const char* label, float x) {
-    Engine::UI::Button& button = Controls::TextButton(area, std::string(Tab::kKey) + "Tab", label,
-                                                      kTabSize, {x, kTabRow}, UiPalette::kSwitchOn);
+    Engine::UI::Button& button = UiParts::AddTextButton(
+        area, std::string(Tab::kKey) + "Tab", label, kTabSize, {x, kTabRow}, UiPalette::kSwitchOn);
     auto* tab = button.GetObject()->AddComponent<Tab>();
     tab->TapKey = Tab::kKey;
     tab->button = &button;
@@ -133,7 +134,7 @@ BrushTapMenu& BuildBrushTab(Object& area, Object& panels, MapToolController& con
     Object& panel = *tab.contentPanel;
     UiParts::AddText(panel, "Info Caption", "Brush", 30, {140, 40}, {-440, 110}, UiPalette::kLabel);
     tab.infoImage = &UiParts::AddImage(panel, "infoImage", BrushSprite(controller.CurrentBrush()),
-                                       {110, 110}, {-440, 20});
+                                       {110, 110}, {-440, 20}, UiPalette::kArt);
     tab.brushParent = &UiParts::AddChild(panel, "Brushes",
                                          {kBrushesPerRow * kBrushSide, 2 * kBrushSide}, {70, 0});
     tab.brushTemplate = BrushTemplate(&tab.brushElements);
@@ -152,14 +153,14 @@ FileTapMenu& BuildFileTab(Object& area, Object& panels, MapToolController& contr
     tab.modeText = &UiParts::AddText(panel, "modeText", "Pack Mode", 48, {600, 70}, {0, 100},
                                      UiPalette::kTitle);
     const Vec2 size{235, 104};
-    tab.setEmptyButton = &Controls::TextButton(panel, "setEmptyButton", "Clear", size, {-385, -40},
-                                               UiPalette::kCloseButton);
-    tab.modeButton =
-        &Controls::TextButton(panel, "modeButton", "Mode", size, {-128, -40}, UiPalette::kSwitchOn);
-    tab.saveButton = &Controls::TextButton(panel, "saveButton", "Save", size, {128, -40},
-                                           UiPalette::kPrimaryButton);
-    tab.loadButton = &Controls::TextButton(panel, "loadButton", "Load", size, {385, -40},
-                                           UiPalette::kSecondaryButton);
+    tab.setEmptyButton = &UiParts::AddTextButton(panel, "setEmptyButton", "Clear", size,
+                                                 {-385, -40}, UiPalette::kCloseButton);
+    tab.modeButton = &UiParts::AddTextButton(panel, "modeButton", "Mode", size, {-128, -40},
+                                             UiPalette::kSwitchOn);
+    tab.saveButton = &UiParts::AddTextButton(panel, "saveButton", "Save", size, {128, -40},
+                                             UiPalette::kPrimaryButton);
+    tab.loadButton = &UiParts::AddTextButton(panel, "loadButton", "Load", size, {385, -40},
+                                             UiPalette::kSecondaryButton);
     return tab;
 }
 
@@ -167,10 +168,10 @@ QuestTapMenu& BuildQuestTab(Object& area, Object& panels, MapToolController& con
     auto& tab = AddTab<QuestTapMenu>(area, panels, "Quest", 350);
     tab.controller = &controller;
     Object& panel = *tab.contentPanel;
-    tab.addButton = &Controls::TextButton(panel, "addQuestButton", "Add", {200, 76}, {-390, 120},
-                                          UiPalette::kPrimaryButton);
-    tab.removeButton = &Controls::TextButton(panel, "removeLastQuestButton", "Remove", {200, 76},
-                                             {-170, 120}, UiPalette::kCloseButton);
+    tab.addButton = &UiParts::AddTextButton(panel, "addQuestButton", "Add", {200, 76}, {-390, 120},
+                                            UiPalette::kPrimaryButton);
+    tab.removeButton = &UiParts::AddTextButton(panel, "removeLastQuestButton", "Remove", {200, 76},
+                                               {-170, 120}, UiPalette::kCloseButton);
     tab.rowParent = &UiParts::AddChild(panel, "Rows", {1000, 240}, {0, -45});
     tab.rowTemplate = QuestRowTemplate(&tab.rows);
     tab.rows.push_back(
@@ -236,8 +237,9 @@ void BuildMapToolScene(Engine::Scene&) {
                                  MakeToastMessagePopupTemplate());
 
     Object* backdrop = AddCanvas(world, "Background Canvas", 0);
-    UiParts::Stretch(
-        *UiParts::AddImage(*backdrop, "Background", "Background_Default", {}, {}).GetObject());
+    UiParts::Stretch(*UiParts::AddImage(*backdrop, "Background", "Background_Default", {}, {},
+                                        UiPalette::kBackground)
+                          .GetObject());
     Object* canvas = AddCanvas(world, "Map Tool Canvas", 1);
     Object& area = UiParts::AddStretched(*canvas, "Map Tool Area");
 

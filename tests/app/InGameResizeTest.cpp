@@ -86,7 +86,8 @@ protected:
             bool onATarget = false;
             for (std::size_t i = 0; i < kFirstLessonTargets.size(); ++i) {
                 const auto& cell = kFirstLessonTargets[i];
-                const Rect target = CanvasRect(*game.backgroundBricks[cell.x][cell.y]->GetObject());
+                const Rect target =
+                    CanvasRect(*game.BackgroundBricks()[cell.x][cell.y]->GetObject());
                 const Engine::Vec2 middle = Centre(target);
                 const float slack = target.width * 0.1f;
                 if (!taken[i] && std::abs(at.x - middle.x) <= slack &&

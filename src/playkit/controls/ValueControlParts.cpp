@@ -52,9 +52,10 @@ Vec2 At(float left, float width) {
 }
 
 Engine::UI::Button& AddSquareButton(Object& row, const std::string& name,
-                                    const std::string& caption, float left, Engine::Color face) {
-    return Controls::TextButton(row, name, caption, {kButtonSide, kButtonSide},
-                                At(left, kButtonSide), face);
+                                    const std::string& caption, float left,
+                                    UiPalette::ThemeColor face) {
+    return UiParts::AddTextButton(row, name, caption, {kButtonSide, kButtonSide},
+                                  At(left, kButtonSide), face);
 }
 
 HoldAvailableButton& AddHoldButton(Object& row, const std::string& name, const std::string& caption,
@@ -129,8 +130,8 @@ BoolValueControl& AddBoolControl(Object& parent, const std::string& name,
     auto* control = row.AddComponent<BoolValueControl>();
     constexpr float kSwitchWidth = 160;
     Engine::UI::Button& button =
-        Controls::TextButton(row, "switchButton", "", {kSwitchWidth, kButtonSide},
-                             At(0, kSwitchWidth), UiPalette::kSwitchOn);
+        UiParts::AddTextButton(row, "switchButton", "", {kSwitchWidth, kButtonSide},
+                               At(0, kSwitchWidth), UiPalette::kSwitchOn);
     control->switchButton = &button;
     control->stateText = button.GetObject()->GetComponentInChildren<Engine::UI::Text>();
     return *control;
@@ -153,8 +154,8 @@ ButtonControl& AddButtonControl(Object& parent, const std::string& name, const s
                                 Vec2 position) {
     Object& row = UiParts::AddChild(parent, name, kRowSize, position);
     auto* control = row.AddComponent<ButtonControl>();
-    control->actionButton = &Controls::TextButton(row, "actionButton", caption, kRowSize, {},
-                                                  UiPalette::kPrimaryButton);
+    control->actionButton = &UiParts::AddTextButton(row, "actionButton", caption, kRowSize, {},
+                                                    UiPalette::kPrimaryButton);
     return *control;
 }
 

@@ -4,6 +4,7 @@
 #include "core/theme/SetThemeTextShade.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -110,6 +111,20 @@ Engine::UI::Button& AddButton(Engine::Object& parent, const std::string& name,
     auto* button = object.AddComponent<Engine::UI::Button>();
     button->SetTargetGraphic(&face);
     return *button;
+}
+
+Engine::UI::Button& AddTextButton(Engine::Object& parent, const std::string& name,
+                                  const std::string& text, Engine::Vec2 size, Engine::Vec2 position,
+                                  ThemeColor face) {
+    Engine::UI::Button& button =
+        Engine::UI::Controls::TextButton(parent, name, text, size, position, {1, 1, 1, 1});
+    if (Engine::UI::Graphic* graphic = button.TargetGraphic())
+        Bind(*graphic, face);
+    if (auto* label = button.GetObject()->GetComponentInChildren<Engine::UI::Text>()) {
+        Bind(*label, UiPalette::kLightLabel);
+        SetShadow(*label, {0, -4}, UiPalette::kLabelShadow);
+    }
+    return button;
 }
 
 }  // namespace UiParts

@@ -47,4 +47,10 @@ Engine::UI::Button& AddButton(Engine::Object& parent, const std::string& name,
                               const std::string& faceSprite, const std::string& icon,
                               Engine::Vec2 size, Engine::Vec2 position, ThemeColor color);
 
+// The platform's text button (a caption over a sliced face), its face in `face` and its caption
+// in the light label colour of the theme.
+Engine::UI::Button& AddTextButton(Engine::Object& parent, const std::string& name,
+                                  const std::string& text, Engine::Vec2 size, Engine::Vec2 position,
+                                  ThemeColor face);
+
 }  // namespace UiParts
