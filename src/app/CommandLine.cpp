@@ -7,6 +7,7 @@
 
 #include "app/CrossPromoCommand.h"
 #include "app/DatafileCommand.h"
+#include "app/LevelsCommand.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/ProgramOptions.h"
@@ -18,7 +19,8 @@ namespace {
 
 // A subcommand parses its own arguments (given the shared options as parsed so far) and returns
 // the exit code.
-using Runner = std::function<int(const std::vector<std::string>& arguments, ProgramOptions options)>;
+using Runner =
+    std::function<int(const std::vector<std::string>& arguments, ProgramOptions options)>;
 
 struct Subcommand {
     std::string name;
@@ -33,6 +35,7 @@ std::vector<Subcommand> Subcommands() {
         {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout",
          RunDriveCommand},
         {"simulate", "a bot plays headless games and prints statistics", RunSimulateCommand},
+        {"levels", "bots play the adventure levels and report how hard each is", RunLevelsCommand},
         {"prefs", "inspect and edit the preference store", RunPrefsCommand},
         {"datafile", "encrypt, decrypt and validate adventure data files",
          [](const std::vector<std::string>& arguments, const ProgramOptions&) {
@@ -72,7 +75,8 @@ int RunCommandLine(int argc, char** argv) {
     // Each subcommand applies the shared options itself, after its own parse: a read-only one
     // must not create the data folder they name.
     for (std::size_t i = 0; i < subcommands.size(); ++i) {
-        if (!parsers[i]->parsed()) continue;
+        if (!parsers[i]->parsed())
+            continue;
         return subcommands[i].run(parsers[i]->remaining(), options);
     }
     return RunPlayCommand({}, options);  // no subcommand: play

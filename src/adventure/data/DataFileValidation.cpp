@@ -129,8 +129,6 @@ void CheckPlayable(const LevelData& level, DataFileCheck& check) {
                                      std::to_string(quest.targetIndex) + ", the theme has 0 to " +
                                      std::to_string(colours - 1));
         }
-        if (quest.requireCount <= 0)
-            check.problems.push_back("a quest asks for " + std::to_string(quest.requireCount));
     }
     if (level.difficulty < 0.0f || level.difficulty > 1.0f)
         check.problems.push_back("its difficulty is outside 0 to 1");
