@@ -114,7 +114,7 @@ Engine::Json ToJson(const std::vector<PackPlayResult>& packs, const LevelPlayOpt
             levels.push_back(
                 {{"level", level.level},
                  {"isHardMode", level.isHardMode},
-                 {"difficulty", level.difficulty},
+                 {"difficulty", std::round(level.difficulty * 100.0) / 100.0},  // the editor's step
                  {"maxHiddenCount", level.maxHiddenCount},
                  {"clearRate", level.ClearRate()},
                  {"meanDropsToClear", NumberOrNull(level.MeanDropsToClear())},
