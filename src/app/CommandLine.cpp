@@ -7,6 +7,7 @@
 
 #include "app/CrossPromoCommand.h"
 #include "app/DatafileCommand.h"
+#include "app/LevelsCommand.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/ProgramOptions.h"
@@ -34,6 +35,7 @@ std::vector<Subcommand> Subcommands() {
         {"drive", "the automation driver: JSON commands on stdin, JSON replies on stdout",
          RunDriveCommand},
         {"simulate", "a bot plays headless games and prints statistics", RunSimulateCommand},
+        {"levels", "bots play the adventure levels and report how hard each is", RunLevelsCommand},
         {"prefs", "inspect and edit the preference store", RunPrefsCommand},
         {"datafile", "encrypt, decrypt and validate adventure data files",
          [](const std::vector<std::string>& arguments, const ProgramOptions&) {

@@ -38,6 +38,11 @@ int RunDatafileCommand(const std::vector<std::string>& arguments) {
     decrypt->add_option("--type", type, "read it as this record kind")
         ->check(CLI::IsMember(kRecordKinds));
 
+    CLI::App* generate = cli.add_subcommand(
+        "generate", "write the pack and level files of every pack source in a folder");
+    generate->add_option("SOURCES", input, "the folder of pack sources (*.json)")->required();
+    generate->add_option("DIR", folder, "the asset folder to hold \"Map Files\"")->required();
+
     CLI::App* validate =
         cli.add_subcommand("validate", "check every pack and level file of an asset folder");
     validate->add_option("DIR", folder, "the asset folder holding \"Map Files\"")->required();
@@ -52,6 +57,8 @@ int RunDatafileCommand(const std::vector<std::string>& arguments) {
             type.empty() ? std::nullopt : std::optional<RecordKind>(KindFrom(type));
         return Tool::Decrypt(input, kind, std::cout, std::cerr);
     }
+    if (generate->parsed())
+        return Tool::Generate(input, folder, std::cout, std::cerr);
     return Tool::Validate(folder, std::cout, std::cerr);
 }
 

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/HeadlessRun.h"
 #include "app/SimulationProgress.h"
 #include "classic/simulation/BotPolicy.h"
 #include "classic/simulation/ClassicSimulation.h"
@@ -31,57 +32,6 @@ constexpr int kProblem = 1;
 // A frame of the virtual clock lasts as long as a figure's glide back to its slot, so a move
 // needs about one frame.
 constexpr int kSimulationFramesPerSecond = 10;
-
-// A folder of its own for a run that was given none; removed when the run ends. Nothing in it
-// outlives the run, so it goes to memory where the system offers a folder there: the store's
-// flushes to disk would otherwise cost more than the games.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::error_code error;
-        const std::filesystem::path memory = "/dev/shm";
-        const std::filesystem::path base = std::filesystem::is_directory(memory, error)
-                                               ? memory
-                                               : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "viredodeza-simulate-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Plays nothing and remembers nothing: a long run plays millions of effects.
-class QuietAudioPlayer final : public Engine::Audio::IAudioPlayer {
-public:
-    bool PlayEffect(const std::string&) override { return true; }
-    bool PlayMusic(const std::string& name, bool) override {
-        music_ = name;
-        return true;
-    }
-    void StopMusic() override { music_.clear(); }
-    const std::string& CurrentMusic() const override { return music_; }
-    void SetEffectsVolume(float volume) override { effects_ = std::clamp(volume, 0.0f, 1.0f); }
-    void SetMusicVolume(float volume) override { musicVolume_ = std::clamp(volume, 0.0f, 1.0f); }
-    float EffectsVolume() const override { return effects_; }
-    float MusicVolume() const override { return musicVolume_; }
-    bool IsSilent() const override { return true; }
-
-private:
-    std::string music_;
-    float effects_ = 1;
-    float musicVolume_ = 1;
-};
 
 int Problem(const std::string& message) {
     std::cerr << "viredodeza simulate: " << message << '\n';

@@ -8,7 +8,9 @@
 #include "DataFileFixtures.h"
 #include "adventure/data/DataEncryption.h"
 #include "adventure/data/MapFiles.h"
+#include "persistence/CommonValue.h"
 #include "platform/Log.h"
+#include "support/ShippedResources.h"
 #include "support/TempDir.h"
 
 namespace PuzzleGame {
@@ -17,11 +19,13 @@ namespace {
 namespace Tool = DataFileTool;
 using AdventureTests::FixturePath;
 
-// Encrypts the "Meadow" fixtures into an asset folder, as the editor would have written them.
+// Encrypts the "Meadow" fixtures into an asset folder, as the editor would have written them,
+// beside the shipped tuning with Meadow as its one pack period.
 class DataFileToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         echo_ = Engine::Debug::SetEchoToStderr(false);
+        TestSupport::CopyResourcesWithPacks(assets.Path(), {"Meadow"});
         std::filesystem::create_directories(MapFiles::PackFolder(assets.Path()));
         std::filesystem::create_directories(MapFiles::LevelFolder(assets.Path()));
         ASSERT_EQ(Encrypt("Meadow.json", MapFiles::PackFilePath(assets.Path(), "Meadow"),
@@ -64,6 +68,8 @@ TEST_F(DataFileToolTest, ValidatesAGoodFolderFileByFile) {
     EXPECT_EQ(Validate(), Tool::EXIT_GOOD) << out.str();
     EXPECT_EQ(
         out.str(),
+        "ok    Resources/GameConfig.json: 1 pack periods from 2026-01-01 00:00:00 to "
+        "2026-12-31 23:59:59\n"
         "ok    Map Files/Packs/Meadow.bin: pack \"Meadow\", 3 x 2 picture, levelCount 4, 4 tiles\n"
         "ok    Map Files/Levels/Meadow_0.bin: level \"Meadow\" 0, quest type Score, quest count 1, "
         "8 x 8 board\n"
@@ -73,7 +79,7 @@ TEST_F(DataFileToolTest, ValidatesAGoodFolderFileByFile) {
         "2, 8 x 8 board, hard\n"
         "ok    Map Files/Levels/Meadow_3.bin: level \"Meadow\" 3, quest type None, quest count 0, "
         "8 x 8 board\n"
-        "5 checked, 0 with problems\n");
+        "6 checked, 0 with problems\n");
 }
 
 std::filesystem::path LevelIn(const std::filesystem::path& assets, const std::string& name) {
@@ -82,6 +88,24 @@ std::filesystem::path LevelIn(const std::filesystem::path& assets, const std::st
 
 std::filesystem::path PackIn(const std::filesystem::path& assets, const std::string& key) {
     return MapFiles::PackFilePath(assets, key);
+}
+
+template <class Change>
+void ChangeLevel(const std::filesystem::path& assets, const std::string& name, Change change) {
+    LevelData level = *DataEncryption::DecryptJsonFromFile<LevelData>(LevelIn(assets, name));
+    change(level);
+    DataEncryption::EncryptObjectToJsonFile(level, LevelIn(assets, name));
+}
+
+void SetPeriods(const std::filesystem::path& assets, const Engine::Json& periods) {
+    const auto file = assets / "Resources" / "GameConfig.json";
+    Engine::Json config = Engine::Json::parse(AdventureTests::ReadBytes(file));
+    config["packPeriods"] = periods;
+    AdventureTests::WriteBytes(file, config.dump());
+}
+
+Engine::Json Period(const char* key, const char* start, const char* end) {
+    return {{"key", key}, {"startDate", start}, {"endDate", end}};
 }
 
 struct FaultCase {
@@ -132,6 +156,41 @@ const FaultCase kFaults[] = {
          DataEncryption::EncryptObjectToJsonFile(level, LevelIn(a, "Meadow_0"));
      },
      "- its 9 x 8 block is larger than its 8 x 8 mapData grid"},
+    {"ScoreQuestBesideAnother",
+     [](const auto& a) {
+         ChangeLevel(a, "Meadow_1", [](LevelData& level) {
+             level.questData.push_back({CommonValue::INDEX_QUEST_SCORE, 500});
+         });
+     },
+     "- its Score quest is not its only quest"},
+    {"QuestColourBeyondTheTheme",
+     [](const auto& a) {
+         ChangeLevel(a, "Meadow_1", [](LevelData& level) { level.questData[0].targetIndex = 13; });
+     },
+     "- a quest asks for colour 13, the theme has 0 to 12"},
+    {"BoardOfAnotherSize",
+     [](const auto& a) { ChangeLevel(a, "Meadow_0", [](LevelData& level) { level.height = 6; }); },
+     "- its board is 8 x 6, the game's is 8 x 8"},
+    {"PeriodWithoutItsPack",
+     [](const auto& a) {
+         TestSupport::CopyResourcesWithPacks(a, {"Meadow", "Dunes"});
+     },
+     "- no pack file for the period keyed Dunes"},
+    {"PeriodsWithAGap",
+     [](const auto& a) {
+         SetPeriods(a, {Period("Meadow", "2026-01-01 00:00:00", "2026-01-14 23:59:59"),
+                        Period("Meadow", "2026-01-16 00:00:00", "2026-01-29 23:59:59")});
+     },
+     "- no pack is live between 2026-01-14 23:59:59 (end of Meadow) and 2026-01-16 00:00:00"},
+    {"PeriodsOverlapping",
+     [](const auto& a) {
+         SetPeriods(a, {Period("Meadow", "2026-01-01 00:00:00", "2026-01-15 00:00:00"),
+                        Period("Meadow", "2026-01-15 00:00:00", "2026-01-29 23:59:59")});
+     },
+     "- period Meadow starts at 2026-01-15 00:00:00, within Meadow"},
+    {"NoGameConfig",
+     [](const auto& a) { std::filesystem::remove(a / "Resources" / "GameConfig.json"); },
+     "FAIL  Resources/GameConfig.json\n"},
     {"NoLevelFolder", [](const auto& a) { std::filesystem::remove_all(MapFiles::LevelFolder(a)); },
      "FAIL  Map Files/Levels\n      - the folder does not exist"},
 };

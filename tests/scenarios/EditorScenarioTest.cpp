@@ -9,6 +9,7 @@
 #include "DriverProcess.h"
 #include "platform/Paths.h"
 #include "support/ChildProcess.h"
+#include "support/ShippedResources.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -17,9 +18,9 @@ using Engine::Json;
 using Scenario::DriverProcess;
 
 // An asset folder with the shipped tuning and no map files yet.
+// The editor offers the configured pack keys: here the one pack the designer paints.
 void PrepareAssets(const std::filesystem::path& assets) {
-    std::filesystem::copy(std::filesystem::path(VIREDODEZA_ASSETS_DIR) / "Resources",
-                          assets / "Resources", std::filesystem::copy_options::recursive);
+    TestSupport::CopyResourcesWithPacks(assets, {"Pack1"});
 }
 
 std::string Bytes(const std::filesystem::path& file) {

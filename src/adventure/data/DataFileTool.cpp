@@ -1,10 +1,14 @@
 #include "adventure/data/DataFileTool.h"
 
+#include <algorithm>
 #include <ostream>
 #include <stdexcept>
 
+#include "adventure/data/ContentSource.h"
 #include "adventure/data/DataEncryption.h"
 #include "adventure/data/DataFileValidation.h"
+#include "adventure/data/MapFiles.h"
+#include "adventure/data/PackPeriodValidation.h"
 #include "platform/Paths.h"
 
 namespace PuzzleGame::DataFileTool {
@@ -51,6 +55,41 @@ std::optional<std::string> DecryptRecord(const fs::path& input) {
 std::string Shown(const fs::path& file, const fs::path& assetFolder) {
     const fs::path relative = file.lexically_relative(assetFolder);
     return (relative.empty() ? file : relative).string();
+}
+
+std::vector<fs::path> SourcesIn(const fs::path& folder) {
+    std::vector<fs::path> sources;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".json")
+            sources.push_back(entry.path());
+    }
+    std::sort(sources.begin(), sources.end());
+    return sources;
+}
+
+std::vector<PackContent> ReadSource(const fs::path& source) {
+    std::string error;
+    const std::optional<std::string> text = Engine::ReadFileText(source, &error);
+    if (!text)
+        throw std::runtime_error(error);
+    const std::optional<Engine::Json> json = Engine::ParseJson(*text, &error);
+    if (!json)
+        throw std::runtime_error(source.string() + ": not valid JSON (" + error + ")");
+    try {
+        return ContentSource::ReadPack(*json);
+    } catch (const ContentSourceError& sourceError) {
+        throw std::runtime_error(source.string() + ": " + sourceError.what());
+    }
+}
+
+void WritePack(const PackContent& content, const fs::path& assetFolder) {
+    DataEncryption::EncryptObjectToJsonFile(content.pack,
+                                            MapFiles::PackFilePath(assetFolder, content.pack.name));
+    for (const LevelData& level : content.levels) {
+        DataEncryption::EncryptObjectToJsonFile(
+            level,
+            MapFiles::LevelFilePath(assetFolder, MapFiles::LevelName(level.name, level.level)));
+    }
 }
 
 }  // namespace
@@ -100,13 +139,37 @@ int Decrypt(const fs::path& input, std::optional<RecordKind> kind, std::ostream&
     return EXIT_GOOD;
 }
 
+int Generate(const fs::path& sourceFolder, const fs::path& assetFolder, std::ostream& out,
+             std::ostream& err) {
+    std::vector<PackContent> packs;
+    try {
+        // Every source is read before anything is written, so a fault leaves the files as
+        // they were.
+        for (const fs::path& source : SourcesIn(sourceFolder)) {
+            for (PackContent& content : ReadSource(source))
+                packs.push_back(std::move(content));
+        }
+        fs::create_directories(MapFiles::PackFolder(assetFolder));
+        fs::create_directories(MapFiles::LevelFolder(assetFolder));
+        for (const PackContent& content : packs) {
+            WritePack(content, assetFolder);
+            out << "wrote pack " << content.pack.name << " and its " << content.levels.size()
+                << " levels\n";
+        }
+    } catch (const std::exception& error) {
+        return Problem(err, error.what());
+    }
+    return EXIT_GOOD;
+}
+
 int Validate(const fs::path& assetFolder, std::ostream& out, std::ostream& err) {
     try {
         DataEncryption::KeyBytes();
     } catch (const std::runtime_error& error) {
         return Problem(err, error.what());
     }
-    const std::vector<DataFileCheck> checks = ValidateMapFiles(assetFolder);
+    std::vector<DataFileCheck> checks = ValidateMapFiles(assetFolder);
+    checks.insert(checks.begin(), ValidatePackPeriods(assetFolder));
     std::size_t failed = 0;
     for (const DataFileCheck& check : checks) {
         failed += check.IsGood() ? 0 : 1;

@@ -26,7 +26,12 @@ int Encrypt(const std::filesystem::path& input, const std::filesystem::path& out
 // Prints the decrypted JSON as stored, or, with a kind, as that record reads it.
 int Decrypt(const std::filesystem::path& input, std::optional<RecordKind> kind, std::ostream& out,
             std::ostream& err);
-// Checks every pack and level file of an asset folder and prints one line per file.
+// Turns every pack source (*.json) of `sourceFolder` into the pack and level files of
+// `assetFolder` (docs/content.md); a source with a fault writes nothing.
+int Generate(const std::filesystem::path& sourceFolder, const std::filesystem::path& assetFolder,
+             std::ostream& out, std::ostream& err);
+// Checks the asset folder's pack periods and every pack and level file in it, and prints one
+// line per file.
 int Validate(const std::filesystem::path& assetFolder, std::ostream& out, std::ostream& err);
 
 }  // namespace DataFileTool

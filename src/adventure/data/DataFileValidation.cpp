@@ -7,6 +7,8 @@
 
 #include "adventure/data/DataEncryption.h"
 #include "adventure/data/MapFiles.h"
+#include "core/theme/DefaultTheme.h"
+#include "persistence/CommonValue.h"
 
 namespace PuzzleGame {
 namespace {
@@ -106,6 +108,34 @@ std::optional<int> CheckPack(const fs::path& assetFolder, const fs::path& file,
     return tiles;
 }
 
+constexpr int kBoardSize = 8;
+constexpr int kMostHiddenBricks = 4;
+
+// What the game needs of a level beyond its file: an 8 x 8 board, quests it can count down
+// (a Score quest stands alone, since the score display shows one goal; a Collect quest names a
+// colour of the theme), and tuning values within the editor's ranges.
+void CheckPlayable(const LevelData& level, DataFileCheck& check) {
+    if (level.width != kBoardSize || level.height != kBoardSize) {
+        check.problems.push_back("its board is " + SizeText(level.width, level.height) +
+                                 ", the game's is 8 x 8");
+    }
+    const int colours = static_cast<int>(Gameplay::DefaultTheme()->brickSpriteColors.size());
+    for (const QuestData& quest : level.questData) {
+        const bool score = quest.targetIndex == CommonValue::INDEX_QUEST_SCORE;
+        if (score && level.questData.size() > 1)
+            check.problems.push_back("its Score quest is not its only quest");
+        if (!score && (quest.targetIndex < 0 || quest.targetIndex >= colours)) {
+            check.problems.push_back("a quest asks for colour " +
+                                     std::to_string(quest.targetIndex) + ", the theme has 0 to " +
+                                     std::to_string(colours - 1));
+        }
+    }
+    if (level.difficulty < 0.0f || level.difficulty > 1.0f)
+        check.problems.push_back("its difficulty is outside 0 to 1");
+    if (level.maxHiddenCount < 0 || level.maxHiddenCount > kMostHiddenBricks)
+        check.problems.push_back("its maxHiddenCount is outside 0 to 4");
+}
+
 void CheckLevel(const fs::path& file, const std::map<std::string, std::optional<int>>& packTiles,
                 DataFileCheck& check) {
     std::optional<MapFiles::LevelNameParts> parts;
@@ -123,6 +153,7 @@ void CheckLevel(const fs::path& file, const std::map<std::string, std::optional<
                     SizeText(level->width, level->height) + " board" +
                     (level->isHardMode ? ", hard" : "");
     CheckGridHoldsBlock(*level, check);
+    CheckPlayable(*level, check);
     if (!parts)
         return;
     if (level->name != parts->packKey || level->level != parts->level) {

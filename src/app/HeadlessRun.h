@@ -1,0 +1,47 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/audio/Audio.h"
+
+namespace App {
+
+// What the bot's runs (simulate, levels) need around the games they play headless.
+
+// A folder of its own for a run that was given none; removed when the run ends. Nothing in it
+// outlives the run, so it goes to memory where the system offers a folder there: the store's
+// flushes to disk would otherwise cost more than the games.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // Empty when no folder could be made.
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Plays nothing and remembers nothing: a long run plays millions of effects.
+class QuietAudioPlayer final : public Engine::Audio::IAudioPlayer {
+public:
+    bool PlayEffect(const std::string&) override { return true; }
+    bool PlayMusic(const std::string& name, bool) override;
+    void StopMusic() override { music_.clear(); }
+    const std::string& CurrentMusic() const override { return music_; }
+    void SetEffectsVolume(float volume) override;
+    void SetMusicVolume(float volume) override;
+    float EffectsVolume() const override { return effects_; }
+    float MusicVolume() const override { return musicVolume_; }
+    bool IsSilent() const override { return true; }
+
+private:
+    std::string music_;
+    float effects_ = 1;
+    float musicVolume_ = 1;
+};
+
+}  // namespace App

@@ -1,0 +1,155 @@
+#include "app/LevelsCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <functional>
+#include <iostream>
+
+#include "adventure/AdventureLevels.h"
+#include "adventure/simulation/LevelReport.h"
+#include "adventure/simulation/LevelSimulation.h"
+#include "app/HeadlessRun.h"
+#include "classic/simulation/BotPolicy.h"
+#include "persistence/GameConfig.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+
+namespace App {
+namespace {
+
+namespace Adventure = PuzzleGame::Gameplay::PuzzleViredOdeza;
+
+constexpr int kDone = 0;
+constexpr int kProblem = 1;
+// As in simulate: a frame of the virtual clock lasts as long as a figure's glide back.
+constexpr int kSimulationFramesPerSecond = 10;
+
+int Problem(const std::string& message) {
+    std::cerr << "viredodeza levels: " << message << '\n';
+    return kProblem;
+}
+
+// The configured pack keys in period order, each once; only the asked ones when some are.
+std::vector<std::string> PacksToPlay(const std::vector<std::string>& asked) {
+    std::vector<std::string> keys;
+    for (const PackPeriodData& period : GameConfig::Current().PackPeriods()) {
+        const bool wanted = asked.empty() || std::count(asked.begin(), asked.end(), period.key) > 0;
+        if (wanted && std::count(keys.begin(), keys.end(), period.key) == 0)
+            keys.push_back(period.key);
+    }
+    return keys;
+}
+
+// Each level plays from a seed of its own, so its figures do not depend on which levels ran
+// before it.
+std::uint64_t LevelSeed(std::uint64_t seed, const std::string& pack, int level) {
+    return seed ^ (std::hash<std::string>{}(pack)*31 + static_cast<std::uint64_t>(level) + 1);
+}
+
+bool PlayPacks(const std::vector<std::string>& keys, Adventure::LevelPlayOptions options,
+               std::uint64_t seed, std::vector<Adventure::PackPlayResult>& packs,
+               std::string& error) {
+    Engine::World world(Engine::Clock::Source::Virtual, kSimulationFramesPerSecond);
+    Adventure::LevelSimulation simulation(world);
+    for (const std::string& key : keys) {
+        const PuzzleGame::LevelLookup lookup = PuzzleGame::FindAdventureLevel(key, 0);
+        if (!lookup.pack) {
+            error = lookup.error;
+            return false;
+        }
+        Adventure::PackPlayResult pack{key, {}};
+        for (int level = 0; level < lookup.pack->levelCount; ++level) {
+            const std::uint64_t levelSeed = LevelSeed(seed, key, level);
+            Engine::Random::SeedProcess(levelSeed);
+            options.botSeed = levelSeed;
+            Adventure::LevelPlayResult result;
+            if (!simulation.Play(key, level, options, result, error))
+                return false;
+            pack.levels.push_back(result);
+        }
+        packs.push_back(std::move(pack));
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
+    CLI::App cli{"Bots play the adventure levels and tell how hard each one is.",
+                 "viredodeza levels"};
+    cli.require_subcommand(1);
+    CLI::App* report = cli.add_subcommand(
+        "report", "play every level of the configured packs and print what the bot made of it");
+    options.AddTo(*report);
+    Adventure::LevelPlayOptions play;
+    std::string assets, plot;
+    std::vector<std::string> asked;
+    bool json = false, check = false;
+    report->add_option("ASSETS", assets, "the asset folder holding Resources and \"Map Files\"")
+        ->required();
+    report->add_option("--games", play.games, "attempts per level")
+        ->capture_default_str()
+        ->check(AtLeast(1));
+    report->add_option("--policy", play.policy, "how the bot chooses its moves")
+        ->capture_default_str()
+        ->check(CLI::IsMember(Adventure::PolicyNames()));
+    report->add_option("--tries-to-clear", play.triesToClear,
+                       "try a level no game cleared on, up to this many attempts in all");
+    report->add_option("--pack", asked, "play only this pack (repeatable)");
+    report->add_option("--plot", plot, "write the clear rate along each pack as an SVG file");
+    report->add_flag("--json", json, "print one JSON object");
+    report->add_flag("--check", check,
+                     "fail on a level never cleared and on a pack that does not get harder");
+    if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
+        return *exit;
+
+    options.assetsDir = assets;
+    const std::uint64_t seed = options.seed.value_or(1);
+    ScratchFolder scratch;
+    if (options.dataDir.empty()) {
+        if (scratch.Path().empty())
+            return Problem("cannot make a folder for the games");
+        options.dataDir = scratch.Path().string();
+    }
+    options.Apply();
+    std::string error;
+    if (!options.FindAssets(error))
+        return Problem(error);
+    if (!GameConfig::LoadShipped(&error))
+        return Problem(error);
+    const std::vector<std::string> keys = PacksToPlay(asked);
+    if (keys.empty())
+        return Problem("no configured pack to play");
+    if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData()))
+        return Problem("cannot open the preference store in " +
+                       Engine::Paths::PersistentData().string());
+
+    std::vector<Adventure::PackPlayResult> packs;
+    Engine::Audio::SetCurrent(std::make_unique<QuietAudioPlayer>());
+    const bool echo = Engine::Debug::SetEchoToStderr(false);
+    const bool played = PlayPacks(keys, play, seed, packs, error);
+    Engine::Debug::SetEchoToStderr(echo);
+    Engine::Audio::SetCurrent(nullptr);
+    Engine::PlayerPrefs::Close();
+    if (!played)
+        return Problem(error);
+
+    if (json) {
+        std::cout << Engine::ToJsonText(Adventure::ToJson(packs, play)) << '\n';
+    } else {
+        std::cout << Adventure::ToText(packs, play);
+    }
+    if (!plot.empty() && !Engine::WriteFileAtomic(plot, Adventure::ClearRateSvg(packs, play)))
+        return Problem("cannot write " + plot);
+    if (!check)
+        return kDone;
+    const std::vector<std::string> problems = Adventure::ContentProblems(packs, play);
+    for (const std::string& problem : problems)
+        std::cerr << "viredodeza levels: " << problem << '\n';
+    return problems.empty() ? kDone : kProblem;
+}
+
+}  // namespace App
