@@ -231,6 +231,10 @@ std::vector<QuestData> GameControllerViredOdeza_Adventure::Results() const {
     return quests ? *quests : std::vector<QuestData>{};
 }
 
+QuestType GameControllerViredOdeza_Adventure::LevelQuestType() const {
+    return currentLevelData_ ? currentLevelData_->LevelQuestType() : QuestType::None;
+}
+
 std::vector<int> GameControllerViredOdeza_Adventure::QuestTargetIndexes() const {
     std::vector<int> targets;
     for (const QuestData& quest : Results())

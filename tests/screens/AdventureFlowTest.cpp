@@ -25,6 +25,8 @@ using PuzzleGame::UserProgress;
 constexpr int kFail = 900;
 constexpr int kContinue = 901;
 constexpr int kSuccess = 950;
+constexpr int kLevelFailed = 951;
+constexpr int kLevelCleared = 952;
 
 // An adventure level whose answers the test sets.
 class FakeAdventureLevel : public PuzzleGame::Gameplay::BaseGameController, public IAdventureGame {
@@ -43,6 +45,8 @@ public:
     int Score() const override { return 800; }
     bool IsScoreQuestMode() const override { return scoreQuest; }
     std::vector<int> QuestTargetIndexes() const override { return {1, 4}; }
+    std::vector<PuzzleGame::Gameplay::QuestData> Results() const override { return results; }
+    PuzzleGame::QuestType LevelQuestType() const override { return questType; }
     void ResetGameTryCount() override { ++gameTryResets; }
     void SpawnNewFiguresWithRule(int specificLevel) override { deals.push_back(specificLevel); }
 
@@ -53,6 +57,8 @@ public:
     bool scoreQuest = true;
     int gameTryResets = 0;
     std::vector<int> deals;
+    std::vector<PuzzleGame::Gameplay::QuestData> results{{999, 1000}};
+    PuzzleGame::QuestType questType = PuzzleGame::QuestType::Score;
 };
 
 class AdventureFlowTest : public InGameFlowTest {
@@ -136,7 +142,7 @@ TEST_F(AdventureFlowTest, AClearedLevelCheersThenMovesTheProgressToTheNextLevel)
     EXPECT_EQ(UserProgress::Current().LevelIndex(), 0) << "not before the result step's frame";
     world->RunFrame();
     EXPECT_EQ(UserProgress::Current().LevelIndex(), 1);
-    EXPECT_TRUE(log.Contains("System: No adventure result popup Popup_GameOver_Adventure_Success"));
+    EXPECT_NE(OpenPopup(kLevelCleared), nullptr);
 }
 
 TEST_F(AdventureFlowTest, ACollectLevelShowsItsQuestColours) {
