@@ -27,7 +27,7 @@ namespace App {
 namespace {
 
 constexpr Engine::Vec2 kQuestDisplaySize{700, 180};
-constexpr Engine::Vec2 kQuestDisplayPosition{0, -260};
+constexpr Engine::Vec2 kQuestDisplayPosition{0, -185};
 
 // The theme names its brick art; draw that art in the theme's own colours. Icons show the
 // brick of their colour.

@@ -5,6 +5,7 @@
 #include "screens/popups/ContinuePopupTemplate.h"
 #include "screens/popups/FailPopupTemplate.h"
 #include "screens/popups/GameOverPopupTemplate.h"
+#include "screens/popups/MissionPopupTemplate.h"
 #include "screens/popups/SuccessPopupTemplate.h"
 
 void RegisterEndOfGamePopups(PopupConfig& config) {
@@ -17,4 +18,5 @@ void RegisterEndOfGamePopups(PopupConfig& config) {
     config.Register(PopupType::Popup_GameOver_Adventure_Success,
                     MakeGameOverSuccessPopupTemplate());
     config.Register(PopupType::Popup_GameOver_Adventure_Fail, MakeGameOverFailPopupTemplate());
+    config.Register(PopupType::Popup_Mission_Adventure, MakeMissionPopupTemplate());
 }
