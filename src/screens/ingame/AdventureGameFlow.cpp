@@ -2,9 +2,11 @@
 #include "screens/ingame/AdventureGameFlow.h"
 
 #include <string>
+#include <vector>
 
 #include "ads/AdvertisementController.h"
 #include "adventure/AdventureGame.h"
+#include "adventure/data/MapDataController.h"
 #include "analytics/GameEvents.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
@@ -183,6 +185,15 @@ bool AdventureGameFlow::IsHardLevel() const {
 
 void AdventureGameFlow::ShowModeParts() {
     host_.ShowModePanel(host_.adventureModeUIPanelObject);
-    if (CheatController::IsLive())
-        CheatController::Instance()->ShowAdventureModeActive(game_.QuestTargetIndexes());
+    if (!CheatController::IsLive())
+        return;
+    // Read from the level's record: the game has not made its state when the scene starts.
+    const UserProgress& progress = UserProgress::Current();
+    std::vector<int> targets;
+    if (const auto* level = PuzzleGame::MapDataController::GetLevelDataFrom(
+            progress.PackName(), progress.LevelIndex())) {
+        for (const PuzzleGame::QuestData& quest : level->questData)
+            targets.push_back(quest.targetIndex);
+    }
+    CheatController::Instance()->ShowAdventureModeActive(targets);
 }
