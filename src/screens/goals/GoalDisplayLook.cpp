@@ -61,11 +61,11 @@ ScoreGoalDisplay& AddScoreGoalDisplay(Engine::Object& parent, Engine::Vec2 posit
     Engine::UI::Image& bar = UiParts::AddImage(root, "gaugeBarImageRect", "UI_Rounded",
                                                {kGaugeWidth, kGaugeHeight}, {}, kGauge, true);
     bar.SetRaycastTarget(false);
-    // Pinned at its left end, so the bar grows to the right as the score climbs.
+    // Pinned at its left end, so the bar grows to the right as the score climbs. Laid out at full
+    // width: the display takes that as the gauge's length.
     Engine::RectTransform& barRect = bar.GetObject()->Rect();
     barRect.pivot = {0, 0.5f};
     barRect.anchoredPosition = {-kGaugeWidth / 2, -35};
-    barRect.sizeDelta.x = 0;
     display->gaugeBarImageRect = bar.GetObject();
     return *display;
 }
@@ -74,6 +74,9 @@ CollectGoalDisplay& AddCollectGoalDisplay(Engine::Object& parent, Engine::Vec2 p
                                           bool manualControl) {
     Engine::Object& root = UiParts::AddChild(parent, "Collect Goal Display",
                                              {kCollectRowSize.x * 4, kCollectRowSize.y}, position);
+    // The same plate as the score's, so the counts read on any backdrop.
+    UiParts::AddImage(root, "Plate", "UI_Rounded", kScoreGoalSize, {}, kPlate, true)
+        .SetRaycastTarget(false);
     auto* display = root.AddComponent<CollectGoalDisplay>();
     display->manualControl = manualControl;
     display->rowSpacing = kCollectRowSize.x + 10;

@@ -21,12 +21,20 @@ int ScoreGoalDisplay::Value() const {
 
 int ScoreGoalDisplay::MaxValue() const {
     const UserProgress& progress = UserProgress::Current();
+    // A level is found only once its pack has been read.
+    if (!PuzzleGame::MapDataController::GetPackDataFrom(progress.PackName()))
+        return 0;
     const auto* level =
         PuzzleGame::MapDataController::GetLevelDataFrom(progress.PackName(), progress.LevelIndex());
     if (!level || level->questData.empty() ||
         level->questData.front().targetIndex != CommonValue::INDEX_QUEST_SCORE)
         return 0;
     return level->questData.front().requireCount;
+}
+
+void ScoreGoalDisplay::Awake() {
+    if (gaugeBarImageRect)
+        maxGaugeLength_ = gaugeBarImageRect->Rect().sizeDelta.x;
 }
 
 void ScoreGoalDisplay::Start() {
@@ -92,6 +100,7 @@ void ScoreGoalDisplay::ShowValues(int value, int maxValue) {
 void ScoreGoalDisplay::SetGauge(float share) {
     if (!gaugeBarImageRect)
         return;
+    // A display wired after it woke measures the bar on first use.
     if (maxGaugeLength_ < 0)
         maxGaugeLength_ = gaugeBarImageRect->Rect().sizeDelta.x;
     gaugeBarImageRect->Rect().sizeDelta.x = maxGaugeLength_ * share;

@@ -28,7 +28,7 @@ public:
     virtual int Value() const;
     // The target of the live level's Score quest, 0 when its first quest is not a score quest.
     virtual int MaxValue() const;
-    // The full gauge width: -1 until first needed, then the bar's width as laid out.
+    // The full gauge width: -1 until the display wakes, then the bar's width as laid out.
     float MaxGaugeLength() const { return maxGaugeLength_; }
 
     void Reset();
@@ -36,6 +36,7 @@ public:
     void InitAndShow(int value, int maxValue, std::function<void()> onCompleteShow);
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void Refresh(const PuzzleGame::Gameplay::GameState& state) override;
