@@ -3,6 +3,7 @@
 // and the adventure revive with its events.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,13 @@
 #include "adventure/AdventureGame.h"
 #include "screens/ingame/GameTemplateRegistry.h"
 #include "screens/ingame/InGameController.h"
+#include "screens/goals/CollectGoalDisplay.h"
+#include "screens/goals/CollectQuestElement.h"
+#include "screens/goals/ScoreGoalDisplay.h"
 #include "screens/popups/ContinuePopup.h"
+#include "screens/popups/GameOverFailPopup.h"
 #include "screens/popups/SuccessPopup.h"
+#include "persistence/CommonText.h"
 #include "persistence/UserProgress.h"
 #include "platform/ui/Text.h"
 
@@ -69,6 +75,8 @@ protected:
         GameTemplateRegistry::Register("ViredOdeza_Adventure",
                                        {"Adventure", [](Engine::Object& root) { root.AddComponent<FakeAdventureLevel>(); }});
         UserProgress::Current().SetPackName("Spring");
+        // The results leave for the main scene; an empty one stands in for it.
+        world->RegisterScene(CommonText::NAME_SCENE_MAIN, [](Engine::Scene&) {});
     }
     void TearDown() override {
         GameTemplateRegistry::Unregister("ViredOdeza_Adventure");
@@ -161,6 +169,43 @@ TEST_F(AdventureFlowTest, ACollectLevelShowsItsQuestColours) {
     world->RunFrame();
     EXPECT_EQ(ParamsOf("INTERSTITIAL_COMPLETE_ADVENTURE"), (std::vector<Param>{Days(), {"playtime", 31.0}}));
     EXPECT_EQ(UserProgress::Current().LevelIndex(), 5);
+}
+
+TEST_F(AdventureFlowTest, AFailedLevelShowsTheGoalReachedAndRetriesTheSameLevel) {
+    FakeAdventureLevel& game = StartLevel(1);
+    game.questType = PuzzleGame::QuestType::Collect;
+    game.results = {{2, 0}, {5, 4}};
+    game.OnGameOver();
+    ASSERT_TRUE(WaitForPopup(kLevelFailed));
+    auto* result = OpenPopupAs<GameOverFailPopup>(kLevelFailed);
+    ASSERT_TRUE(RunUntil([result] { return !result->collectGoalDisplay->IsRevealing() &&
+                                           result->collectGoalDisplay->ActivateCount() == 2; },
+                         2));
+    EXPECT_TRUE(result->collectContentObjet->ActiveSelf());
+    EXPECT_FALSE(result->scoreContentObject->ActiveSelf());
+    const auto& rows = result->collectGoalDisplay->collectQuestElements;
+    EXPECT_TRUE(rows[0]->collectCompleteMarkImageObject->ActiveSelf());
+    EXPECT_EQ(rows[1]->collectCountText->GetText(), "4");
+
+    RunUntil([result] { return !result->IsOpening(); }, 1);
+    Press(FindButton(*result, "retryButton"));
+    EXPECT_EQ(UserProgress::Current().LevelIndex(), 1) << "a retry plays the same level";
+    EXPECT_EQ(world->PendingSceneLoad(), std::optional<std::string>(CommonText::NAME_SCENE_IN_GAME))
+        << "the retry's reload wins over the main scene the closing popup asks for";
+}
+
+TEST_F(AdventureFlowTest, AFailedScoreLevelCountsItsScoreUpAgainstTheTarget) {
+    FakeAdventureLevel& game = StartLevel(0);
+    game.results = {{999, 1600}};
+    game.OnGameOver();
+    ASSERT_TRUE(WaitForPopup(kLevelFailed));
+    auto* result = OpenPopupAs<GameOverFailPopup>(kLevelFailed);
+    ASSERT_TRUE(RunUntil([result] { return result->scoreGoalDisplay->currentScoreText->GetText() == "800"; }, 3));
+    EXPECT_EQ(result->scoreGoalDisplay->goalScoreText->GetText(), "1600");
+    EXPECT_TRUE(result->scoreContentObject->ActiveSelf());
+    RunUntil([result] { return !result->IsOpening(); }, 1);
+    Press(FindButton(*result, "returnButton"));
+    EXPECT_EQ(world->PendingSceneLoad(), std::optional<std::string>(CommonText::NAME_SCENE_MAIN));
 }
 
 TEST_F(AdventureFlowTest, AnAdventureReviveLogsItsOwnEventsAndDealsSingleCells) {
