@@ -20,6 +20,7 @@
 #include "screens/hud/PlayTopHudBuilder.h"
 #include "screens/ingame/GameTemplateRegistry.h"
 #include "screens/ingame/InGameController.h"
+#include "screens/packmap/PackAdventurePopupTemplate.h"
 #include "screens/popups/EndOfGamePopups.h"
 #include "screens/settings/SettingPopupTemplate.h"
 
@@ -84,6 +85,7 @@ void RegisterInGameContent() {
     PopupConfig& popups = PopupConfig::Main();
     RegisterEndOfGamePopups(popups);
     popups.Register(PopupType::Popup_Setting, MakeSettingPopupTemplate());
+    popups.Register(PopupType::Popup_Pack_Adventure, MakePackAdventurePopupTemplate());
 }
 
 void BuildInGameScene(Engine::Scene&) {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "ads/AdvertisementController.h"
+#include "adventure/data/MapDataController.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
@@ -12,8 +13,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
+#include "playkit/popup/PopupController.h"
 #include "screens/cheat/CheatController.h"
 #include "screens/main/LivePackStatus.h"
+#include "screens/packmap/PackAdventurePopup.h"
 
 using PuzzleGame::UserProgress;
 
@@ -75,8 +78,23 @@ void MainSceneController::OnAdventureModePlay() {
 }
 
 void MainSceneController::OpenPackPopup() {
-    Engine::Debug::Log("System: No pack popup in this build; the adventure shows as coming soon.");
-    packPopupMissing_ = true;
+    const UserProgress& progress = UserProgress::Current();
+    if (!PuzzleGame::MapDataController::GetPackDataFrom(progress.PackName())) {
+        Engine::Debug::LogError("System: The pack '" + progress.PackName() +
+                                "' is not available; the adventure shows as coming soon.");
+        packPopupMissing_ = true;
+        return;
+    }
+    auto* popup = dynamic_cast<PackAdventurePopup*>(
+        PopupController::GetPopup(PopupType::Popup_Pack_Adventure));
+    if (!popup) {
+        Engine::Debug::LogError(
+            "System: No pack popup in this scene; the adventure shows as coming soon.");
+        packPopupMissing_ = true;
+        return;
+    }
+    popup->Init(progress.PackName(), progress.LevelIndex(), false);
+    popup->Open();
 }
 
 void MainSceneController::ApplyDeveloperKeys() {
