@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ constexpr int kLevelCount = 2;
 // 1, which the first figure placed earns.
 void WriteAssets(const std::filesystem::path& assets) {
     std::filesystem::copy(VIREDODEZA_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    // Ridge is the pack of the running period, so the main scene keeps the player's progress on it.
+    const std::filesystem::path tuning = assets / "Resources" / "GameConfig.json";
+    Json config = Json::parse(std::ifstream(tuning));
+    config["packPeriods"] = Json::array({{{"key", "Ridge"},
+                                          {"startDate", "2020-01-01 00:00:00"},
+                                          {"endDate", "2090-12-31 23:59:59"}}});
+    std::ofstream(tuning) << config.dump(4);
     std::filesystem::create_directories(PuzzleGame::MapFiles::PackFolder(assets));
     std::filesystem::create_directories(PuzzleGame::MapFiles::LevelFolder(assets));
     PuzzleGame::PackData pack;
@@ -96,6 +104,8 @@ TEST_F(AdventureResults, AClearedLevelLeadsToTheNextAndTheLastOneFinishesThePack
     Json state = ClearLevel();
     ASSERT_TRUE(IsOpen(state, 952)) << state["popups"].dump();
     EXPECT_EQ(StoredLevelIndex(), 1);
+    EXPECT_EQ(state["map"], Json::array({Json::array({"coloured", "empty"})}))
+        << "the tile of the level just cleared has grown in, and only that one";
     EXPECT_EQ(Press("continueButton")["ok"], false) << "the pack goes on";
     ASSERT_EQ(Press("nextLevelButton")["ok"], true);
     driver_->Send({{"cmd", "advance"}, {"seconds", 0.5}});
@@ -109,13 +119,28 @@ TEST_F(AdventureResults, AClearedLevelLeadsToTheNextAndTheLastOneFinishesThePack
     EXPECT_EQ(Press("nextLevelButton")["ok"], false) << "no level follows the last";
     ASSERT_EQ(Press("continueButton")["ok"], true);
     driver_->Send({{"cmd", "advance"}, {"seconds", 1}});
-    EXPECT_EQ(driver_->Send({{"cmd", "state"}})["scene"], "Main Scene");
+    state = driver_->Send({{"cmd", "state"}});
+    EXPECT_EQ(state["scene"], "Main Scene");
+    ASSERT_TRUE(IsOpen(state, 100)) << "the finished pack's picture: " << state["popups"].dump();
+    EXPECT_EQ(state["map"], Json::array({Json::array({"coloured", "coloured"})}));
+    EXPECT_EQ(Press("levelPlayButton")["ok"], false) << "a finished pack has no level to play";
 
     const Json reply = driver_->Send({{"cmd", "events"}});
     int clears = 0;
     for (const Json& event : reply["events"])
         clears += event["name"] == "LEVEL_CLEAR";
     EXPECT_EQ(clears, kLevelCount);
+    int completes = 0;
+    for (const Json& event : reply["events"]) {
+        if (event["name"] != "PACK_COMPLETE")
+            continue;
+        ++completes;
+        bool named = false;
+        for (const Json& param : event["params"])
+            named = named || (param["key"] == "pack" && param["string_value"] == "Ridge");
+        EXPECT_TRUE(named) << event.dump();
+    }
+    EXPECT_EQ(completes, 1);
     EXPECT_EQ(driver_->Send({{"cmd", "quit"}})["ok"], true);
     EXPECT_EQ(driver_->Finish(), 0);
 }

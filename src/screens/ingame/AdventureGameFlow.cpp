@@ -17,6 +17,7 @@
 #include "playkit/popup/PopupController.h"
 #include "screens/cheat/CheatController.h"
 #include "screens/ingame/InGameController.h"
+#include "screens/packmap/PackCelebration.h"
 #include "screens/popups/GameOverFailPopup.h"
 #include "screens/popups/GameOverSuccessPopup.h"
 #include "screens/popups/SuccessPopup.h"
@@ -131,7 +132,9 @@ void AdventureGameFlow::ShowGameOverSuccessPopup() {
     popup->BeforeCloseAction = LoadMainScene;
     popup->AfterCloseAction = nullptr;
     popup->NextLevelButtonAction = [popup] { ReplayLevel(popup); };
+    // The finished pack: the main scene opens its picture with the celebration.
     popup->ContinueButtonAction = [popup] {
+        PackCelebration::Request();
         popup->Close();
         LoadMainScene();
     };

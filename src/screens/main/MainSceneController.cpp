@@ -17,6 +17,7 @@
 #include "screens/cheat/CheatController.h"
 #include "screens/main/LivePackStatus.h"
 #include "screens/packmap/PackAdventurePopup.h"
+#include "screens/packmap/PackCelebration.h"
 
 using PuzzleGame::UserProgress;
 
@@ -33,6 +34,12 @@ bool KeyWentDown(const char* key) {
 }
 
 }  // namespace
+
+void MainSceneController::Start() {
+    // The last level of the pack was just cleared: the finished picture, celebrated once.
+    if (PackCelebration::Take())
+        OpenPackPopup(true);
+}
 
 void MainSceneController::OnEnable() {
     if (CheatController::IsLive())
@@ -74,10 +81,10 @@ void MainSceneController::OnAdventureModePlay() {
     UserProgress& progress = UserProgress::Current();
     if (progress.PackName().empty())
         progress.SetPackName(availablePackPeriodData->key);
-    OpenPackPopup();
+    OpenPackPopup(false);
 }
 
-void MainSceneController::OpenPackPopup() {
+void MainSceneController::OpenPackPopup(bool isEffectOn) {
     const UserProgress& progress = UserProgress::Current();
     if (!PuzzleGame::MapDataController::GetPackDataFrom(progress.PackName())) {
         Engine::Debug::LogError("System: The pack '" + progress.PackName() +
@@ -93,7 +100,7 @@ void MainSceneController::OpenPackPopup() {
         packPopupMissing_ = true;
         return;
     }
-    popup->Init(progress.PackName(), progress.LevelIndex(), false);
+    popup->Init(progress.PackName(), progress.LevelIndex(), isEffectOn);
     popup->Open();
 }
 

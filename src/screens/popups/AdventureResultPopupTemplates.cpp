@@ -6,6 +6,7 @@
 #include "playkit/look/UiPalette.h"
 #include "playkit/look/UiParts.h"
 #include "screens/goals/GoalDisplayLook.h"
+#include "screens/packmap/PackMapLook.h"
 #include "screens/popups/GameOverFailPopup.h"
 #include "screens/popups/GameOverSuccessPopup.h"
 #include "screens/popups/PopupLook.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr Engine::Vec2 kPanelSize{860, 1020};
 constexpr Engine::Vec2 kWideButton{560, 150};
+constexpr Engine::Vec2 kMapSize{460, 460};
 constexpr Engine::Vec2 kReturnButton{400, 120};
 constexpr Engine::Vec2 kActionPosition{0, -250};
 constexpr Engine::Vec2 kReturnPosition{0, -410};
@@ -28,12 +30,11 @@ void BuildSuccess(Engine::Object& root) {
     auto* popup = root.AddComponent<GameOverSuccessPopup>();
     Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
     PopupLook::Ribbon(panel, "LEVEL CLEAR!", kPanelSize.y, UiPalette::kPrimaryButton);
-    UiParts::AddImage(panel, "Glow", "Effect_Glow", {560, 560}, {0, 150}, {1, 0.9f, 0.45f, 0.5f})
-        .SetRaycastTarget(false);
-    UiParts::AddImage(panel, "Trophy Star", "Icon_Star", {220, 220}, {0, 170},
-                      UiPalette::kGoldLabel)
-        .SetRaycastTarget(false);
-    PopupLook::Label(panel, "Cheer", "Well played!", 56, {700, 80}, {0, 0}, UiPalette::kLabel);
+    Engine::Object& map =
+        UiParts::AddChild(panel, "mapDisplayControlContainerObject", kMapSize, {0, 130});
+    popup->mapDisplayControl = &PackMapLook::AddMapDisplay(map, kMapSize, {});
+    popup->mapDisplayControlContainerObject = &map;
+    PopupLook::Label(panel, "Cheer", "Well played!", 56, {700, 80}, {0, -130}, UiPalette::kLabel);
 
     Engine::UI::Button& next =
         PopupLook::CaptionButton(panel, "nextLevelButton", "Icon_Play", "Level 1", kWideButton,

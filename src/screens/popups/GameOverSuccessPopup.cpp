@@ -1,12 +1,18 @@
 #include "screens/popups/GameOverSuccessPopup.h"
 
 #include "adventure/data/MapDataController.h"
+#include "persistence/UserProgress.h"
 #include "platform/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "screens/packmap/MapDisplayControl.h"
 #include "screens/popups/PopupButtons.h"
 
 void GameOverSuccessPopup::Init(const std::string& packName, int level) {
+    if (mapDisplayControl)
+        mapDisplayControl->Init(packName, level - 1);
+    if (mapDisplayControlContainerObject)
+        mapDisplayControlContainerObject->SetActive(false);
     const bool packFinished = level >= PuzzleGame::MapDataController::GetLevelCount(packName);
     if (continueButton)
         continueButton->GetObject()->SetActive(packFinished);
@@ -22,6 +28,19 @@ void GameOverSuccessPopup::Init(const std::string& packName, int level) {
         nextLevelText->SetText(caption);
     if (nextHardLevelText)
         nextHardLevelText->SetText(caption);
+}
+
+void GameOverSuccessPopup::OnAfterOpen() {
+    BasePopup::OnAfterOpen();
+    if (mapDisplayControl && mapDisplayControlContainerObject)
+        StartCoroutine(RevealClearedTile());
+}
+
+Engine::Routine GameOverSuccessPopup::RevealClearedTile() {
+    mapDisplayControlContainerObject->SetActive(true);
+    co_await Engine::WaitUntil(
+        [this] { return mapDisplayControlContainerObject->ActiveInHierarchy(); });
+    mapDisplayControl->AdditionalOpenTo(PuzzleGame::UserProgress::Current().LevelIndex());
 }
 
 void GameOverSuccessPopup::OnEnable() {
