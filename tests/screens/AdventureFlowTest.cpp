@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "InGameFlowFixture.h"
-#include "core/BaseGameController.h"
 #include "adventure/AdventureGame.h"
-#include "screens/ingame/GameTemplateRegistry.h"
-#include "screens/ingame/InGameController.h"
-#include "screens/goals/CollectGoalDisplay.h"
-#include "screens/goals/CollectQuestElement.h"
-#include "screens/goals/ScoreGoalDisplay.h"
-#include "screens/popups/ContinuePopup.h"
-#include "screens/popups/GameOverFailPopup.h"
-#include "screens/popups/SuccessPopup.h"
+#include "core/BaseGameController.h"
 #include "persistence/CommonText.h"
 #include "persistence/UserProgress.h"
 #include "platform/ui/Text.h"
+#include "screens/goals/CollectGoalDisplay.h"
+#include "screens/goals/CollectQuestElement.h"
+#include "screens/goals/ScoreGoalDisplay.h"
+#include "screens/ingame/GameTemplateRegistry.h"
+#include "screens/ingame/InGameController.h"
+#include "screens/popups/ContinuePopup.h"
+#include "screens/popups/GameOverFailPopup.h"
+#include "screens/popups/SuccessPopup.h"
 
 namespace ScreensTesting {
 namespace {
@@ -72,8 +72,9 @@ protected:
     void SetUp() override {
         InGameFlowTest::SetUp();
         GameConfig::SetCurrentGameMode(GameMode::Adventure);
-        GameTemplateRegistry::Register("ViredOdeza_Adventure",
-                                       {"Adventure", [](Engine::Object& root) { root.AddComponent<FakeAdventureLevel>(); }});
+        GameTemplateRegistry::Register(
+            "ViredOdeza_Adventure",
+            {"Adventure", [](Engine::Object& root) { root.AddComponent<FakeAdventureLevel>(); }});
         UserProgress::Current().SetPackName("Spring");
         // The results leave for the main scene; an empty one stands in for it.
         world->RegisterScene(CommonText::NAME_SCENE_MAIN, [](Engine::Scene&) {});
@@ -108,7 +109,8 @@ struct LevelCase {
     bool interstitial;
 };
 
-class AdventureGameOverTest : public AdventureFlowTest, public ::testing::WithParamInterface<LevelCase> {};
+class AdventureGameOverTest : public AdventureFlowTest,
+                              public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(AdventureGameOverTest, OffersReviveAndInterstitialFromTheThirdLevelOn) {
     const LevelCase& c = GetParam();
@@ -117,20 +119,26 @@ TEST_P(AdventureGameOverTest, OffersReviveAndInterstitialFromTheThirdLevelOn) {
     game.reviveCount = c.reviveCount;
     game.OnGameOver();
     ASSERT_NE(OpenPopup(kFail), nullptr);
-    ASSERT_TRUE(RunUntil([this] { return OpenPopup(kContinue) || CountQuillo("LEVEL_FAIL") > 0; }, 5));
+    ASSERT_TRUE(
+        RunUntil([this] { return OpenPopup(kContinue) || CountQuillo("LEVEL_FAIL") > 0; }, 5));
     EXPECT_EQ(OpenPopup(kContinue) != nullptr, c.offered);
     EXPECT_EQ(CountQuillo("REWARD"), 0) << "an adventure offer logs nothing when it opens";
     if (c.offered)
         return;
-    EXPECT_EQ(ParamsOf("LEVEL_FAIL"), (std::vector<Param>{Days(), {"playtime", 31.0}, {"pack", std::string("Spring")},
-                                                          {"level", double(c.level)}, {"remain", 0.25}}));
+    EXPECT_EQ(ParamsOf("LEVEL_FAIL"), (std::vector<Param>{Days(),
+                                                          {"playtime", 31.0},
+                                                          {"pack", std::string("Spring")},
+                                                          {"level", double(c.level)},
+                                                          {"remain", 0.25}}));
     EXPECT_EQ(ShowRequests(FullscreenAdKind::Interstitial), c.interstitial ? 1 : 0);
     EXPECT_EQ(CountQuillo("INTERSTITIAL_CALL_ADVENTURE"), c.interstitial ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AdventureGameOverTest,
-                         ::testing::Values(LevelCase{0, true, 0, false, false}, LevelCase{1, true, 0, false, false},
-                                           LevelCase{2, true, 0, true, false}, LevelCase{2, false, 0, false, true},
+                         ::testing::Values(LevelCase{0, true, 0, false, false},
+                                           LevelCase{1, true, 0, false, false},
+                                           LevelCase{2, true, 0, true, false},
+                                           LevelCase{2, false, 0, false, true},
                                            LevelCase{3, true, 1, false, true}));
 
 TEST_F(AdventureFlowTest, AClearedLevelCheersThenMovesTheProgressToTheNextLevel) {
@@ -144,8 +152,9 @@ TEST_F(AdventureFlowTest, AClearedLevelCheersThenMovesTheProgressToTheNextLevel)
 
     ASSERT_TRUE(RunUntil([this] { return CountQuillo("LEVEL_CLEAR") > 0; }, 5));
     EXPECT_EQ(cheer->scoreText->GetText(), "800");
-    EXPECT_EQ(ParamsOf("LEVEL_CLEAR"), (std::vector<Param>{Days(), {"playtime", 31.0}, {"pack", std::string("Spring")},
-                                                           {"level", 0.0}}));
+    EXPECT_EQ(ParamsOf("LEVEL_CLEAR"),
+              (std::vector<Param>{
+                  Days(), {"playtime", 31.0}, {"pack", std::string("Spring")}, {"level", 0.0}}));
     EXPECT_EQ(ShowRequests(FullscreenAdKind::Interstitial), 0);
     EXPECT_EQ(UserProgress::Current().LevelIndex(), 0) << "not before the result step's frame";
     world->RunFrame();
@@ -167,7 +176,8 @@ TEST_F(AdventureFlowTest, ACollectLevelShowsItsQuestColours) {
     EXPECT_EQ(CountQuillo("INTERSTITIAL_CALL_ADVENTURE"), 1);
     RaiseFullscreen(FullscreenAdKind::Interstitial, "hidden");
     world->RunFrame();
-    EXPECT_EQ(ParamsOf("INTERSTITIAL_COMPLETE_ADVENTURE"), (std::vector<Param>{Days(), {"playtime", 31.0}}));
+    EXPECT_EQ(ParamsOf("INTERSTITIAL_COMPLETE_ADVENTURE"),
+              (std::vector<Param>{Days(), {"playtime", 31.0}}));
     EXPECT_EQ(UserProgress::Current().LevelIndex(), 5);
 }
 
@@ -178,9 +188,12 @@ TEST_F(AdventureFlowTest, AFailedLevelShowsTheGoalReachedAndRetriesTheSameLevel)
     game.OnGameOver();
     ASSERT_TRUE(WaitForPopup(kLevelFailed));
     auto* result = OpenPopupAs<GameOverFailPopup>(kLevelFailed);
-    ASSERT_TRUE(RunUntil([result] { return !result->collectGoalDisplay->IsRevealing() &&
-                                           result->collectGoalDisplay->ActivateCount() == 2; },
-                         2));
+    ASSERT_TRUE(RunUntil(
+        [result] {
+            return !result->collectGoalDisplay->IsRevealing() &&
+                   result->collectGoalDisplay->ActivateCount() == 2;
+        },
+        2));
     EXPECT_TRUE(result->collectContentObjet->ActiveSelf());
     EXPECT_FALSE(result->scoreContentObject->ActiveSelf());
     const auto& rows = result->collectGoalDisplay->collectQuestElements;
@@ -200,7 +213,8 @@ TEST_F(AdventureFlowTest, AFailedScoreLevelCountsItsScoreUpAgainstTheTarget) {
     game.OnGameOver();
     ASSERT_TRUE(WaitForPopup(kLevelFailed));
     auto* result = OpenPopupAs<GameOverFailPopup>(kLevelFailed);
-    ASSERT_TRUE(RunUntil([result] { return result->scoreGoalDisplay->currentScoreText->GetText() == "800"; }, 3));
+    ASSERT_TRUE(RunUntil(
+        [result] { return result->scoreGoalDisplay->currentScoreText->GetText() == "800"; }, 3));
     EXPECT_EQ(result->scoreGoalDisplay->goalScoreText->GetText(), "1600");
     EXPECT_TRUE(result->scoreContentObject->ActiveSelf());
     RunUntil([result] { return !result->IsOpening(); }, 1);
@@ -219,7 +233,10 @@ TEST_F(AdventureFlowTest, AnAdventureReviveLogsItsOwnEventsAndDealsSingleCells) 
 
     Press(FindButton(*offer, "reviveButton"));
     EXPECT_EQ(ParamsOf("REWARD_CLICK_ADVENTURE"),
-              (std::vector<Param>{Days(), {"pack", std::string("Spring")}, {"level", 3.0}, {"remain", 0.25},
+              (std::vector<Param>{Days(),
+                                  {"pack", std::string("Spring")},
+                                  {"level", 3.0},
+                                  {"remain", 0.25},
                                   {"sequence", 1.0}}));
     EXPECT_EQ(ParamsOf("REWARD_CALL_ADVENTURE"), std::vector<Param>{});
     EXPECT_EQ(CountQuillo("REWARD_CLICK"), 0);

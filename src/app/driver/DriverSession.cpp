@@ -49,8 +49,8 @@ const char* ModeName(GameMode mode) {
 // scene's developer keys. Any other name would be pressed into nothing.
 const std::vector<std::string>& KnownKeys() {
     static const std::vector<std::string> keys{
-        "1",     "2",  "3",    "Keypad 1", "Keypad 2", "Keypad 3",     "Left", "Right",
-        "Up",    "Down", "Return", "Space", "Keypad Enter", "Escape", "Q",    "A"};
+        "1",  "2",    "3",      "Keypad 1", "Keypad 2",     "Keypad 3", "Left", "Right",
+        "Up", "Down", "Return", "Space",    "Keypad Enter", "Escape",   "Q",    "A"};
     return keys;
 }
 
@@ -252,7 +252,8 @@ Engine::Json DriverSession::Frames(const Engine::Json& command) {
 Engine::Json DriverSession::Advance(const Engine::Json& command) {
     const double seconds = RequireNumber(command, "seconds");
     if (!(seconds >= 0 && seconds <= kMostHeadlessSeconds))
-        throw CommandError{"field \"seconds\" must be a number from 0 to " + std::to_string(kMostHeadlessSeconds)};
+        throw CommandError{"field \"seconds\" must be a number from 0 to " +
+                           std::to_string(kMostHeadlessSeconds)};
     program_.World().RunFrames(HeadlessFrames(seconds));
     return {{"time", program_.World().GetClock().Time()}};
 }
