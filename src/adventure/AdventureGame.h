@@ -1,9 +1,12 @@
 #pragma once
 #include <vector>
 
+#include "adventure/data/QuestType.h"
+#include "core/state/QuestData.h"
+
 namespace PuzzleGame::Gameplay {
 class BaseGameController;
-}
+}  // namespace PuzzleGame::Gameplay
 
 // What the in-game flow reads and changes of an adventure level at its end: the revive rules,
 // the values its events carry and what the cleared popup shows. The adventure game controller
@@ -26,6 +29,10 @@ public:
     virtual bool IsScoreQuestMode() const = 0;
     // The colour index of every quest of the level's state, in quest order.
     virtual std::vector<int> QuestTargetIndexes() const = 0;
+    // A copy of the live quests, counted down as they are met.
+    virtual std::vector<PuzzleGame::Gameplay::QuestData> Results() const = 0;
+    // What the level asks for, from its record (None without one).
+    virtual PuzzleGame::QuestType LevelQuestType() const = 0;
     // A cleared level starts its next try afresh.
     virtual void ResetGameTryCount() = 0;
     virtual void SpawnNewFiguresWithRule(int specificLevel) = 0;

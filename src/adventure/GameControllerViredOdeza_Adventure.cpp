@@ -227,8 +227,14 @@ float GameControllerViredOdeza_Adventure::RemainRate() const {
 }
 
 std::vector<QuestData> GameControllerViredOdeza_Adventure::Results() const {
-    const QuestList& quests = gameState_->Quests();
-    return quests ? *quests : std::vector<QuestData>{};
+    // None before the level has made its state.
+    if (!gameState_ || !gameState_->Quests())
+        return {};
+    return *gameState_->Quests();
+}
+
+QuestType GameControllerViredOdeza_Adventure::LevelQuestType() const {
+    return currentLevelData_ ? currentLevelData_->LevelQuestType() : QuestType::None;
 }
 
 std::vector<int> GameControllerViredOdeza_Adventure::QuestTargetIndexes() const {

@@ -66,8 +66,8 @@ public:
     void SetScore(int value);
     int WaveCount() const override { return gameState_->WaveCount(); }
     int GameTryCount() const { return gameState_->GameTryCount(); }
-    // A copy of the live quests.
-    std::vector<QuestData> Results() const;
+    std::vector<QuestData> Results() const override;
+    QuestType LevelQuestType() const override;
 
     void StartGame() override;
     // Resumes the stored attempt; false (with nothing placed) when there is none to resume.

@@ -15,14 +15,20 @@
 #include "platform/ui/Image.h"
 #include "playkit/look/UiParts.h"
 #include "playkit/popup/PopupConfig.h"
+#include "screens/goals/GoalDisplayLook.h"
+#include "screens/goals/QuestDisplayControl.h"
 #include "screens/hud/PlayTopHudBuilder.h"
 #include "screens/ingame/GameTemplateRegistry.h"
 #include "screens/ingame/InGameController.h"
+#include "screens/packmap/PackAdventurePopupTemplate.h"
 #include "screens/popups/EndOfGamePopups.h"
 #include "screens/settings/SettingPopupTemplate.h"
 
 namespace App {
 namespace {
+
+constexpr Engine::Vec2 kQuestDisplaySize{700, 180};
+constexpr Engine::Vec2 kQuestDisplayPosition{0, -185};
 
 // The theme names its brick art; draw that art in the theme's own colours. Icons show the
 // brick of their colour.
@@ -47,6 +53,25 @@ Engine::Template WithKeyboard(Engine::Template game) {
     return game;
 }
 
+// The level's goal over the board, in the place the classic score takes.
+QuestDisplayControl& AddQuestDisplay(Engine::Object& adventurePanel) {
+    Engine::Object& goals =
+        UiParts::AddChild(adventurePanel, "Quest Display Control", kQuestDisplaySize);
+    goals.Rect().anchorMin = goals.Rect().anchorMax = {0.5f, 1};
+    goals.Rect().anchoredPosition = kQuestDisplayPosition;
+    auto* control = goals.AddComponent<QuestDisplayControl>();
+    Engine::Object& score = UiParts::AddStretched(goals, "scoreTypeContentObject");
+    GoalDisplayLook::AddScoreGoalDisplay(score, {}, false);
+    Engine::Object& collect = UiParts::AddStretched(goals, "collectTypeContentObject");
+    GoalDisplayLook::AddCollectGoalDisplay(collect, {}, false);
+    // Neither shows until the level says which it asks for.
+    score.SetActive(false);
+    collect.SetActive(false);
+    control->scoreTypeContentObject = &score;
+    control->collectTypeContentObject = &collect;
+    return *control;
+}
+
 }  // namespace
 
 void RegisterInGameContent() {
@@ -60,6 +85,7 @@ void RegisterInGameContent() {
     PopupConfig& popups = PopupConfig::Main();
     RegisterEndOfGamePopups(popups);
     popups.Register(PopupType::Popup_Setting, MakeSettingPopupTemplate());
+    popups.Register(PopupType::Popup_Pack_Adventure, MakePackAdventurePopupTemplate());
 }
 
 void BuildInGameScene(Engine::Scene&) {
@@ -74,6 +100,7 @@ void BuildInGameScene(Engine::Scene&) {
     Engine::Object& classicPanel = UiParts::AddStretched(gameArea, "Classic Panel");
     BuildPlayTopHud(classicPanel);
     Engine::Object& adventurePanel = UiParts::AddStretched(gameArea, "Adventure Panel");
+    QuestDisplayControl& questDisplay = AddQuestDisplay(adventurePanel);
     Engine::Object& fieldBlocker = UiParts::AddStretched(gameArea, "Field Blocker");
     // An invisible cover that takes the pointer while the end-of-game popups run.
     fieldBlocker.AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
@@ -87,6 +114,7 @@ void BuildInGameScene(Engine::Scene&) {
     flow->fieldBlocker = &fieldBlocker;
     flow->classicModeUIPanelObject = &classicPanel;
     flow->adventureModeUIPanelObject = &adventurePanel;
+    questDisplay.inGameController = flow;
 }
 
 }  // namespace App

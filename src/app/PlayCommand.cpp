@@ -10,6 +10,7 @@
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
 #include "editor/MapToolScene.h"
+#include "persistence/CommonText.h"
 #include "persistence/GameMode.h"
 #include "platform/audio/Audio.h"
 #include "platform/sdl/GameWindow.h"
@@ -129,8 +130,18 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
         ->check(HeadlessSeconds());
     cli.add_option("--screenshot", run.screenshot, "headless: write the last frame as PNG here")
         ->type_name("PNG");
+    bool adventure = false;
+    if (!first.scene) {
+        cli.add_flag("--adventure", adventure,
+                     "start straight in the adventure level the stored progress names");
+    }
     if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
         return *exit;
+    FirstScreen screen = first;
+    if (adventure) {
+        screen.scene = CommonText::NAME_SCENE_IN_GAME;
+        screen.mode = GameMode::Adventure;
+    }
     if (const std::string mismatch = Mismatch(headless, run, window); !mismatch.empty()) {
         std::cerr << first.command << ": " << mismatch << '\n';
         return 2;
@@ -141,7 +152,8 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
         return 1;
     }
     const bool cheats = cheatPanel || CheatsBuiltIn();
-    return headless ? RunHeadless(first, run, window, cheats) : RunInWindow(first, window, cheats);
+    return headless ? RunHeadless(screen, run, window, cheats)
+                    : RunInWindow(screen, window, cheats);
 }
 
 }  // namespace

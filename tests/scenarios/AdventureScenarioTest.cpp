@@ -68,6 +68,8 @@ TEST(AdventureScenario, TheLevelStartsFromItsDesignAndScoresItsBricksFlat) {
     // The first figure, dropped in the empty top-left corner, scores its bricks and nothing more.
     const Json& figure = state["tray"][0];
     ASSERT_FALSE(figure.is_null());
+    // The mission popup covers the board until it has shown the goal.
+    driver.Send({{"cmd", "advance"}, {"seconds", 2}});
     const Json drop = driver.Send({{"cmd", "drop"}, {"slot", 0}, {"x", 0}, {"y", 4}});
     ASSERT_EQ(drop["accepted"], true);
     const Json after = driver.Send({{"cmd", "state"}});

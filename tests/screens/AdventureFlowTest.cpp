@@ -3,17 +3,23 @@
 // and the adventure revive with its events.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "InGameFlowFixture.h"
 #include "adventure/AdventureGame.h"
 #include "core/BaseGameController.h"
+#include "persistence/CommonText.h"
 #include "persistence/UserProgress.h"
 #include "platform/ui/Text.h"
+#include "screens/goals/CollectGoalDisplay.h"
+#include "screens/goals/CollectQuestElement.h"
+#include "screens/goals/ScoreGoalDisplay.h"
 #include "screens/ingame/GameTemplateRegistry.h"
 #include "screens/ingame/InGameController.h"
 #include "screens/popups/ContinuePopup.h"
+#include "screens/popups/GameOverFailPopup.h"
 #include "screens/popups/SuccessPopup.h"
 
 namespace ScreensTesting {
@@ -25,6 +31,8 @@ using PuzzleGame::UserProgress;
 constexpr int kFail = 900;
 constexpr int kContinue = 901;
 constexpr int kSuccess = 950;
+constexpr int kLevelFailed = 951;
+constexpr int kLevelCleared = 952;
 
 // An adventure level whose answers the test sets.
 class FakeAdventureLevel : public PuzzleGame::Gameplay::BaseGameController, public IAdventureGame {
@@ -43,6 +51,8 @@ public:
     int Score() const override { return 800; }
     bool IsScoreQuestMode() const override { return scoreQuest; }
     std::vector<int> QuestTargetIndexes() const override { return {1, 4}; }
+    std::vector<PuzzleGame::Gameplay::QuestData> Results() const override { return results; }
+    PuzzleGame::QuestType LevelQuestType() const override { return questType; }
     void ResetGameTryCount() override { ++gameTryResets; }
     void SpawnNewFiguresWithRule(int specificLevel) override { deals.push_back(specificLevel); }
 
@@ -53,6 +63,8 @@ public:
     bool scoreQuest = true;
     int gameTryResets = 0;
     std::vector<int> deals;
+    std::vector<PuzzleGame::Gameplay::QuestData> results{{999, 1000}};
+    PuzzleGame::QuestType questType = PuzzleGame::QuestType::Score;
 };
 
 class AdventureFlowTest : public InGameFlowTest {
@@ -64,6 +76,8 @@ protected:
             "ViredOdeza_Adventure",
             {"Adventure", [](Engine::Object& root) { root.AddComponent<FakeAdventureLevel>(); }});
         UserProgress::Current().SetPackName("Spring");
+        // The results leave for the main scene; an empty one stands in for it.
+        world->RegisterScene(CommonText::NAME_SCENE_MAIN, [](Engine::Scene&) {});
     }
     void TearDown() override {
         GameTemplateRegistry::Unregister("ViredOdeza_Adventure");
@@ -145,7 +159,7 @@ TEST_F(AdventureFlowTest, AClearedLevelCheersThenMovesTheProgressToTheNextLevel)
     EXPECT_EQ(UserProgress::Current().LevelIndex(), 0) << "not before the result step's frame";
     world->RunFrame();
     EXPECT_EQ(UserProgress::Current().LevelIndex(), 1);
-    EXPECT_TRUE(log.Contains("System: No adventure result popup Popup_GameOver_Adventure_Success"));
+    EXPECT_NE(OpenPopup(kLevelCleared), nullptr);
 }
 
 TEST_F(AdventureFlowTest, ACollectLevelShowsItsQuestColours) {
@@ -165,6 +179,47 @@ TEST_F(AdventureFlowTest, ACollectLevelShowsItsQuestColours) {
     EXPECT_EQ(ParamsOf("INTERSTITIAL_COMPLETE_ADVENTURE"),
               (std::vector<Param>{Days(), {"playtime", 31.0}}));
     EXPECT_EQ(UserProgress::Current().LevelIndex(), 5);
+}
+
+TEST_F(AdventureFlowTest, AFailedLevelShowsTheGoalReachedAndRetriesTheSameLevel) {
+    FakeAdventureLevel& game = StartLevel(1);
+    game.questType = PuzzleGame::QuestType::Collect;
+    game.results = {{2, 0}, {5, 4}};
+    game.OnGameOver();
+    ASSERT_TRUE(WaitForPopup(kLevelFailed));
+    auto* result = OpenPopupAs<GameOverFailPopup>(kLevelFailed);
+    ASSERT_TRUE(RunUntil(
+        [result] {
+            return !result->collectGoalDisplay->IsRevealing() &&
+                   result->collectGoalDisplay->ActivateCount() == 2;
+        },
+        2));
+    EXPECT_TRUE(result->collectContentObjet->ActiveSelf());
+    EXPECT_FALSE(result->scoreContentObject->ActiveSelf());
+    const auto& rows = result->collectGoalDisplay->collectQuestElements;
+    EXPECT_TRUE(rows[0]->collectCompleteMarkImageObject->ActiveSelf());
+    EXPECT_EQ(rows[1]->collectCountText->GetText(), "4");
+
+    RunUntil([result] { return !result->IsOpening(); }, 1);
+    Press(FindButton(*result, "retryButton"));
+    EXPECT_EQ(UserProgress::Current().LevelIndex(), 1) << "a retry plays the same level";
+    EXPECT_EQ(world->PendingSceneLoad(), std::optional<std::string>(CommonText::NAME_SCENE_IN_GAME))
+        << "the retry's reload wins over the main scene the closing popup asks for";
+}
+
+TEST_F(AdventureFlowTest, AFailedScoreLevelCountsItsScoreUpAgainstTheTarget) {
+    FakeAdventureLevel& game = StartLevel(0);
+    game.results = {{999, 1600}};
+    game.OnGameOver();
+    ASSERT_TRUE(WaitForPopup(kLevelFailed));
+    auto* result = OpenPopupAs<GameOverFailPopup>(kLevelFailed);
+    ASSERT_TRUE(RunUntil(
+        [result] { return result->scoreGoalDisplay->currentScoreText->GetText() == "800"; }, 3));
+    EXPECT_EQ(result->scoreGoalDisplay->goalScoreText->GetText(), "1600");
+    EXPECT_TRUE(result->scoreContentObject->ActiveSelf());
+    RunUntil([result] { return !result->IsOpening(); }, 1);
+    Press(FindButton(*result, "returnButton"));
+    EXPECT_EQ(world->PendingSceneLoad(), std::optional<std::string>(CommonText::NAME_SCENE_MAIN));
 }
 
 TEST_F(AdventureFlowTest, AnAdventureReviveLogsItsOwnEventsAndDealsSingleCells) {

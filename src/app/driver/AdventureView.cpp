@@ -1,7 +1,11 @@
 #include "app/driver/AdventureView.h"
 
 #include "adventure/GameControllerViredOdeza_Adventure.h"
+#include "playkit/popup/PopupController.h"
 #include "screens/ingame/InGameController.h"
+#include "screens/packmap/MapDisplayControl.h"
+#include "screens/packmap/PackAdventurePopup.h"
+#include "screens/popups/GameOverSuccessPopup.h"
 
 namespace App::AdventureView {
 namespace {
@@ -17,7 +21,45 @@ const GameControllerViredOdeza_Adventure* CurrentLevel() {
     return game && game->ParsedGameState() ? game : nullptr;
 }
 
+const MapDisplayControl* OpenMap() {
+    if (!PopupController::IsLive())
+        return nullptr;
+    for (const PopupData& open : PopupController::Instance()->OpenedAllPopups()) {
+        if (const auto* pack = dynamic_cast<const PackAdventurePopup*>(open.popup))
+            return pack->mapDisplayControl;
+        if (const auto* cleared = dynamic_cast<const GameOverSuccessPopup*>(open.popup))
+            return cleared->mapDisplayControl;
+    }
+    return nullptr;
+}
+
+const char* TileName(MapDisplayControl::TileLook look) {
+    switch (look) {
+        case MapDisplayControl::TileLook::Coloured:
+            return "coloured";
+        case MapDisplayControl::TileLook::Empty:
+            return "empty";
+        case MapDisplayControl::TileLook::Hole:
+            break;
+    }
+    return "hole";
+}
+
 }  // namespace
+
+Engine::Json Map() {
+    const MapDisplayControl* map = OpenMap();
+    if (!map)
+        return nullptr;
+    Engine::Json rows = Engine::Json::array();
+    for (const auto& row : map->Tiles()) {
+        Engine::Json tiles = Engine::Json::array();
+        for (const MapDisplayControl::TileLook look : row)
+            tiles.push_back(TileName(look));
+        rows.push_back(tiles);
+    }
+    return rows;
+}
 
 Engine::Json Level() {
     const GameControllerViredOdeza_Adventure* game = CurrentLevel();

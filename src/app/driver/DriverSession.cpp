@@ -209,6 +209,7 @@ Engine::Json DriverSession::State() {
     state["main"] = GameView::MainScreen(world);
     state["level"] = AdventureView::Level();
     state["quests"] = AdventureView::Quests();
+    state["map"] = AdventureView::Map();
     state["editor"] = EditorView::State();
     return state;
 }

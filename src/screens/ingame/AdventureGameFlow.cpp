@@ -2,17 +2,24 @@
 #include "screens/ingame/AdventureGameFlow.h"
 
 #include <string>
+#include <vector>
 
+#include "ads/AdvertisementController.h"
 #include "adventure/AdventureGame.h"
+#include "adventure/data/MapDataController.h"
 #include "analytics/GameEvents.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
 #include "platform/Log.h"
+#include "platform/World.h"
 #include "playkit/Timer.h"
 #include "playkit/popup/PopupController.h"
 #include "screens/cheat/CheatController.h"
 #include "screens/ingame/InGameController.h"
+#include "screens/packmap/PackCelebration.h"
+#include "screens/popups/GameOverFailPopup.h"
+#include "screens/popups/GameOverSuccessPopup.h"
 #include "screens/popups/SuccessPopup.h"
 
 using PuzzleGame::UserProgress;
@@ -88,16 +95,77 @@ void AdventureGameFlow::FinishLevel(bool cleared) {
 void AdventureGameFlow::ShowResultPopup(bool success) {
     if (host_.IsInterstitialAdShown())
         GameEvents::LogAdventureInterstitialComplete(game_.PlayTime());
+    if (success)
+        ShowGameOverSuccessPopup();
+    else
+        ShowGameOverFailResult();
+}
+
+namespace {
+
+// Leaving a result for the main scene; the banner comes back with the next level's play.
+void LoadMainScene() {
+    Engine::World::Current().LoadScene(CommonText::NAME_SCENE_MAIN);
+}
+
+void ReplayLevel(BasePopup* popup) {
+    popup->Close();
+    InGameController::Replay();
+    AdvertisementController::Instance()->ShowBannerAd();
+}
+
+}  // namespace
+
+void AdventureGameFlow::ShowGameOverSuccessPopup() {
     UserProgress& progress = UserProgress::Current();
-    if (success) {
-        // The cleared popup shows the level that follows.
-        progress.SetLevelIndex(progress.LevelIndex() + 1);
-        progress.Save();
+    // The cleared popup shows the level that follows.
+    progress.SetLevelIndex(progress.LevelIndex() + 1);
+    progress.Save();
+    auto* popup = dynamic_cast<GameOverSuccessPopup*>(
+        PopupController::GetPopup(PopupType::Popup_GameOver_Adventure_Success));
+    if (!popup) {
+        Engine::Debug::LogError(
+            "System: No adventure result popup "
+            "Popup_GameOver_Adventure_Success in this scene.");
+        return;
     }
-    Engine::Debug::LogError(std::string("System: No adventure result popup ") +
-                            ToString(success ? PopupType::Popup_GameOver_Adventure_Success
-                                             : PopupType::Popup_GameOver_Adventure_Fail) +
-                            " in this build.");
+    popup->BeforeCloseAction = LoadMainScene;
+    popup->AfterCloseAction = nullptr;
+    popup->NextLevelButtonAction = [popup] { ReplayLevel(popup); };
+    // The finished pack: the main scene opens its picture with the celebration.
+    popup->ContinueButtonAction = [popup] {
+        PackCelebration::Request();
+        popup->Close();
+        LoadMainScene();
+    };
+    popup->ReturnButtonAction = [popup] {
+        popup->Close();
+        LoadMainScene();
+    };
+    AdvertisementController::Instance()->HideBannerAd();
+    popup->Init(progress.PackName(), progress.LevelIndex());
+    popup->Open();
+}
+
+void AdventureGameFlow::ShowGameOverFailResult() {
+    auto* popup = dynamic_cast<GameOverFailPopup*>(
+        PopupController::GetPopup(PopupType::Popup_GameOver_Adventure_Fail));
+    if (!popup) {
+        Engine::Debug::LogError(
+            "System: No adventure result popup "
+            "Popup_GameOver_Adventure_Fail in this scene.");
+        return;
+    }
+    popup->BeforeCloseAction = LoadMainScene;
+    popup->AfterCloseAction = nullptr;
+    popup->RetryButtonAction = [popup] { ReplayLevel(popup); };
+    popup->ReturnButtonAction = [popup] {
+        popup->Close();
+        LoadMainScene();
+    };
+    AdvertisementController::Instance()->HideBannerAd();
+    popup->Init(static_cast<int>(game_.LevelQuestType()), game_.Results(), game_.Score());
+    popup->Open();
 }
 
 void AdventureGameFlow::SpawnForceNewFigures() {
@@ -120,6 +188,15 @@ bool AdventureGameFlow::IsHardLevel() const {
 
 void AdventureGameFlow::ShowModeParts() {
     host_.ShowModePanel(host_.adventureModeUIPanelObject);
-    if (CheatController::IsLive())
-        CheatController::Instance()->ShowAdventureModeActive(game_.QuestTargetIndexes());
+    if (!CheatController::IsLive())
+        return;
+    // Read from the level's record: the game has not made its state when the scene starts.
+    const UserProgress& progress = UserProgress::Current();
+    std::vector<int> targets;
+    if (const auto* level = PuzzleGame::MapDataController::GetLevelDataFrom(
+            progress.PackName(), progress.LevelIndex())) {
+        for (const PuzzleGame::QuestData& quest : level->questData)
+            targets.push_back(quest.targetIndex);
+    }
+    CheatController::Instance()->ShowAdventureModeActive(targets);
 }

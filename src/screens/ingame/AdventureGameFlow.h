@@ -24,6 +24,9 @@ private:
     // The success step: "LEVEL_CLEAR", then the result in the same way.
     void OnGameOverAdventureSuccessInternal();
     void FinishLevel(bool cleared);
+    // The results: the next level (or the finished pack), or the goal reached and a retry.
+    void ShowGameOverSuccessPopup();
+    void ShowGameOverFailResult();
 
     InGameController& host_;
     IAdventureGame& game_;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "ads/AdvertisementController.h"
+#include "adventure/data/MapDataController.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
@@ -12,8 +13,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
+#include "playkit/popup/PopupController.h"
 #include "screens/cheat/CheatController.h"
 #include "screens/main/LivePackStatus.h"
+#include "screens/packmap/PackAdventurePopup.h"
+#include "screens/packmap/PackCelebration.h"
 
 using PuzzleGame::UserProgress;
 
@@ -30,6 +34,12 @@ bool KeyWentDown(const char* key) {
 }
 
 }  // namespace
+
+void MainSceneController::Start() {
+    // The last level of the pack was just cleared: the finished picture, celebrated once.
+    if (PackCelebration::Take())
+        OpenPackPopup(true);
+}
 
 void MainSceneController::OnEnable() {
     if (CheatController::IsLive())
@@ -71,12 +81,27 @@ void MainSceneController::OnAdventureModePlay() {
     UserProgress& progress = UserProgress::Current();
     if (progress.PackName().empty())
         progress.SetPackName(availablePackPeriodData->key);
-    OpenPackPopup();
+    OpenPackPopup(false);
 }
 
-void MainSceneController::OpenPackPopup() {
-    Engine::Debug::Log("System: No pack popup in this build; the adventure shows as coming soon.");
-    packPopupMissing_ = true;
+void MainSceneController::OpenPackPopup(bool isEffectOn) {
+    const UserProgress& progress = UserProgress::Current();
+    if (!PuzzleGame::MapDataController::GetPackDataFrom(progress.PackName())) {
+        Engine::Debug::LogError("System: The pack '" + progress.PackName() +
+                                "' is not available; the adventure shows as coming soon.");
+        packPopupMissing_ = true;
+        return;
+    }
+    auto* popup = dynamic_cast<PackAdventurePopup*>(
+        PopupController::GetPopup(PopupType::Popup_Pack_Adventure));
+    if (!popup) {
+        Engine::Debug::LogError(
+            "System: No pack popup in this scene; the adventure shows as coming soon.");
+        packPopupMissing_ = true;
+        return;
+    }
+    popup->Init(progress.PackName(), progress.LevelIndex(), isEffectOn);
+    popup->Open();
 }
 
 void MainSceneController::ApplyDeveloperKeys() {

@@ -30,6 +30,7 @@ public:
     std::optional<PackPeriodData> availablePackPeriodData;  // refreshed every frame
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
@@ -40,7 +41,8 @@ private:
     void OnAdventureModePlay();
     // Opens the live pack's popup at the player's pack and level. The pack popup comes with the
     // adventure's screens; until a build has it, the adventure shows as coming soon.
-    void OpenPackPopup();
+    // The live pack's popup; `isEffectOn` plays the finished pack's celebration.
+    void OpenPackPopup(bool isEffectOn);
     void ApplyDeveloperKeys();
     void RemoveButtonHandlers();
 

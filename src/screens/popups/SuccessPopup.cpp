@@ -5,28 +5,13 @@
 #include <numbers>
 #include <string>
 
-#include "core/bricks/Brick.h"
 #include "platform/Math.h"
 #include "platform/Tweens.h"
 #include "platform/World.h"
-#include "platform/art/DefaultArt.h"
-#include "platform/art/SpriteLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
-
-namespace {
-
-// The theme's icon of a quest colour; the brick of that colour while the theme's icon has no
-// art yet, so a quest never shows as a blank square.
-std::string QuestIconSprite(int targetIndex) {
-    const auto icon = PuzzleGame::Gameplay::Brick::CurrentTheme().GetIconSprite(targetIndex);
-    if (icon && Engine::Art::SpriteLibrary::Shared().Has(icon->name))
-        return icon->name;
-    return Engine::Art::BrickSpriteName(targetIndex);
-}
-
-}  // namespace
+#include "screens/goals/QuestIcon.h"
 
 void SuccessPopup::Init(bool isScoreContent) {
     if (scoreContentObject)

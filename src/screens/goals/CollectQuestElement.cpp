@@ -1,0 +1,47 @@
+#include "screens/goals/CollectQuestElement.h"
+
+#include <string>
+
+#include "platform/Object.h"
+#include "platform/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Text.h"
+
+const std::string& CollectQuestElement::CurrentImageSprite() const {
+    static const std::string none;
+    return collectTargetImage ? collectTargetImage->Sprite() : none;
+}
+
+void CollectQuestElement::InitWith(const std::string& sprite, int value) {
+    if (collectTargetImage)
+        collectTargetImage->SetSprite(sprite);
+    RefreshWith(value);
+}
+
+void CollectQuestElement::RefreshWith(int value) {
+    if (collectCountText) {
+        collectCountText->GetObject()->SetActive(value != 0);
+        if (value != 0)
+            collectCountText->SetText(std::to_string(value));
+    }
+    if (collectCompleteMarkImageObject)
+        collectCompleteMarkImageObject->SetActive(value == 0);
+}
+
+void CollectQuestElement::ShowResultAnimation() {
+    Engine::Object* icon = _collectQuestElementOffsetObject;
+    if (!icon)
+        return;
+    auto grow =
+        Engine::Tweens::Scale(*icon, {kResultPulseScale, kResultPulseScale}, kResultPulseSeconds);
+    auto settle = Engine::Tweens::Scale(*icon, {1, 1}, kResultPulseSeconds);
+    auto pulse = Engine::Tweens::NewSequence();
+    pulse->Append(grow).Append(settle);
+    pulse->SetLink(GetObject()->Token());
+}
+
+void CollectQuestElement::ShowCollectEffect() {
+    if (collectEffect)
+        collectEffect->Play();
+}

@@ -1,0 +1,91 @@
+#include "screens/goals/GoalDisplayLook.h"
+
+#include "platform/Object.h"
+#include "platform/art/DefaultArt.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "playkit/look/UiPalette.h"
+#include "playkit/look/UiParts.h"
+#include "screens/goals/CollectGoalDisplay.h"
+#include "screens/goals/CollectQuestElement.h"
+#include "screens/goals/ScoreGoalDisplay.h"
+
+namespace GoalDisplayLook {
+namespace {
+
+constexpr Engine::Color kPlate = Engine::Color::FromRgba(0xFFFFFFD9);
+constexpr Engine::Color kTrack = Engine::Color::FromRgba(0xDCD9F5FF);
+constexpr Engine::Color kGauge = Engine::Color::FromRgba(0x7C6FF0FF);
+constexpr Engine::Color kCheck = Engine::Color::FromRgba(0x3CC36BFF);
+constexpr Engine::Color kDarkText = Engine::Color::FromRgba(0x2E3270FF);
+constexpr float kGaugeWidth = 540;
+constexpr float kGaugeHeight = 28;
+constexpr float kIconSide = 96;
+
+void BuildQuestRow(Engine::Object& root) {
+    root.Rect().sizeDelta = kCollectRowSize;
+    auto* row = root.AddComponent<CollectQuestElement>();
+    Engine::Object& icon =
+        UiParts::AddChild(root, "CollectQuestElementOffsetObject", {kIconSide, kIconSide}, {0, 25});
+    row->_collectQuestElementOffsetObject = &icon;
+    row->collectTargetImage = &UiParts::AddImage(
+        icon, "collectTargetImage", Engine::Art::BrickSpriteName(0), {kIconSide, kIconSide}, {});
+    row->collectTargetImage->SetRaycastTarget(false);
+    row->collectCountText =
+        &UiParts::AddText(root, "collectCountText", "0", 44, {140, 52}, {0, -55}, kDarkText);
+    Engine::UI::Image& mark = UiParts::AddImage(root, "collectCompleteMarkImageObject",
+                                                "Icon_Check", {52, 52}, {0, -55}, kCheck);
+    mark.SetRaycastTarget(false);
+    row->collectCompleteMarkImageObject = mark.GetObject();
+    mark.GetObject()->SetActive(false);
+}
+
+}  // namespace
+
+ScoreGoalDisplay& AddScoreGoalDisplay(Engine::Object& parent, Engine::Vec2 position,
+                                      bool manualControl) {
+    Engine::Object& root =
+        UiParts::AddChild(parent, "Score Goal Display", kScoreGoalSize, position);
+    UiParts::AddImage(root, "Plate", "UI_Rounded", kScoreGoalSize, {}, kPlate, true)
+        .SetRaycastTarget(false);
+    auto* display = root.AddComponent<ScoreGoalDisplay>();
+    display->manualControl = manualControl;
+    display->currentScoreText =
+        &UiParts::AddText(root, "currentScoreText", "0", 56, {260, 64}, {-140, 25}, kDarkText);
+    UiParts::AddText(root, "Goal Caption", "GOAL", 30, {120, 40}, {90, 25}, UiPalette::kLabel);
+    display->goalScoreText =
+        &UiParts::AddText(root, "goalScoreText", "0", 44, {160, 56}, {210, 25}, kDarkText);
+    UiParts::AddImage(root, "Gauge Track", "UI_Rounded", {kGaugeWidth, kGaugeHeight}, {0, -35},
+                      kTrack, true)
+        .SetRaycastTarget(false);
+    Engine::UI::Image& bar = UiParts::AddImage(root, "gaugeBarImageRect", "UI_Rounded",
+                                               {kGaugeWidth, kGaugeHeight}, {}, kGauge, true);
+    bar.SetRaycastTarget(false);
+    // Pinned at its left end, so the bar grows to the right as the score climbs. Laid out at full
+    // width: the display takes that as the gauge's length.
+    Engine::RectTransform& barRect = bar.GetObject()->Rect();
+    barRect.pivot = {0, 0.5f};
+    barRect.anchoredPosition = {-kGaugeWidth / 2, -35};
+    display->gaugeBarImageRect = bar.GetObject();
+    return *display;
+}
+
+CollectGoalDisplay& AddCollectGoalDisplay(Engine::Object& parent, Engine::Vec2 position,
+                                          bool manualControl) {
+    Engine::Object& root = UiParts::AddChild(parent, "Collect Goal Display",
+                                             {kCollectRowSize.x * 4, kCollectRowSize.y}, position);
+    // The same plate as the score's, so the counts read on any backdrop.
+    UiParts::AddImage(root, "Plate", "UI_Rounded", kScoreGoalSize, {}, kPlate, true)
+        .SetRaycastTarget(false);
+    auto* display = root.AddComponent<CollectGoalDisplay>();
+    display->manualControl = manualControl;
+    display->rowSpacing = kCollectRowSize.x + 10;
+    display->rowTemplate = {"Collect Quest Element", BuildQuestRow};
+    Engine::Object& first = UiParts::AddChild(root, "Collect Quest Element", kCollectRowSize);
+    BuildQuestRow(first);
+    display->collectQuestElements.push_back(first.GetComponent<CollectQuestElement>());
+    first.SetActive(false);
+    return *display;
+}
+
+}  // namespace GoalDisplayLook

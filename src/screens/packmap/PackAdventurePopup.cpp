@@ -1,0 +1,82 @@
+#include "screens/packmap/PackAdventurePopup.h"
+
+#include "adventure/data/MapDataController.h"
+#include "analytics/GameEvents.h"
+#include "persistence/CommonText.h"
+#include "persistence/GameConfig.h"
+#include "persistence/UserProgress.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "screens/packmap/MapDisplayControl.h"
+#include "screens/popups/PopupButtons.h"
+
+using PuzzleGame::MapDataController;
+using PuzzleGame::UserProgress;
+
+namespace {
+
+void SetShown(Engine::Object* object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+}  // namespace
+
+void PackAdventurePopup::Init(const std::string& packName, int level, bool effectOn) {
+    isEffectOn = effectOn;
+    const bool complete = level > MapDataController::GetLevelCount(packName) - 1;
+    SetShown(trophyImageObject, complete && !isEffectOn);
+    if (levelPlayButton)
+        levelPlayButton->GetObject()->SetActive(!complete);
+    SetShown(packIncompleteTrophyContent, !complete);
+    SetShown(packCompleteBottomContent, complete);
+    SetShown(packCompleteTrophyContent, complete);
+    if (mapDisplayControl)
+        mapDisplayControl->Init(packName, -1);
+    for (Engine::Object* effect : effects)
+        effect->SetActive(false);
+    if (complete)
+        return;
+    const auto* record = MapDataController::GetLevelDataFrom(packName, level);
+    const bool hard = record && record->isHardMode;
+    SetShown(hardLevelContentObject, hard);
+    SetShown(normalLevelContentObject, !hard);
+    for (Engine::UI::Text* text : levelDisplayTexts)
+        text->SetText("Level: " + std::to_string(level + 1));
+}
+
+void PackAdventurePopup::PlayNextLevel() {
+    Close();
+    GameConfig::SetCurrentGameMode(GameMode::Adventure);
+    GetWorld().LoadScene(CommonText::NAME_SCENE_IN_GAME);
+}
+
+void PackAdventurePopup::OnEnable() {
+    BasePopup::OnEnable();
+    playAction_ = [this] { PlayNextLevel(); };
+    PopupButtons::AddClickHook(levelPlayButton, playAction_);
+}
+
+void PackAdventurePopup::OnDisable() {
+    PopupButtons::RemoveListeners(levelPlayButton);
+    BasePopup::OnDisable();
+}
+
+void PackAdventurePopup::OnDestroy() {
+    PopupButtons::RemoveListeners(levelPlayButton);
+    BasePopup::OnDestroy();
+}
+
+void PackAdventurePopup::OnAfterOpen() {
+    BasePopup::OnAfterOpen();
+    if (!isEffectOn)
+        return;
+    // Once per opening for the finishing level.
+    isEffectOn = false;
+    SetShown(trophyImageObject, true);
+    for (Engine::Object* effect : effects)
+        effect->SetActive(true);
+    GameEvents::LogPackComplete(UserProgress::Current().PackName());
+}

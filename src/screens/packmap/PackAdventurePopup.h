@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "playkit/popup/BasePopup.h"
+
+class MapDisplayControl;
+namespace Engine::UI {
+class Text;
+}
+
+// The live pack: its picture with the levels cleared so far, and the button that plays the next
+// level; once the pack is finished, its trophy instead, and, when opened for the finishing
+// level, the celebration with "PACK_COMPLETE".
+class PackAdventurePopup : public BasePopup {
+public:
+    Engine::Object* trophyImageObject = nullptr;
+    Engine::Object* packIncompleteTrophyContent = nullptr;
+    Engine::Object* packCompleteTrophyContent = nullptr;
+    Engine::UI::Button* levelPlayButton = nullptr;
+    MapDisplayControl* mapDisplayControl = nullptr;
+    Engine::Object* normalLevelContentObject = nullptr;
+    Engine::Object* hardLevelContentObject = nullptr;
+    std::vector<Engine::UI::Text*> levelDisplayTexts;
+    Engine::Object* packCompleteBottomContent = nullptr;
+    // Shown only for the celebration.
+    std::vector<Engine::Object*> effects;
+
+    bool IsEffectOn() const { return isEffectOn; }
+
+    // `level`: the levels cleared so far (the stored LevelIndex).
+    void Init(const std::string& packName, int level, bool isEffectOn);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnAfterOpen() override;
+
+private:
+    void PlayNextLevel();
+
+    bool isEffectOn = false;
+    // The play button's hook, held here because the button reads it when pressed.
+    std::function<void()> playAction_;
+};

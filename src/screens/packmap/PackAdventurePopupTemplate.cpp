@@ -1,0 +1,93 @@
+#include "screens/packmap/PackAdventurePopupTemplate.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Text.h"
+#include "playkit/look/UiPalette.h"
+#include "playkit/look/UiParts.h"
+#include "screens/packmap/PackAdventurePopup.h"
+#include "screens/packmap/PackMapLook.h"
+#include "screens/popups/PopupLook.h"
+
+namespace {
+
+constexpr Engine::Vec2 kPanelSize{900, 1240};
+constexpr Engine::Vec2 kMapSize{720, 720};
+constexpr Engine::Vec2 kMapPosition{0, 120};
+constexpr Engine::Vec2 kPlaySize{560, 160};
+constexpr Engine::Vec2 kBottomPosition{0, -420};
+constexpr Engine::Color kHardLevel = Engine::Color::FromRgba(0xF0596BFF);
+
+Engine::Object& AddCelebration(Engine::Object& panel) {
+    Engine::Object& burst =
+        UiParts::AddChild(panel, "Pack Complete Effect", {10, 10}, kMapPosition);
+    auto* particles = burst.AddComponent<Engine::UI::ParticleSystem>();
+    Engine::UI::ParticleSystem::Settings settings;
+    settings.sprite = "Particle_Sparkle";
+    settings.burstCount = 60;
+    settings.startColor = UiPalette::kGoldLabel;
+    settings.speedMin = 300;
+    settings.speedMax = 1000;
+    settings.playOnEnable = true;
+    particles->SetSettings(settings);
+    particles->SetRaycastTarget(false);
+    return burst;
+}
+
+void Build(Engine::Object& root) {
+    auto* popup = root.AddComponent<PackAdventurePopup>();
+    Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
+    PopupLook::Ribbon(panel, "ADVENTURE", kPanelSize.y, PopupLook::kRibbon);
+    popup->mapDisplayControl = &PackMapLook::AddMapDisplay(panel, kMapSize, kMapPosition);
+
+    Engine::Object& trophy =
+        UiParts::AddChild(panel, "trophyImageObject", {300, 300}, kMapPosition);
+    UiParts::AddImage(trophy, "Glow", "Effect_Glow", {420, 420}, {}, {1, 0.9f, 0.45f, 0.6f})
+        .SetRaycastTarget(false);
+    UiParts::AddImage(trophy, "Trophy", "Icon_Crown", {240, 240}, {}, UiPalette::kGoldLabel)
+        .SetRaycastTarget(false);
+    popup->trophyImageObject = &trophy;
+
+    Engine::Object& incomplete =
+        UiParts::AddChild(panel, "packIncompleteTrophyContent", {700, 70}, {0, -290});
+    PopupLook::Label(incomplete, "Hint", "Clear levels to complete the picture", 40, {760, 60}, {},
+                     UiPalette::kLabel);
+    popup->packIncompleteTrophyContent = &incomplete;
+    Engine::Object& completeTrophy =
+        UiParts::AddChild(panel, "packCompleteTrophyContent", {700, 70}, {0, -290});
+    PopupLook::Label(completeTrophy, "Done", "Picture complete!", 50, {700, 70}, {},
+                     PopupLook::kBestRibbon);
+    popup->packCompleteTrophyContent = &completeTrophy;
+
+    Engine::UI::Button& play =
+        PopupLook::CaptionButton(panel, "levelPlayButton", "Icon_Play", "Level: 1", kPlaySize,
+                                 kBottomPosition, UiPalette::kPrimaryButton);
+    popup->levelPlayButton = &play;
+    Engine::Object& normal = UiParts::AddStretched(*play.GetObject(), "normalLevelContentObject");
+    popup->normalLevelContentObject = &normal;
+    Engine::Object& hard =
+        UiParts::AddChild(*play.GetObject(), "hardLevelContentObject", kPlaySize);
+    UiParts::AddImage(hard, "Hard Face", "UI_Button", kPlaySize, {}, kHardLevel, true)
+        .SetRaycastTarget(false);
+    popup->levelDisplayTexts.push_back(&PopupLook::Label(hard, "Hard Level Text", "Level: 1", 52,
+                                                         {380, 70}, {40, 18}, {1, 1, 1, 1}));
+    PopupLook::Label(hard, "Hard Caption", "HARD", 30, {380, 40}, {40, -40}, {1, 1, 1, 1});
+    popup->hardLevelContentObject = &hard;
+    popup->levelDisplayTexts.push_back(
+        play.GetObject()->Find("Caption")->GetComponent<Engine::UI::Text>());
+
+    Engine::Object& bottom =
+        UiParts::AddChild(panel, "packCompleteBottomContent", {700, 100}, kBottomPosition);
+    PopupLook::Label(bottom, "Next Pack", "A new pack is on its way!", 44, {740, 80}, {},
+                     UiPalette::kLabel);
+    popup->packCompleteBottomContent = &bottom;
+
+    popup->effects.push_back(&AddCelebration(panel));
+}
+
+}  // namespace
+
+Engine::Template MakePackAdventurePopupTemplate() {
+    return {"Popup_Pack_Adventure", Build};
+}
