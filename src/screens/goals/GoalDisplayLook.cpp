@@ -13,11 +13,11 @@
 namespace GoalDisplayLook {
 namespace {
 
-constexpr Engine::Color kPlate = Engine::Color::FromRgba(0xFFFFFFD9);
-constexpr Engine::Color kTrack = Engine::Color::FromRgba(0xDCD9F5FF);
-constexpr Engine::Color kGauge = Engine::Color::FromRgba(0x7C6FF0FF);
-constexpr Engine::Color kCheck = Engine::Color::FromRgba(0x3CC36BFF);
-constexpr Engine::Color kDarkText = Engine::Color::FromRgba(0x2E3270FF);
+constexpr UiPalette::ThemeColor kPlate = UiPalette::kArt.WithAlpha(0.85f);
+constexpr UiPalette::ThemeColor kTrack = UiPalette::kRingTrack;
+constexpr UiPalette::ThemeColor kGauge = UiPalette::kRingFill;
+constexpr UiPalette::ThemeColor kCheck = UiPalette::kSwitchOn;
+constexpr UiPalette::ThemeColor kDarkText = UiPalette::kDarkText;
 constexpr float kGaugeWidth = 540;
 constexpr float kGaugeHeight = 28;
 constexpr float kIconSide = 96;
@@ -28,8 +28,9 @@ void BuildQuestRow(Engine::Object& root) {
     Engine::Object& icon =
         UiParts::AddChild(root, "CollectQuestElementOffsetObject", {kIconSide, kIconSide}, {0, 25});
     row->_collectQuestElementOffsetObject = &icon;
-    row->collectTargetImage = &UiParts::AddImage(
-        icon, "collectTargetImage", Engine::Art::BrickSpriteName(0), {kIconSide, kIconSide}, {});
+    row->collectTargetImage =
+        &UiParts::AddImage(icon, "collectTargetImage", Engine::Art::BrickSpriteName(0),
+                           {kIconSide, kIconSide}, {}, UiPalette::kArt);
     row->collectTargetImage->SetRaycastTarget(false);
     row->collectCountText =
         &UiParts::AddText(root, "collectCountText", "0", 44, {140, 52}, {0, -55}, kDarkText);

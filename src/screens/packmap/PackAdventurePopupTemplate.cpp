@@ -17,7 +17,7 @@ constexpr Engine::Vec2 kMapSize{720, 720};
 constexpr Engine::Vec2 kMapPosition{0, 120};
 constexpr Engine::Vec2 kPlaySize{560, 160};
 constexpr Engine::Vec2 kBottomPosition{0, -420};
-constexpr Engine::Color kHardLevel = Engine::Color::FromRgba(0xF0596BFF);
+constexpr UiPalette::ThemeColor kHardLevel = UiPalette::kFailRibbon;
 
 Engine::Object& AddCelebration(Engine::Object& panel) {
     Engine::Object& burst =
@@ -26,12 +26,12 @@ Engine::Object& AddCelebration(Engine::Object& panel) {
     Engine::UI::ParticleSystem::Settings settings;
     settings.sprite = "Particle_Sparkle";
     settings.burstCount = 60;
-    settings.startColor = UiPalette::kGoldLabel;
     settings.speedMin = 300;
     settings.speedMax = 1000;
     settings.playOnEnable = true;
     particles->SetSettings(settings);
     particles->SetRaycastTarget(false);
+    UiParts::Bind(*particles, UiPalette::kGoldLabel);
     return burst;
 }
 
@@ -43,7 +43,7 @@ void Build(Engine::Object& root) {
 
     Engine::Object& trophy =
         UiParts::AddChild(panel, "trophyImageObject", {300, 300}, kMapPosition);
-    UiParts::AddImage(trophy, "Glow", "Effect_Glow", {420, 420}, {}, {1, 0.9f, 0.45f, 0.6f})
+    UiParts::AddImage(trophy, "Glow", "Effect_Glow", {420, 420}, {}, UiPalette::kWarmGlow)
         .SetRaycastTarget(false);
     UiParts::AddImage(trophy, "Trophy", "Icon_Crown", {240, 240}, {}, UiPalette::kGoldLabel)
         .SetRaycastTarget(false);
@@ -70,9 +70,10 @@ void Build(Engine::Object& root) {
         UiParts::AddChild(*play.GetObject(), "hardLevelContentObject", kPlaySize);
     UiParts::AddImage(hard, "Hard Face", "UI_Button", kPlaySize, {}, kHardLevel, true)
         .SetRaycastTarget(false);
-    popup->levelDisplayTexts.push_back(&PopupLook::Label(hard, "Hard Level Text", "Level: 1", 52,
-                                                         {380, 70}, {40, 18}, {1, 1, 1, 1}));
-    PopupLook::Label(hard, "Hard Caption", "HARD", 30, {380, 40}, {40, -40}, {1, 1, 1, 1});
+    popup->levelDisplayTexts.push_back(&PopupLook::Label(
+        hard, "Hard Level Text", "Level: 1", 52, {380, 70}, {40, 18}, UiPalette::kLightLabel));
+    PopupLook::Label(hard, "Hard Caption", "HARD", 30, {380, 40}, {40, -40},
+                     UiPalette::kLightLabel);
     popup->hardLevelContentObject = &hard;
     popup->levelDisplayTexts.push_back(
         play.GetObject()->Find("Caption")->GetComponent<Engine::UI::Text>());

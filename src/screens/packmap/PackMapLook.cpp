@@ -4,13 +4,14 @@
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/ui/Image.h"
+#include "playkit/look/UiPalette.h"
 #include "playkit/look/UiParts.h"
 #include "screens/packmap/MapDisplayControl.h"
 
 namespace PackMapLook {
 namespace {
 
-constexpr Engine::Color kBoard = Engine::Color::FromRgba(0x2E3270FF);
+constexpr UiPalette::ThemeColor kBoard = UiPalette::kDarkText;
 constexpr float kTileSide = 100;  // the map scales its tiles to fit the picture
 constexpr float kInset = 24;
 

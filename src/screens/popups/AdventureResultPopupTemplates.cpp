@@ -19,7 +19,7 @@ constexpr Engine::Vec2 kMapSize{460, 460};
 constexpr Engine::Vec2 kReturnButton{400, 120};
 constexpr Engine::Vec2 kActionPosition{0, -250};
 constexpr Engine::Vec2 kReturnPosition{0, -410};
-constexpr Engine::Color kHardLevel = Engine::Color::FromRgba(0xF0596BFF);
+constexpr UiPalette::ThemeColor kHardLevel = UiPalette::kFailRibbon;
 
 Engine::UI::Button& AddReturn(Engine::Object& panel) {
     return PopupLook::CaptionButton(panel, "returnButton", "Icon_Home", "HOME", kReturnButton,
@@ -46,8 +46,9 @@ void BuildSuccess(Engine::Object& root) {
     UiParts::AddImage(hard, "Hard Face", "UI_Button", kWideButton, {}, kHardLevel, true)
         .SetRaycastTarget(false);
     popup->nextHardLevelText = &PopupLook::Label(hard, "nextHardLevelText", "Level 1", 50,
-                                                 {380, 70}, {40, 18}, {1, 1, 1, 1});
-    PopupLook::Label(hard, "Hard Caption", "HARD", 30, {380, 40}, {40, -38}, {1, 1, 1, 1});
+                                                 {380, 70}, {40, 18}, UiPalette::kLightLabel);
+    PopupLook::Label(hard, "Hard Caption", "HARD", 30, {380, 40}, {40, -38},
+                     UiPalette::kLightLabel);
     popup->hardLevelContentObject = &hard;
     hard.SetActive(false);
 
