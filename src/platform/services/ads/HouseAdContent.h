@@ -10,7 +10,7 @@ struct HouseAdContent {
     std::string headline = "ViredOdeza Adventure";
     std::string body = "Hand-made levels and a new pack every week.";
     // The banner's line of text, where it has no picture.
-    std::string bannerLine = "ViredOdeza Adventure: a new pack every two weeks";
+    std::string bannerLine = "ViredOdeza: a new pack every 2 weeks";
     // Empty: the game's bricks (full screen) or the line of text (banner).
     std::string pictureSprite;
 };
