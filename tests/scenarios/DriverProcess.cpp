@@ -24,21 +24,21 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir,
     if (std::find(extraArguments.begin(), extraArguments.end(), "--assets") == extraArguments.end())
         arguments.insert(arguments.end(), {"--assets", VIREDODEZA_ASSETS_DIR});
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+    const TestSupport::PreparedExec program(std::move(arguments), environment);
+    // The game's log would drown the test output; it stays next to the data for a look.
+    const std::string logPath = (dataDir / "driver.log").string();
     pid_ = fork();
     if (pid_ < 0)
         throw std::runtime_error("fork failed");
     if (pid_ == 0) {
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
-        // The game's log would drown the test output; it stays next to the data for a look.
-        const int log = open((dataDir / "driver.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (log >= 0)
             dup2(log, STDERR_FILENO);
         close(input[1]);
         close(output[0]);
-        for (const std::string& setting : environment)
-            putenv(const_cast<char*>(setting.c_str()));
-        TestSupport::ExecOrExit(std::move(arguments));
+        program.Exec();
     }
     close(input[0]);
     close(output[1]);
