@@ -6,6 +6,10 @@
 
 namespace App {
 
+// A bot's run on the virtual clock: a frame lasts as long as a figure's glide back to its slot,
+// so a move needs about one frame.
+inline constexpr int kSimulationFramesPerSecond = 10;
+
 // What the bot's runs (simulate, levels) need around the games they play headless.
 
 // A folder of its own for a run that was given none; removed when the run ends. Nothing in it

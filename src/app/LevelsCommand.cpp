@@ -24,8 +24,6 @@ namespace Adventure = PuzzleGame::Gameplay::PuzzleViredOdeza;
 
 constexpr int kDone = 0;
 constexpr int kProblem = 1;
-// As in simulate: a frame of the virtual clock lasts as long as a figure's glide back.
-constexpr int kSimulationFramesPerSecond = 10;
 
 int Problem(const std::string& message) {
     std::cerr << "viredodeza levels: " << message << '\n';

@@ -29,9 +29,6 @@ namespace Classic = PuzzleGame::Gameplay::PuzzleViredOdeza;
 
 constexpr int kDone = 0;
 constexpr int kProblem = 1;
-// A frame of the virtual clock lasts as long as a figure's glide back to its slot, so a move
-// needs about one frame.
-constexpr int kSimulationFramesPerSecond = 10;
 
 int Problem(const std::string& message) {
     std::cerr << "viredodeza simulate: " << message << '\n';
