@@ -16,8 +16,9 @@ struct ClassicLayout {
     static constexpr Engine::Vec2 kTrayPosition{0, -600};
     static constexpr float kSlotSpacing = 330;
     // Figures wait in the tray at 0.65 of the board's size, so that a brick there is still about
-    // 37 points on a phone-sized window (easy to read and to grab), and the widest figure (four
-    // bricks) stays inside its slot; a held figure grows to the board's size.
+    // 37 points on a phone-sized window (easy to read and to grab), and a figure of four bricks
+    // fills its slot (the line of five is shrunk to fit it); a held figure grows to the board's
+    // size.
     static constexpr float kTrayScale = 0.65f;
     static constexpr float kVerticalOffset = 220;  // a held figure floats this far above the finger
     static constexpr float kCoinProbability = 0.05f;

@@ -12,7 +12,7 @@ namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 struct RawFigure {
     int rows = 0;
     int columns = 0;
-    std::array<int, 9> values{};  // row-major, at most 3 x 3
+    std::array<int, 9> values{};  // row-major, at most nine cells (3 x 3, or a line of five)
 
     int At(int row, int column) const { return values[row * columns + column]; }
     int CellCount() const;

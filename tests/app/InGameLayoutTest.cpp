@@ -12,6 +12,8 @@
 #include "app/driver/GameView.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "classic/state/GameStateViredOdeza.h"
+#include "core/FiguresViredOdeza.h"
+#include "core/figures/SpawnFigure.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameMode.h"
 #include "persistence/UserProgress.h"
@@ -139,6 +141,52 @@ protected:
         }
     }
 
+    // Deals each shape, upright and turned, into all three slots at once (the closest neighbours
+    // it can have): every brick is on the screen, off the board, off its neighbours and off
+    // what is drawn above the tray.
+    void ExpectEveryShapeClearOf(const std::vector<Drawn>& above, const std::string& when) {
+        using PuzzleGame::Gameplay::FigureController;
+        using PuzzleGame::Gameplay::PuzzleViredOdeza::FiguresViredOdeza;
+        for (int shape = 0; shape < FiguresViredOdeza::RawFigureCount; ++shape) {
+            for (const float rotation : {0.0f, 90.0f}) {
+                const std::string dealt = when + ", shape " + std::to_string(shape) + " turned " +
+                                          std::to_string(static_cast<int>(rotation));
+                for (FigureController* figure : game->figureControllers) {
+                    figure->ClearAllBrick();
+                    PuzzleGame::Gameplay::SpawnFigure(*figure, game->brickTemplate, shape, rotation,
+                                                      1);
+                }
+                RunFrames(1);
+                ExpectTrayClear(above, dealt);
+            }
+        }
+    }
+
+    void ExpectTrayClear(const std::vector<Drawn>& above, const std::string& dealt) const {
+        std::vector<std::vector<Rect>> slots;
+        for (const auto* figure : game->figureControllers) {
+            slots.emplace_back();
+            for (const auto* brick : figure->bricks)
+                slots.back().push_back(Engine::UI::LayoutOf(*brick->GetObject()).CanvasBounds());
+        }
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            for (const Rect& brick : slots[slot]) {
+                const std::string where =
+                    dealt + ", slot " + std::to_string(slot + 1) + ", brick at " + Describe(brick);
+                EXPECT_TRUE(Inside(brick, ScreenRect())) << where << " leaves the screen";
+                for (const Drawn& part : above)
+                    EXPECT_FALSE(Overlap(brick, part.bounds)) << where << " is under " << part.name;
+                for (const Rect& cell : Cells())
+                    EXPECT_FALSE(Overlap(brick, cell)) << where << " covers a board cell";
+                for (std::size_t other = slot + 1; other < slots.size(); ++other) {
+                    for (const Rect& neighbour : slots[other])
+                        EXPECT_FALSE(Overlap(brick, neighbour))
+                            << where << " runs into slot " << other + 1;
+                }
+            }
+        }
+    }
+
     void RunFrames(int count) { program_.RunFrames(count); }
 
     ClassicGame* game = nullptr;
@@ -226,6 +274,16 @@ TEST_P(InGameLayoutTest, ToastsStayOnTheScreenAndOffTheTopBarWhereverPointsAreWo
         ExpectToastsPlaced("the combo button's toast, frame " + std::to_string(frame));
         RunFrames(1);
     }
+}
+
+TEST_P(InGameLayoutTest, EveryShapeWaitsInsideItsSlotOffItsNeighboursTheHintsAndTheBoard) {
+    // The band above the tray shows the keyboard hint, or the combo plate while a streak runs.
+    std::vector<Drawn> hint = DrawnUnder(*FindInScene("Keyboard Hint"));
+    ASSERT_FALSE(hint.empty());
+    ExpectEveryShapeClearOf(hint, "with the keyboard hint");
+    game->SetCombo(4);
+    RunFrames(2);
+    ExpectEveryShapeClearOf(DrawnUnder(*FindInScene("Combo Counter")), "with the combo plate");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InGameLayoutTest, ::testing::ValuesIn(kSizes),

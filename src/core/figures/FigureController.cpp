@@ -41,7 +41,7 @@ private:
 void FigureController::Awake() {
     const Engine::RectTransform& box = GetObject()->Rect();
     cachedPosition_ = box.anchoredPosition;
-    cachedScale_ = box.scale;
+    slotScale_ = cachedScale_ = box.scale;
     targetPosition_ = cachedPosition_;
 }
 
@@ -171,6 +171,13 @@ void FigureController::ResetPosition() {
     Engine::RectTransform& box = GetObject()->Rect();
     box.scale = cachedScale_;
     box.anchoredPosition = cachedPosition_;
+}
+
+void FigureController::FitInTray(int longestSide) {
+    const float fit = longestSide > kBoxCells ? static_cast<float>(kBoxCells) / longestSide : 1.0f;
+    cachedScale_ = slotScale_ * fit;
+    if (!isHold_)
+        GetObject()->Rect().scale = cachedScale_;
 }
 
 void FigureController::Rotate(float rotation) {

@@ -75,6 +75,10 @@ public:
     // keyboard, the bot and the driver aim a figure at a cell.
     Engine::Vec2 ScreenPointPlacing(const Brick& brick, Engine::Vec2 target) const;
     virtual void ResetPosition();
+    // A figure longer than the box (`longestSide` bricks) waits in the tray shrunk to the box,
+    // so it stays inside its slot, off its neighbours and off what lies above the tray; held, it
+    // takes the board's size like any other.
+    void FitInTray(int longestSide);
     // Turns the box (and the ghost) counter-clockwise; the bricks turn back to stay upright.
     void Rotate(float rotation);
     void ClearAllBrick();
@@ -105,7 +109,8 @@ private:
     bool interactable_ = true;
     bool isHold_ = false;
     Engine::Vec2 cachedPosition_;
-    Engine::Vec2 cachedScale_{1, 1};
+    Engine::Vec2 slotScale_{1, 1};    // the box's scale as its slot was built
+    Engine::Vec2 cachedScale_{1, 1};  // the box's scale at rest in the tray, for this figure
     Engine::Vec2 targetPosition_;
     Engine::Vec2 currentOffset_;
     Engine::Vec2 oldPosition_{1, 1};

@@ -1,5 +1,7 @@
 #include "core/figures/SpawnFigure.h"
 
+#include <algorithm>
+
 #include "core/FiguresViredOdeza.h"
 #include "platform/Object.h"
 #include "platform/RectGeometry.h"
@@ -27,6 +29,7 @@ void SpawnFigure(FigureController& figure, const BrickTemplate& brickTemplate, i
         figure.bricks.push_back(brick);
     }
     figure.Rotate(rotation);
+    figure.FitInTray(std::max(raw.rows, raw.columns));
 }
 
 }  // namespace PuzzleGame::Gameplay

@@ -193,6 +193,32 @@ TEST_F(FigureControllerTest, AReleasedFigureGlidesBackWithoutAJump) {
     EXPECT_EQ(Box().scale, (Engine::Vec2{0.6f, 0.6f}));
 }
 
+TEST_F(FigureControllerTest, ALineOfFiveRestsShrunkToTheBoxAndIsHeldAtFullSize) {
+    const auto expectFitted = [this](const char* when) {
+        EXPECT_FLOAT_EQ(Box().scale.x, 0.48f) << when;
+        EXPECT_FLOAT_EQ(Box().scale.y, 0.48f) << when;
+    };
+    Spawn(4, 90);  // "#####" standing up: a brick longer than the box
+    expectFitted("dealt");
+    const Engine::Vec2 boxCentre = Engine::RectGeometry::WorldPosition(*figure_->GetObject());
+    const float halfBox = 0.6f * 2 * kBrickSize;  // the slot's half side on the canvas
+    for (const Brick* brick : figure_->bricks) {
+        const Engine::Vec2 offset =
+            Engine::RectGeometry::WorldPosition(*brick->GetObject()) - boxCentre;
+        EXPECT_LE(std::abs(offset.y) + 0.48f * kBrickSize / 2, halfBox + 0.01f) << offset.y;
+    }
+
+    figure_->OnPointerDown(OverSlot());
+    EXPECT_EQ(Box().scale, (Engine::Vec2{1, 1}));
+    figure_->OnPointerUp();
+    world_.RunFor(0.1);
+    expectFitted("back from a hold");
+
+    figure_->ClearAllBrick();
+    Spawn(3, 0);  // "####" fills the box exactly
+    EXPECT_EQ(Box().scale, (Engine::Vec2{0.6f, 0.6f}));
+}
+
 TEST_F(FigureControllerTest, AnEmptySlotOnlyTogglesTheHold) {
     figure_->OnPointerDown(OverSlot());
     EXPECT_TRUE(figure_->IsHold());
