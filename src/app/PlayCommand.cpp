@@ -131,16 +131,20 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
     cli.add_option("--screenshot", run.screenshot, "headless: write the last frame as PNG here")
         ->type_name("PNG");
     bool adventure = false;
+    bool classic = false;
     if (!first.scene) {
-        cli.add_flag("--adventure", adventure,
-                     "start straight in the adventure level the stored progress names");
+        CLI::Option* adventureFlag =
+            cli.add_flag("--adventure", adventure,
+                         "start straight in the adventure level the stored progress names");
+        cli.add_flag("--classic", classic, "start straight in the classic game, past the menu")
+            ->excludes(adventureFlag);
     }
     if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
         return *exit;
     FirstScreen screen = first;
-    if (adventure) {
+    if (adventure || classic) {
         screen.scene = CommonText::NAME_SCENE_IN_GAME;
-        screen.mode = GameMode::Adventure;
+        screen.mode = adventure ? GameMode::Adventure : GameMode::Classic;
     }
     if (const std::string mismatch = Mismatch(headless, run, window); !mismatch.empty()) {
         std::cerr << first.command << ": " << mismatch << '\n';

@@ -40,6 +40,8 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
         {"drive", "--headless"},
         {"simulate", "--headless"},
         {"prefs", "list", "--headless"},
+        // One first screen at a time.
+        {"play", "--classic", "--adventure"},
     };
     for (const std::vector<std::string>& arguments : cases) {
         SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));

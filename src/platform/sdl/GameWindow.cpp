@@ -3,7 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/art/BrickArt.h"
-#include "platform/sdl/SdlCapture.h"
+#include "platform/sdl/SdlSurface.h"
 #include "platform/sdl/WindowManagerCheck.h"
 
 namespace Engine::Sdl {
@@ -61,6 +61,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, UI::C
     window->renderer_ = std::make_unique<DrawListRenderer>(*window->painter_, sprites);
     window->presentation_ =
         std::make_unique<UI::Presentation>(*window->renderer_, std::move(scaler));
+    // An idle board shows the same frame over and over; the window keeps it on screen.
+    window->presentation_->SetRenderOnlyChanges(true);
     window->UpdateScreenSize();
     Debug::Log(std::string("Window: ") + std::to_string(options.width) + " x " +
                std::to_string(options.height) + " points, drawing with " +
@@ -94,7 +96,8 @@ void GameWindow::Run(World& world) {
 void GameWindow::RunFrame(World& world) {
     const Uint64 start = SDL_GetPerformanceCounter();
     world.RunFrame();
-    SDL_RenderPresent(sdlRenderer_);
+    if (presentation_->LastFrameRendered())
+        SDL_RenderPresent(sdlRenderer_);
     Pace(start);
 }
 
@@ -139,6 +142,10 @@ void GameWindow::OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // Uncovered or remapped: what the window showed may be gone.
+            presentation_->Invalidate();
             break;
         case SDL_WINDOWEVENT_LEAVE:
             input_.MouseLeft(Events());

@@ -32,7 +32,9 @@ struct DrawCommand {
     float fillAmount = 1;  // Filled: 0..1, radial fills run clockwise from the top
     bool preserveAspect = false;
 
-    std::shared_ptr<const TextBlock> text;  // Text
+    std::shared_ptr<const TextBlock> text;  // Text: a text keeps its block until it changes
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // The commands of one frame, back to front.
@@ -46,6 +48,7 @@ public:
     }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     std::size_t Size() const { return commands_.size(); }
+    bool operator==(const DrawList&) const = default;
 
 private:
     std::vector<DrawCommand> commands_;

@@ -35,6 +35,8 @@ struct Affine2D {
     Affine2D Inverse() const;
     // True when the map only scales (positively) and translates: no turn, no mirror.
     bool IsAxisAligned() const { return b == 0 && c == 0 && a > 0 && d > 0; }
+
+    bool operator==(const Affine2D&) const = default;
 };
 
 // The screen a canvas is shown on: its size in screen points, the factor from canvas units to
@@ -44,6 +46,8 @@ struct CanvasViewport {
     float screenHeight = 1920;
     float scaleFactor = 1;
     float pixelRatio = 1;
+
+    bool operator==(const CanvasViewport&) const = default;
 
     float CanvasWidth() const { return screenWidth / scaleFactor; }
     float CanvasHeight() const { return screenHeight / scaleFactor; }

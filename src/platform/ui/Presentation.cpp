@@ -42,7 +42,17 @@ void Presentation::SetScreen(float widthPoints, float heightPoints, float pixelR
 
 void Presentation::Draw(World& world) {
     events_.GetCanvases().BuildDrawList(world, viewport_, drawList_);
+    lastFrameRendered_ = !renderOnlyChanges_ || !rendered_ || viewport_ != renderedViewport_ ||
+                         drawList_ != renderedList_;
+    if (!lastFrameRendered_)
+        return;
     renderer_.Render(drawList_, viewport_);
+    if (renderOnlyChanges_) {
+        // Copied into the kept list's own storage: its commands and strings are reused.
+        renderedList_ = drawList_;
+        renderedViewport_ = viewport_;
+        rendered_ = true;
+    }
 }
 
 }  // namespace Engine::UI

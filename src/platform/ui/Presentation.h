@@ -41,12 +41,25 @@ public:
     void Draw(World& world);
     const DrawList& LastDrawList() const { return drawList_; }
 
+    // A window keeps its last picture, so it need not draw a frame that shows the same: with
+    // this on, a frame whose draw list and screen equal the last drawn one is not rendered.
+    void SetRenderOnlyChanges(bool on) { renderOnlyChanges_ = on; }
+    // The next frame is rendered whatever it shows: the screen lost its picture.
+    void Invalidate() { rendered_ = false; }
+    // Whether the last frame went to the renderer.
+    bool LastFrameRendered() const { return lastFrameRendered_; }
+
 private:
     IRenderer& renderer_;
     CanvasScaler scaler_;
     CanvasViewport viewport_;
     EventSystem events_;
     DrawList drawList_;
+    DrawList renderedList_;  // what the renderer last drew, when only changes are rendered
+    CanvasViewport renderedViewport_;
+    bool renderOnlyChanges_ = false;
+    bool rendered_ = false;  // renderedList_ and renderedViewport_ are on the screen
+    bool lastFrameRendered_ = false;
     World* world_ = nullptr;
 };
 

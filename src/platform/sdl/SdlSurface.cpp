@@ -1,22 +1,8 @@
-#include "platform/sdl/SdlCapture.h"
+#include "platform/sdl/SdlSurface.h"
 
 #include <cstring>
 
 namespace Engine::Sdl {
-
-Art::Bitmap ReadPixels(SDL_Renderer* renderer) {
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0)
-        return {};
-    Art::Bitmap bitmap(width, height);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                             width * 4) != 0)
-        return {};
-    // The screen has no transparency; what blending left in the alpha channel is meaningless.
-    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4)
-        bitmap.pixels[i] = 255;
-    return bitmap;
-}
 
 SDL_Surface* SurfaceFrom(const Art::Bitmap& bitmap) {
     if (bitmap.Empty())
