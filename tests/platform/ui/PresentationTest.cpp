@@ -48,8 +48,14 @@ TEST_F(RenderOnlyChangesTest, EveryKindOfChangeIsRenderedOnceAndThenNoMore) {
         std::string what;
         std::function<void()> change;
     } changes[] = {
-        {"a colour", [&] { image->SetColor({0.5f, 0.2f, 0.1f, 1}); }},
-        {"a move", [&] { image->GetObject()->Rect().anchoredPosition = {3, 0}; }},
+        {"a colour",
+         [&] {
+             image->SetColor({0.5f, 0.2f, 0.1f, 1});
+         }},
+        {"a move",
+         [&] {
+             image->GetObject()->Rect().anchoredPosition = {3, 0};
+         }},
         {"a text", [&] { text->SetText("13"); }},
         {"a hidden object", [&] { image->GetObject()->SetActive(false); }},
         {"the screen's size", [&] { screen.presentation.SetScreen(540, 960); }},
