@@ -55,6 +55,7 @@ public:
     PuzzleGame::QuestType LevelQuestType() const override { return questType; }
     void ResetGameTryCount() override { ++gameTryResets; }
     void SpawnNewFiguresWithRule(int specificLevel) override { deals.push_back(specificLevel); }
+    Engine::Event<const CollectedBrick&>& BrickCollected() override { return collected; }
 
     int reviveCount = 0;
     int level = 0;
@@ -63,6 +64,7 @@ public:
     bool scoreQuest = true;
     int gameTryResets = 0;
     std::vector<int> deals;
+    Engine::Event<const CollectedBrick&> collected;
     std::vector<PuzzleGame::Gameplay::QuestData> results{{999, 1000}};
     PuzzleGame::QuestType questType = PuzzleGame::QuestType::Score;
 };

@@ -16,6 +16,9 @@
 #include "playkit/Timer.h"
 #include "playkit/popup/PopupController.h"
 #include "screens/cheat/CheatController.h"
+#include "screens/goals/CollectIconFlight.h"
+#include "screens/goals/CollectQuestElement.h"
+#include "screens/goals/QuestIcon.h"
 #include "screens/ingame/InGameController.h"
 #include "screens/packmap/PackCelebration.h"
 #include "screens/popups/GameOverFailPopup.h"
@@ -23,6 +26,23 @@
 #include "screens/popups/SuccessPopup.h"
 
 using PuzzleGame::UserProgress;
+
+AdventureGameFlow::AdventureGameFlow(InGameController& host, IAdventureGame& game)
+    : host_(host), game_(game) {
+    brickCollectedHandler_ = game_.BrickCollected().Add(&FlyCollectedBrick);
+}
+
+AdventureGameFlow::~AdventureGameFlow() {
+    // A scene's teardown may have taken the game first.
+    if (host_.CurrentGameController())
+        game_.BrickCollected().Remove(brickCollectedHandler_);
+}
+
+void AdventureGameFlow::FlyCollectedBrick(const CollectedBrick& brick) {
+    CollectIconFlight::ToInGameRow(brick.worldPosition, QuestIconSprite(brick.colorIndex),
+                                   brick.questIndex,
+                                   [](CollectQuestElement& row) { row.ShowCollectEffect(); });
+}
 
 void AdventureGameFlow::OnGameClear() {
     game_.ResetGameTryCount();
