@@ -1,5 +1,6 @@
 #include "screens/cheat/CheatController.h"
 
+#include "adventure/GameControllerViredOdeza_Adventure.h"
 #include "adventure/data/MapDataController.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "core/BaseGameController.h"
@@ -7,7 +8,6 @@
 #include "core/theme/ThemeController.h"
 #include "persistence/CommonValue.h"
 #include "persistence/UserProgress.h"
-#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/ui/Button.h"
 #include "playkit/controls/ButtonControl.h"
@@ -44,6 +44,11 @@ PuzzleGame::Gameplay::BaseGameController* CurrentGame() {
 PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza* ClassicGame() {
     return dynamic_cast<PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza*>(
         CurrentGame());
+}
+
+PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza_Adventure* AdventureGame() {
+    return dynamic_cast<
+        PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza_Adventure*>(CurrentGame());
 }
 
 void OnButton(ButtonControl* control, std::function<void()> action) {
@@ -178,11 +183,16 @@ void CheatController::SetPackComplete() {
 }
 
 void CheatController::AddAdventureScore(int points) {
-    Engine::Debug::LogWarning("System: Cheat +" + std::to_string(points) +
-                              " score: this build has no adventure game controller yet");
+    // The score's setter saves the game state.
+    if (auto* game = AdventureGame())
+        game->SetScore(game->Score() + points);
 }
 
 void CheatController::CollectHiddenBlock(int questIndex) {
-    Engine::Debug::LogWarning("System: Cheat collect for quest " + std::to_string(questIndex) +
-                              ": this build has no adventure game controller yet");
+    auto* game = AdventureGame();
+    if (!game)
+        return;
+    game->CollectHiddenBlock(questIndex);
+    game->SaveGame();
+    game->CheckLogicLevel();
 }
