@@ -10,9 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "AdventureAssets.h"
 #include "DriverProcess.h"
-#include "adventure/data/DataFileController.h"
-#include "adventure/data/MapFiles.h"
 #include "adventure/state/GameStateViredOdeza_Adventure.h"
 #include "support/TempDir.h"
 
@@ -29,27 +28,15 @@ const std::vector<int> kRow0{0, kGreen + 1, 1, 2, kGreen + 1, 5, 6, kBlue + 1};
 const std::vector<int> kRow1{1, 2, 3, kGreen + 1, 6, kBlue + 1, 8, 0};
 
 void WriteAssets(const std::filesystem::path& assets) {
-    std::filesystem::copy(VIREDODEZA_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
-    std::filesystem::create_directories(PuzzleGame::MapFiles::PackFolder(assets));
-    std::filesystem::create_directories(PuzzleGame::MapFiles::LevelFolder(assets));
     PuzzleGame::PackData pack;
     pack.name = "Glow";
     pack.width = pack.height = 1;
     pack.levelCount = 1;
     pack.mapData = {{3}};
-    PuzzleGame::DataFileController::SaveFile(PuzzleGame::MapFiles::PackFilePath(assets, "Glow"),
-                                             pack);
-    PuzzleGame::LevelData level;
-    level.name = "Glow";
-    level.width = level.height = 8;
-    level.mapData = std::vector<std::vector<int>>(8, std::vector<int>(8, 0));
+    PuzzleGame::LevelData level = Scenario::EmptyBoardLevel("Glow", 0, {{kGreen, 9}, {kBlue, 5}});
     level.mapData[0] = kRow0;
     level.mapData[1] = kRow1;
-    level.questData = {{kGreen, 9}, {kBlue, 5}};
-    level.difficulty = 0.5f;
-    level.maxHiddenCount = 1;
-    PuzzleGame::DataFileController::SaveFile(PuzzleGame::MapFiles::LevelFilePath(assets, "Glow_0"),
-                                             level);
+    Scenario::WriteAdventureAssets(assets, pack, {level}, false);
 }
 
 // The level under way, its quests wanting `greenLeft` and `blueLeft` more: the designed rows on

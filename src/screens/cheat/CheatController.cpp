@@ -4,8 +4,6 @@
 #include "adventure/data/MapDataController.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "core/BaseGameController.h"
-#include "core/theme/DefaultTheme.h"
-#include "core/theme/ThemeController.h"
 #include "persistence/CommonValue.h"
 #include "persistence/UserProgress.h"
 #include "platform/Object.h"
@@ -13,6 +11,7 @@
 #include "playkit/controls/ButtonControl.h"
 #include "playkit/controls/ImageButtonListControl.h"
 #include "playkit/controls/IntValueControl.h"
+#include "screens/goals/QuestIcon.h"
 #include "screens/ingame/InGameController.h"
 
 using PuzzleGame::UserProgress;
@@ -80,15 +79,10 @@ void CheatController::ShowAdventureModeActive(const std::vector<int>& questIndex
         SetActive(button, scoreOnly);
     if (scoreOnly || !collectHiddenBlockControl)
         return;
-    using PuzzleGame::Gameplay::ThemeController;
-    const PuzzleGame::Gameplay::ThemePreset& theme =
-        ThemeController::IsLive() ? ThemeController::Instance()->CurrentTheme()
-                                  : *PuzzleGame::Gameplay::DefaultTheme();
+    // The quests' icons as the goal over the board shows them.
     std::vector<std::string> icons;
-    for (const int target : questIndexes) {
-        const auto icon = theme.GetIconSprite(target);
-        icons.push_back(icon ? icon->name : std::string());
-    }
+    for (const int target : questIndexes)
+        icons.push_back(QuestIconSprite(target));
     collectHiddenBlockControl->Init(static_cast<int>(questIndexes.size()), icons);
 }
 

@@ -6,7 +6,7 @@
 
 #include "ads/AdvertisementController.h"
 #include "adventure/AdventureGame.h"
-#include "adventure/data/MapDataController.h"
+#include "adventure/AdventureLevels.h"
 #include "analytics/GameEvents.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
@@ -210,12 +210,14 @@ void AdventureGameFlow::ShowModeParts() {
     host_.ShowModePanel(host_.adventureModeUIPanelObject);
     if (!CheatController::IsLive())
         return;
-    // Read from the level's record: the game has not made its state when the scene starts.
+    // Read from the level's record: the game has not made its state when the scene starts. The
+    // pack may not be read yet in this process (a start straight into the level).
     const UserProgress& progress = UserProgress::Current();
     std::vector<int> targets;
-    if (const auto* level = PuzzleGame::MapDataController::GetLevelDataFrom(
-            progress.PackName(), progress.LevelIndex())) {
-        for (const PuzzleGame::QuestData& quest : level->questData)
+    const PuzzleGame::LevelLookup lookup =
+        PuzzleGame::FindAdventureLevel(progress.PackName(), progress.LevelIndex());
+    if (lookup.level) {
+        for (const PuzzleGame::QuestData& quest : lookup.level->questData)
             targets.push_back(quest.targetIndex);
     }
     CheatController::Instance()->ShowAdventureModeActive(targets);
