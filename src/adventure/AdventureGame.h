@@ -3,10 +3,20 @@
 
 #include "adventure/data/QuestType.h"
 #include "core/state/QuestData.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
 
 namespace PuzzleGame::Gameplay {
 class BaseGameController;
 }  // namespace PuzzleGame::Gameplay
+
+// A brick of a quest colour left the board in a clear: where it was, its colour and the quest
+// it counted for. The in-game screen flies its icon to that quest's row.
+struct CollectedBrick {
+    int questIndex = 0;
+    int colorIndex = 0;
+    Engine::Vec2 worldPosition;
+};
 
 // What the in-game flow reads and changes of an adventure level at its end: the revive rules,
 // the values its events carry and what the cleared popup shows. The adventure game controller
@@ -36,6 +46,8 @@ public:
     // A cleared level starts its next try afresh.
     virtual void ResetGameTryCount() = 0;
     virtual void SpawnNewFiguresWithRule(int specificLevel) = 0;
+    // Raised for every quest brick a clear collects, after its quest has counted it.
+    virtual Engine::Event<const CollectedBrick&>& BrickCollected() = 0;
 };
 
 // The adventure side of a game controller; nullptr for a controller of another mode.

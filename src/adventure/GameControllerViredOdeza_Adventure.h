@@ -12,14 +12,6 @@
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 
-// A brick of a quest colour left the board in a clear: where it was, its colour and the quest
-// it counted for. The in-game screen flies its icon to that quest's row.
-struct CollectedBrick {
-    int questIndex = 0;
-    int colorIndex = 0;
-    Engine::Vec2 worldPosition;
-};
-
 // One level of the live adventure pack on the shared block puzzle. It differs from the classic
 // game in what its level says: the board starts from the level's design; the level's quests
 // count down as bricks of their colours are cleared (or the score climbs to its target), and
@@ -33,8 +25,6 @@ class GameControllerViredOdeza_Adventure final : public BlockPuzzleController,
 public:
     static constexpr int kNormalColorCount = 8;  // the deck holds brick numbers 1 .. 8
     static constexpr int kLineScore = 10;
-    static constexpr float kPullPower = 7.5f;
-    static constexpr float kFlyDuration = 0.75f;
 
     const std::optional<LevelData>& CurrentLevelData() const { return currentLevelData_; }
     const std::shared_ptr<GameStateViredOdeza_Adventure>& ParsedGameState() const {
@@ -42,9 +32,6 @@ public:
     }
     using BlockPuzzleController::State;
     GameState& State() override { return *gameState_; }
-
-    // A brick of a quest colour was cleared (after its quest counted it).
-    Engine::Event<const CollectedBrick&> BrickCollected;
 
     // IAdventureGame.
     int ReviveCount() const override { return gameState_->ReviveCount(); }
@@ -61,6 +48,7 @@ public:
     void SpawnNewFiguresWithRule(int specificLevel) override {
         BlockPuzzleController::SpawnNewFiguresWithRule(specificLevel);
     }
+    Engine::Event<const CollectedBrick&>& BrickCollected() override { return brickCollected_; }
 
     // Stores through the state's setter, then saves the game.
     void SetScore(int value);
@@ -108,6 +96,7 @@ private:
     std::optional<LevelData> currentLevelData_;
     bool isReviveAvailable_ = false;
     std::shared_ptr<GameStateViredOdeza_Adventure> gameState_;
+    Engine::Event<const CollectedBrick&> brickCollected_;
 };
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -71,7 +71,7 @@ void GameControllerViredOdeza_Adventure::CheckLines() {
         if (!IsQuestColor(colorIndex, questIndex))
             return;
         CollectHiddenBlock(questIndex);
-        BrickCollected.Invoke(
+        brickCollected_.Invoke(
             {questIndex, colorIndex, Engine::RectGeometry::WorldPosition(*brick.GetObject())});
     });
     const int lineCount = static_cast<int>(lines.size());

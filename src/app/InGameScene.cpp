@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "playkit/look/UiParts.h"
 #include "playkit/popup/PopupConfig.h"
+#include "screens/goals/CollectGoalDisplay.h"
 #include "screens/goals/GoalDisplayLook.h"
 #include "screens/goals/QuestDisplayControl.h"
 #include "screens/hud/PlayTopHudBuilder.h"
@@ -54,7 +55,12 @@ Engine::Template WithKeyboard(Engine::Template game) {
 }
 
 // The level's goal over the board, in the place the classic score takes.
-QuestDisplayControl& AddQuestDisplay(Engine::Object& adventurePanel) {
+struct QuestDisplay {
+    QuestDisplayControl& control;
+    CollectGoalDisplay& collect;
+};
+
+QuestDisplay AddQuestDisplay(Engine::Object& adventurePanel) {
     Engine::Object& goals =
         UiParts::AddChild(adventurePanel, "Quest Display Control", kQuestDisplaySize);
     goals.Rect().anchorMin = goals.Rect().anchorMax = {0.5f, 1};
@@ -63,13 +69,13 @@ QuestDisplayControl& AddQuestDisplay(Engine::Object& adventurePanel) {
     Engine::Object& score = UiParts::AddStretched(goals, "scoreTypeContentObject");
     GoalDisplayLook::AddScoreGoalDisplay(score, {}, false);
     Engine::Object& collect = UiParts::AddStretched(goals, "collectTypeContentObject");
-    GoalDisplayLook::AddCollectGoalDisplay(collect, {}, false);
+    CollectGoalDisplay& collectDisplay = GoalDisplayLook::AddCollectGoalDisplay(collect, {}, false);
     // Neither shows until the level says which it asks for.
     score.SetActive(false);
     collect.SetActive(false);
     control->scoreTypeContentObject = &score;
     control->collectTypeContentObject = &collect;
-    return *control;
+    return {*control, collectDisplay};
 }
 
 }  // namespace
@@ -100,13 +106,14 @@ void BuildInGameScene(Engine::Scene&) {
     Engine::Object& classicPanel = UiParts::AddStretched(gameArea, "Classic Panel");
     BuildPlayTopHud(classicPanel);
     Engine::Object& adventurePanel = UiParts::AddStretched(gameArea, "Adventure Panel");
-    QuestDisplayControl& questDisplay = AddQuestDisplay(adventurePanel);
+    const QuestDisplay questDisplay = AddQuestDisplay(adventurePanel);
     Engine::Object& fieldBlocker = UiParts::AddStretched(gameArea, "Field Blocker");
     // An invisible cover that takes the pointer while the end-of-game popups run.
     fieldBlocker.AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     fieldBlocker.SetActive(false);
 
     SceneParts::AddPopupLayer(world);
+    SceneParts::AddFlyingIconLayer(world);
 
     auto* flow = world.CreateObject("In Game Controller")->AddComponent<InGameController>();
     flow->gameConfig = &GameConfig::Current();
@@ -114,7 +121,8 @@ void BuildInGameScene(Engine::Scene&) {
     flow->fieldBlocker = &fieldBlocker;
     flow->classicModeUIPanelObject = &classicPanel;
     flow->adventureModeUIPanelObject = &adventurePanel;
-    questDisplay.inGameController = flow;
+    flow->collectGoalDisplay = &questDisplay.collect;
+    questDisplay.control.inGameController = flow;
 }
 
 }  // namespace App

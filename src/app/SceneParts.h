@@ -15,5 +15,8 @@ Engine::Object& AddSafeArea(Engine::Object& canvas);
 Engine::Object* AddBackdrop(Engine::World& world);
 // A popup canvas with the scene's popup controller on its safe area.
 void AddPopupLayer(Engine::World& world);
+// A canvas above the popups with the scene's pool of flying icons, so an icon leaving a closing
+// popup shows over it on its way to the board's goal.
+void AddFlyingIconLayer(Engine::World& world);
 
 }  // namespace App::SceneParts

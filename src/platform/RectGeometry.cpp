@@ -12,8 +12,9 @@ UI::RectLayout ParentLayout(const Object& object, const UI::CanvasViewport& view
     return UI::CanvasLayout(viewport);
 }
 
-// The anchored position whose pivot lands on `world`: undoes the parent's map, then the
-// anchors' reference point.
+}  // namespace
+
+// Undoes the parent's map, then the anchors' reference point.
 Vec2 AnchoredPositionAt(const Object& object, Vec2 world) {
     const UI::CanvasViewport& viewport = UI::Screen::Viewport();
     const UI::RectLayout parent = ParentLayout(object, viewport);
@@ -23,8 +24,6 @@ Vec2 AnchoredPositionAt(const Object& object, Vec2 world) {
     const UI::Affine2D toParent = parent.toCanvas.Inverse();
     return toParent.Apply(world) - toParent.Apply(reference);
 }
-
-}  // namespace
 
 Vec2 Size(const Object& object) {
     const Rect local = UI::LocalRectOf(object, UI::Screen::Viewport());

@@ -10,6 +10,8 @@ namespace Engine::RectGeometry {
 Vec2 Size(const Object& object);
 // Where the object's pivot lies.
 Vec2 WorldPosition(const Object& object);
+// The anchored position that puts the object's pivot at `world`.
+Vec2 AnchoredPositionAt(const Object& object, Vec2 world);
 // Moves the object (through its anchored position) so that its pivot lies at `world`.
 void SetWorldPosition(Object& object, Vec2 world);
 // The anchored position that would put the object's pivot under a screen point (window points,

@@ -142,7 +142,7 @@ TEST_F(AdventureGameTest, ClearedQuestBricksCountDownTheFirstQuestOfTheirColourA
     StoreAttempt(saved);
     StartLevel();
     std::vector<CollectedBrick> collected;
-    game->BrickCollected.Add([&](const CollectedBrick& brick) { collected.push_back(brick); });
+    game->BrickCollected().Add([&](const CollectedBrick& brick) { collected.push_back(brick); });
     ASSERT_EQ(Drop(0, {0, 0}), Result::Accepted);
     EXPECT_EQ(Remaining(), (std::vector<int>{3, 4, 0}))
         << "the dropped colour-1 brick met the third quest";

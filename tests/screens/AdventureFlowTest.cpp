@@ -9,17 +9,29 @@
 
 #include "InGameFlowFixture.h"
 #include "adventure/AdventureGame.h"
+#include "adventure/state/GameStateViredOdeza_Adventure.h"
 #include "core/BaseGameController.h"
 #include "persistence/CommonText.h"
 #include "persistence/UserProgress.h"
+#include "platform/RectGeometry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "playkit/popup/PopupController.h"
 #include "screens/goals/CollectGoalDisplay.h"
 #include "screens/goals/CollectQuestElement.h"
+#include "screens/goals/GoalDisplayLook.h"
+#include "screens/goals/QuestIcon.h"
 #include "screens/goals/ScoreGoalDisplay.h"
+#include "screens/hud/CoinTweenTemplate.h"
+#include "screens/hud/SlingTweenObject.h"
+#include "screens/hud/TweenObjectController.h"
 #include "screens/ingame/GameTemplateRegistry.h"
 #include "screens/ingame/InGameController.h"
 #include "screens/popups/ContinuePopup.h"
 #include "screens/popups/GameOverFailPopup.h"
+#include "screens/popups/MissionPopup.h"
 #include "screens/popups/SuccessPopup.h"
 
 namespace ScreensTesting {
@@ -55,6 +67,7 @@ public:
     PuzzleGame::QuestType LevelQuestType() const override { return questType; }
     void ResetGameTryCount() override { ++gameTryResets; }
     void SpawnNewFiguresWithRule(int specificLevel) override { deals.push_back(specificLevel); }
+    Engine::Event<const CollectedBrick&>& BrickCollected() override { return collected; }
 
     int reviveCount = 0;
     int level = 0;
@@ -63,6 +76,7 @@ public:
     bool scoreQuest = true;
     int gameTryResets = 0;
     std::vector<int> deals;
+    Engine::Event<const CollectedBrick&> collected;
     std::vector<PuzzleGame::Gameplay::QuestData> results{{999, 1000}};
     PuzzleGame::QuestType questType = PuzzleGame::QuestType::Score;
 };
@@ -249,6 +263,150 @@ TEST_F(AdventureFlowTest, AnAdventureReviveLogsItsOwnEventsAndDealsSingleCells) 
     EXPECT_EQ(game.reviveCount, 1);
     EXPECT_TRUE(Flow()->IsRewardedAdShown());
     EXPECT_FALSE(fieldBlocker->ActiveSelf());
+}
+
+// The scene with the goal of a two-quest Collect level over the board and the pool of flying
+// icons above the popups, as the program builds it.
+class AdventureFlightTest : public AdventureFlowTest {
+protected:
+    void SetUp() override {
+        AdventureFlowTest::SetUp();
+        auto state = std::make_shared<
+            PuzzleGame::Gameplay::PuzzleViredOdeza::GameStateViredOdeza_Adventure>();
+        state->SetQuests(std::make_shared<std::vector<PuzzleGame::Gameplay::QuestData>>(
+            std::vector<PuzzleGame::Gameplay::QuestData>{{2, 6}, {5, 3}}));
+        UserProgress::Current().SetGameState(UserProgress::kAdventureGameId, state);
+        adjustFlow = [this](InGameController& flow) {
+            display = &GoalDisplayLook::AddCollectGoalDisplay(*adventurePanel, {0, 700}, false);
+            flow.collectGoalDisplay = display;
+        };
+    }
+
+    void BuildScene(Engine::Scene& scene) override {
+        AdventureFlowTest::BuildScene(scene);
+        Engine::Object* canvas = world->CreateObject("Flying Icon Canvas");
+        canvas->AddComponent<Engine::UI::Canvas>();
+        Engine::Object* container = world->CreateObject("Tween Container", canvas);
+        pool = container->AddComponent<TweenObjectController>();
+        pool->tweenContainerTransform = container;
+        pool->slingTweenObjectTemplate = MakeCoinTweenTemplate();
+        pool->worldUnit = 100;
+    }
+
+    // The icon of the pool's list at `index` (nullptr when the pool has not made that many).
+    SlingTweenObject* Icon(std::size_t index) const {
+        const auto& icons = pool->SlingTweenObjects();
+        return index < icons.size() ? icons[index]->GetComponent<SlingTweenObject>() : nullptr;
+    }
+    static Engine::Vec2 WorldOf(const SlingTweenObject& icon) {
+        return Engine::RectGeometry::WorldPosition(*icon.offsetTransform);
+    }
+    bool Sparks(int row) const {
+        return display->GetCollectQuestElement(row)->collectEffect->IsAlive();
+    }
+
+    CollectGoalDisplay* display = nullptr;
+    TweenObjectController* pool = nullptr;
+    const Engine::Vec2 brickAt{-300, -400};
+};
+
+TEST_F(AdventureFlightTest, ACollectedBrickFliesFromItsCellToItsQuestRowWhichSparksOnLanding) {
+    FakeAdventureLevel& game = StartLevel(0);
+    ASSERT_EQ(display->ActivateCount(), 2);
+    game.collected.Invoke({1, 5, brickAt});
+    SlingTweenObject* icon = Icon(0);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->GetObject()->ActiveSelf());
+    EXPECT_EQ(icon->iconImage->Sprite(), QuestIconSprite(5));
+    EXPECT_NEAR(WorldOf(*icon).x, brickAt.x, 1e-3);
+    EXPECT_NEAR(WorldOf(*icon).y, brickAt.y, 1e-3);
+
+    RunSeconds(0.7);
+    EXPECT_TRUE(icon->GetObject()->ActiveSelf()) << "a flight takes 0.75 seconds";
+    EXPECT_FALSE(Sparks(1));
+    RunSeconds(0.1);
+    EXPECT_FALSE(icon->GetObject()->ActiveSelf()) << "landed, it is back in the pool";
+    const Engine::Vec2 row = display->GetCollectQuestIconPositionFrom(1);
+    EXPECT_NEAR(WorldOf(*icon).x, row.x, 1e-3);
+    EXPECT_NEAR(WorldOf(*icon).y, row.y, 1e-3);
+    EXPECT_TRUE(Sparks(1));
+    EXPECT_FALSE(Sparks(0)) << "only the quest's own row";
+
+    // Two at once need two icons; after they land, the next one takes the first again.
+    game.collected.Invoke({0, 2, brickAt});
+    game.collected.Invoke({0, 2, brickAt});
+    RunSeconds(1);
+    game.collected.Invoke({1, 5, brickAt});
+    EXPECT_TRUE(icon->GetObject()->ActiveSelf());
+    EXPECT_EQ(pool->SlingTweenObjects().size(), 2u);
+}
+
+TEST_F(AdventureFlightTest, AQuestPastTheLastRowFliesToTheDisplayItself) {
+    FakeAdventureLevel& game = StartLevel(0);
+    game.collected.Invoke({7, 2, brickAt});
+    RunSeconds(1);
+    const Engine::Vec2 own = Engine::RectGeometry::WorldPosition(*display->GetObject());
+    EXPECT_NEAR(WorldOf(*Icon(0)).x, own.x, 1e-3);
+    EXPECT_NEAR(WorldOf(*Icon(0)).y, own.y, 1e-3);
+    EXPECT_FALSE(Icon(0)->GetObject()->ActiveSelf());
+}
+
+TEST_F(AdventureFlightTest, AnIconInTheAirOutlivesTheDisplayItFliesTo) {
+    FakeAdventureLevel& game = StartLevel(0);
+    game.collected.Invoke({0, 2, brickAt});
+    RunSeconds(0.3);
+    world->Destroy(display->GetObject());
+    RunSeconds(0.6);
+    EXPECT_FALSE(Icon(0)->GetObject()->ActiveSelf()) << "it landed where the row was";
+}
+
+TEST_F(AdventureFlightTest, IconsInTheAirGoWithTheirScene) {
+    FakeAdventureLevel& game = StartLevel(0);
+    game.collected.Invoke({0, 2, brickAt});
+    game.collected.Invoke({1, 5, brickAt});
+    RunSeconds(0.3);
+    ASSERT_TRUE(world->LoadScene(CommonText::NAME_SCENE_MAIN));
+    RunSeconds(1);
+    EXPECT_FALSE(TweenObjectController::IsLive());
+    EXPECT_FALSE(InGameController::IsLive());
+}
+
+TEST_F(AdventureFlightTest, TheMissionSendsEveryShownQuestIconToItsRowAsItCloses) {
+    StartLevel(0);
+    auto* mission =
+        dynamic_cast<MissionPopup*>(PopupController::GetPopup(PopupType::Popup_Mission_Adventure));
+    ASSERT_NE(mission, nullptr);
+    mission->Init(false);
+    mission->Open();
+    ASSERT_TRUE(RunUntil([mission] { return mission->IsClosing(); }, 3));
+    ASSERT_EQ(mission->collectGoalDisplay->ActivateCount(), 2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const CollectQuestElement& from = *mission->collectGoalDisplay->GetCollectQuestElement(i);
+        SlingTweenObject* icon = Icon(i);
+        ASSERT_NE(icon, nullptr) << i;
+        EXPECT_EQ(icon->iconImage->Sprite(), from.CurrentImageSprite());
+        const Engine::Vec2 start =
+            Engine::RectGeometry::WorldPosition(*from.CollectQuestElementOffsetObject());
+        // Its first frame has barely moved it.
+        EXPECT_NEAR(WorldOf(*icon).x, start.x, 0.5);
+        EXPECT_NEAR(WorldOf(*icon).y, start.y, 0.5);
+    }
+    RunSeconds(0.8);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Engine::Vec2 row = display->GetCollectQuestIconPositionFrom(static_cast<int>(i));
+        EXPECT_FALSE(Icon(i)->GetObject()->ActiveSelf()) << i;
+        EXPECT_NEAR(WorldOf(*Icon(i)).x, row.x, 1e-3);
+        EXPECT_NEAR(WorldOf(*Icon(i)).y, row.y, 1e-3);
+        EXPECT_FALSE(Sparks(static_cast<int>(i))) << "the mission's icons only show the way";
+    }
+
+    // A Score level's mission sends nothing.
+    ASSERT_TRUE(RunUntil([mission] { return !mission->IsClosing(); }, 2));
+    mission->Init(true);
+    mission->Open();
+    ASSERT_TRUE(RunUntil([mission] { return mission->IsClosing(); }, 3));
+    EXPECT_FALSE(Icon(0)->GetObject()->ActiveSelf());
+    EXPECT_EQ(pool->SlingTweenObjects().size(), 2u);
 }
 
 }  // namespace

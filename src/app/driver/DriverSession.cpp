@@ -10,6 +10,7 @@
 #include "app/HeadlessScreen.h"
 #include "app/driver/AdventureView.h"
 #include "app/driver/EditorView.h"
+#include "app/driver/FlightView.h"
 #include "app/driver/GameView.h"
 #include "app/driver/SoundJournal.h"
 #include "persistence/CommonText.h"
@@ -210,6 +211,8 @@ Engine::Json DriverSession::State() {
     state["level"] = AdventureView::Level();
     state["quests"] = AdventureView::Quests();
     state["map"] = AdventureView::Map();
+    state["collectRows"] = FlightView::CollectRows();
+    state["flights"] = FlightView::Flights();
     state["editor"] = EditorView::State();
     return state;
 }

@@ -168,6 +168,8 @@ ImageButtonListControl& AddImageButtonList(Object& parent, const std::string& na
     control->buttonTemplate = {
         "Image Button", [control, size, side](Object& root) {
             const int index = static_cast<int>(control->buttons.size());
+            // Named by place, so a script can press any one of them.
+            root.SetName("Image Button " + std::to_string(index));
             const int perRow = std::max(1, static_cast<int>(size.x / side));
             root.Rect().sizeDelta = {side, side};
             root.Rect().anchorMin = root.Rect().anchorMax = {0, 1};

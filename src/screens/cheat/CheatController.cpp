@@ -1,18 +1,17 @@
 #include "screens/cheat/CheatController.h"
 
+#include "adventure/GameControllerViredOdeza_Adventure.h"
 #include "adventure/data/MapDataController.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "core/BaseGameController.h"
-#include "core/theme/DefaultTheme.h"
-#include "core/theme/ThemeController.h"
 #include "persistence/CommonValue.h"
 #include "persistence/UserProgress.h"
-#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/ui/Button.h"
 #include "playkit/controls/ButtonControl.h"
 #include "playkit/controls/ImageButtonListControl.h"
 #include "playkit/controls/IntValueControl.h"
+#include "screens/goals/QuestIcon.h"
 #include "screens/ingame/InGameController.h"
 
 using PuzzleGame::UserProgress;
@@ -46,6 +45,11 @@ PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza* ClassicGame() 
         CurrentGame());
 }
 
+PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza_Adventure* AdventureGame() {
+    return dynamic_cast<
+        PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza_Adventure*>(CurrentGame());
+}
+
 void OnButton(ButtonControl* control, std::function<void()> action) {
     if (control)
         control->ButtonClickAction = std::move(action);
@@ -75,15 +79,10 @@ void CheatController::ShowAdventureModeActive(const std::vector<int>& questIndex
         SetActive(button, scoreOnly);
     if (scoreOnly || !collectHiddenBlockControl)
         return;
-    using PuzzleGame::Gameplay::ThemeController;
-    const PuzzleGame::Gameplay::ThemePreset& theme =
-        ThemeController::IsLive() ? ThemeController::Instance()->CurrentTheme()
-                                  : *PuzzleGame::Gameplay::DefaultTheme();
+    // The quests' icons as the goal over the board shows them.
     std::vector<std::string> icons;
-    for (const int target : questIndexes) {
-        const auto icon = theme.GetIconSprite(target);
-        icons.push_back(icon ? icon->name : std::string());
-    }
+    for (const int target : questIndexes)
+        icons.push_back(QuestIconSprite(target));
     collectHiddenBlockControl->Init(static_cast<int>(questIndexes.size()), icons);
 }
 
@@ -178,11 +177,16 @@ void CheatController::SetPackComplete() {
 }
 
 void CheatController::AddAdventureScore(int points) {
-    Engine::Debug::LogWarning("System: Cheat +" + std::to_string(points) +
-                              " score: this build has no adventure game controller yet");
+    // The score's setter saves the game state.
+    if (auto* game = AdventureGame())
+        game->SetScore(game->Score() + points);
 }
 
 void CheatController::CollectHiddenBlock(int questIndex) {
-    Engine::Debug::LogWarning("System: Cheat collect for quest " + std::to_string(questIndex) +
-                              ": this build has no adventure game controller yet");
+    auto* game = AdventureGame();
+    if (!game)
+        return;
+    game->CollectHiddenBlock(questIndex);
+    game->SaveGame();
+    game->CheckLogicLevel();
 }

@@ -62,7 +62,6 @@ private:
     void RemoveHooks();
     void AddClassicScore(int points);
     void SetPackComplete();
-    // The adventure side: the adventure controller lands with the adventure's screens.
     void AddAdventureScore(int points);
     void CollectHiddenBlock(int questIndex);
 

@@ -3,6 +3,7 @@
 #include "platform/Object.h"
 #include "platform/art/DefaultArt.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
 #include "playkit/look/UiPalette.h"
 #include "playkit/look/UiParts.h"
@@ -22,6 +23,26 @@ constexpr float kGaugeWidth = 540;
 constexpr float kGaugeHeight = 28;
 constexpr float kIconSide = 96;
 
+// The sparks a landing icon strikes from its row.
+Engine::UI::ParticleSystem& AddCollectBurst(Engine::Object& icon) {
+    Engine::Object& burst = UiParts::AddStretched(icon, "collectEffect");
+    auto* particles = burst.AddComponent<Engine::UI::ParticleSystem>();
+    Engine::UI::ParticleSystem::Settings settings;
+    settings.sprite = "Particle_Sparkle";
+    settings.burstCount = 14;
+    settings.lifetimeMin = 0.35f;
+    settings.lifetimeMax = 0.6f;
+    settings.speedMin = 150;
+    settings.speedMax = 420;
+    settings.gravity = {0, -600};
+    settings.sizeMin = 14;
+    settings.sizeMax = 28;
+    particles->SetSettings(settings);
+    particles->SetRaycastTarget(false);
+    UiParts::Bind(*particles, UiPalette::kGoldLabel);
+    return *particles;
+}
+
 void BuildQuestRow(Engine::Object& root) {
     root.Rect().sizeDelta = kCollectRowSize;
     auto* row = root.AddComponent<CollectQuestElement>();
@@ -32,6 +53,7 @@ void BuildQuestRow(Engine::Object& root) {
         &UiParts::AddImage(icon, "collectTargetImage", Engine::Art::BrickSpriteName(0),
                            {kIconSide, kIconSide}, {}, UiPalette::kArt);
     row->collectTargetImage->SetRaycastTarget(false);
+    row->collectEffect = &AddCollectBurst(icon);
     row->collectCountText =
         &UiParts::AddText(root, "collectCountText", "0", 44, {140, 52}, {0, -55}, kDarkText);
     Engine::UI::Image& mark = UiParts::AddImage(root, "collectCompleteMarkImageObject",

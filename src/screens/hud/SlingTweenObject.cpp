@@ -18,6 +18,7 @@ void SlingTweenObject::Init(Engine::Vec2 position, float power, float duration,
 
 void SlingTweenObject::MoveToPosition(Engine::Vec2 target) {
     GetObject()->SetActive(true);
+    target_ = target;
     const Engine::Vec2 current = Position();
     const Engine::Vec2 toTarget = target - current;
     const float distance = toTarget.Length();

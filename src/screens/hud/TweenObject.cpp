@@ -11,6 +11,7 @@ void TweenObject::Init(Engine::Vec2 position, const std::string& sprite) {
 }
 
 void TweenObject::MoveToPosition(Engine::Vec2 target) {
+    target_ = target;
     SetPosition(target);
     Complete();
 }

@@ -21,6 +21,8 @@ public:
     virtual void MoveToPosition(Engine::Vec2 target);
 
     Engine::Vec2 Position() const;
+    // Where the last MoveToPosition sends the icon.
+    Engine::Vec2 Target() const { return target_; }
 
     // Wired by the template.
     Engine::Object* offsetTransform = nullptr;
@@ -33,4 +35,6 @@ public:
 protected:
     void SetPosition(Engine::Vec2 position);
     void Complete();
+
+    Engine::Vec2 target_{};
 };

@@ -6,7 +6,7 @@
 
 #include "ads/AdvertisementController.h"
 #include "adventure/AdventureGame.h"
-#include "adventure/data/MapDataController.h"
+#include "adventure/AdventureLevels.h"
 #include "analytics/GameEvents.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
@@ -16,6 +16,9 @@
 #include "playkit/Timer.h"
 #include "playkit/popup/PopupController.h"
 #include "screens/cheat/CheatController.h"
+#include "screens/goals/CollectIconFlight.h"
+#include "screens/goals/CollectQuestElement.h"
+#include "screens/goals/QuestIcon.h"
 #include "screens/ingame/InGameController.h"
 #include "screens/packmap/PackCelebration.h"
 #include "screens/popups/GameOverFailPopup.h"
@@ -23,6 +26,23 @@
 #include "screens/popups/SuccessPopup.h"
 
 using PuzzleGame::UserProgress;
+
+AdventureGameFlow::AdventureGameFlow(InGameController& host, IAdventureGame& game)
+    : host_(host), game_(game) {
+    brickCollectedHandler_ = game_.BrickCollected().Add(&FlyCollectedBrick);
+}
+
+AdventureGameFlow::~AdventureGameFlow() {
+    // A scene's teardown may have taken the game first.
+    if (host_.CurrentGameController())
+        game_.BrickCollected().Remove(brickCollectedHandler_);
+}
+
+void AdventureGameFlow::FlyCollectedBrick(const CollectedBrick& brick) {
+    CollectIconFlight::ToInGameRow(brick.worldPosition, QuestIconSprite(brick.colorIndex),
+                                   brick.questIndex,
+                                   [](CollectQuestElement& row) { row.ShowCollectEffect(); });
+}
 
 void AdventureGameFlow::OnGameClear() {
     game_.ResetGameTryCount();
@@ -190,12 +210,14 @@ void AdventureGameFlow::ShowModeParts() {
     host_.ShowModePanel(host_.adventureModeUIPanelObject);
     if (!CheatController::IsLive())
         return;
-    // Read from the level's record: the game has not made its state when the scene starts.
+    // Read from the level's record: the game has not made its state when the scene starts. The
+    // pack may not be read yet in this process (a start straight into the level).
     const UserProgress& progress = UserProgress::Current();
     std::vector<int> targets;
-    if (const auto* level = PuzzleGame::MapDataController::GetLevelDataFrom(
-            progress.PackName(), progress.LevelIndex())) {
-        for (const PuzzleGame::QuestData& quest : level->questData)
+    const PuzzleGame::LevelLookup lookup =
+        PuzzleGame::FindAdventureLevel(progress.PackName(), progress.LevelIndex());
+    if (lookup.level) {
+        for (const PuzzleGame::QuestData& quest : lookup.level->questData)
             targets.push_back(quest.targetIndex);
     }
     CheatController::Instance()->ShowAdventureModeActive(targets);

@@ -99,13 +99,14 @@ void InGameController::OnDestroy() {
 }
 
 void InGameController::ForgetGameController() {
+    // The flow goes first, while it can still tell whether the game's events are there to leave.
+    modeFlow_.reset();
     if (currentGameController_ && !gameControllerToken_.expired()) {
         currentGameController_->GameOver.Remove(gameOverHandler_);
         currentGameController_->GameClear.Remove(gameClearHandler_);
     }
     currentGameController_ = nullptr;
     gameControllerToken_.reset();
-    modeFlow_.reset();
 }
 
 // ---- shared steps ---------------------------------------------------------------------------

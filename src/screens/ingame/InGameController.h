@@ -9,6 +9,7 @@
 #include "screens/ingame/GameModeFlow.h"
 #include "screens/ingame/OneShotAdOutcome.h"
 
+class CollectGoalDisplay;
 class GameConfig;
 struct GamePreset;
 namespace Engine::UI {
@@ -41,6 +42,8 @@ public:
     Engine::Object* fieldBlocker = nullptr;  // covers the board while end-of-game popups run
     Engine::Object* classicModeUIPanelObject = nullptr;
     Engine::Object* adventureModeUIPanelObject = nullptr;
+    // The adventure's goal over the board: where collected bricks' icons fly.
+    CollectGoalDisplay* collectGoalDisplay = nullptr;
     int highlightSortingOrder = 10;                        // handed to the game controller
     Engine::UI::Animator* comboDisplayAnimator = nullptr;  // handed to the classic controller
 

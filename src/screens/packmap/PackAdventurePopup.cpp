@@ -9,6 +9,7 @@
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "screens/cheat/CheatController.h"
 #include "screens/packmap/MapDisplayControl.h"
 #include "screens/popups/PopupButtons.h"
 
@@ -57,20 +58,37 @@ void PackAdventurePopup::OnEnable() {
     BasePopup::OnEnable();
     playAction_ = [this] { PlayNextLevel(); };
     PopupButtons::AddClickHook(levelPlayButton, playAction_);
+    OnProgressUpdate();
+    progressSubscription_ = {UserProgress::Current().ProgressUpdate,
+                             [this] { OnProgressUpdate(); }};
 }
 
 void PackAdventurePopup::OnDisable() {
     PopupButtons::RemoveListeners(levelPlayButton);
+    progressSubscription_.Reset();
     BasePopup::OnDisable();
 }
 
 void PackAdventurePopup::OnDestroy() {
     PopupButtons::RemoveListeners(levelPlayButton);
+    progressSubscription_.Reset();
     BasePopup::OnDestroy();
+}
+
+void PackAdventurePopup::OnProgressUpdate() {
+    if (!CheatController::IsLive() || isEffectOn)
+        return;
+    const UserProgress& progress = UserProgress::Current();
+    Init(progress.PackName(), progress.LevelIndex(), false);
 }
 
 void PackAdventurePopup::OnAfterOpen() {
     BasePopup::OnAfterOpen();
+    if (CheatController::IsLive()) {
+        const UserProgress& progress = UserProgress::Current();
+        CheatController::Instance()->ShowPackAdventurePopupActive(
+            progress.LevelIndex(), MapDataController::GetLevelCount(progress.PackName()));
+    }
     if (!isEffectOn)
         return;
     // Once per opening for the finishing level.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Event.h"
 #include "playkit/popup/BasePopup.h"
 
 class MapDisplayControl;
@@ -40,8 +41,11 @@ protected:
 
 private:
     void PlayNextLevel();
+    // With the developer panel, the picture follows the level it sets.
+    void OnProgressUpdate();
 
     bool isEffectOn = false;
     // The play button's hook, held here because the button reads it when pressed.
     std::function<void()> playAction_;
+    Engine::EventSubscription<> progressSubscription_;
 };

@@ -5,7 +5,8 @@
 class CollectGoalDisplay;
 
 // The goal of a new level, shown for a moment before play: the score to beat, or the quest
-// colours with their counts. It closes itself TIME_WAIT seconds after opening.
+// colours with their counts. It closes itself TIME_WAIT seconds after opening; the quest icons
+// then fly from it to their rows over the board.
 class MissionPopup : public BasePopup, public PuzzleGame::MissionDisplay {
 public:
     static constexpr double TIME_WAIT = 1.0;
@@ -23,6 +24,7 @@ public:
 
 protected:
     void OnAfterOpen() override;
+    void OnBeforeClose() override;
     void OnDisable() override;
 
 private:

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "adventure/data/MapRecords.h"
+
+namespace Scenario {
+
+// Writes into `assets` a copy of the shipped assets with the pack's file and the files of its
+// levels (level i as <pack>_<i>); with `live`, the pack is the running period's, so the main
+// scene offers it.
+void WriteAdventureAssets(const std::filesystem::path& assets, const PuzzleGame::PackData& pack,
+                          const std::vector<PuzzleGame::LevelData>& levels, bool live);
+
+// An 8 x 8 level of `pack` on an empty board asking for `quests` ({999, n}: a score above n).
+PuzzleGame::LevelData EmptyBoardLevel(const std::string& pack, int index,
+                                      std::vector<PuzzleGame::QuestData> quests);
+
+}  // namespace Scenario
