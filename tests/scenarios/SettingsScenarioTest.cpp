@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AdventureAssets.h"
 #include "DriverProcess.h"
 #include "GameStart.h"
 #include "support/TempDir.h"
@@ -65,6 +66,30 @@ TEST(SettingsScenario, TogglesMuteAndUnmuteAndTheChoiceOutlivesTheProcess) {
     const Json progress = StoredProgress(again);
     EXPECT_EQ(progress["isBackgroundMusicMuted"], false);
     EXPECT_EQ(progress["isSFXMuted"], true);
+}
+
+TEST(SettingsScenario, AnAdventureLevelHasTheSettingsButtonAndGoesHomeFromIt) {
+    TestSupport::TempDir data, assets;
+    PuzzleGame::PackData pack;
+    pack.name = "Mint";
+    pack.width = 1;
+    pack.height = 1;
+    pack.levelCount = 1;
+    pack.mapData = {{1}};
+    Scenario::WriteAdventureAssets(assets.Path() / "assets", pack,
+                                   {Scenario::EmptyBoardLevel("Mint", 0, {{3, 5}})}, true);
+    DriverProcess driver(data.Path(), {"--assets", (assets.Path() / "assets").string()});
+    driver.Send({{"cmd", "prefs.set"},
+                 {"key", "UserProgress"},
+                 {"value", R"({"isFirstUser":false,"packName":"Mint","levelIndex":0})"}});
+    const Json start =
+        driver.Send({{"cmd", "start"}, {"scene", "In Game Scene"}, {"mode", "Adventure"}});
+    ASSERT_EQ(start["ok"], true) << start.dump();
+    driver.Send({{"cmd", "advance"}, {"seconds", 2}});  // past the mission
+    OpenSettings(driver);
+    driver.Send({{"cmd", "press"}, {"button", "homeButton"}});
+    driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+    EXPECT_EQ(driver.Send({{"cmd", "state"}})["scene"], "Main Scene");
 }
 
 }  // namespace

@@ -126,22 +126,27 @@ void BuildHints(Engine::Object& panel) {
 
 }  // namespace
 
-PlayTopHudParts BuildPlayTopHud(Engine::Object& parent) {
-    Engine::Object& bar = *parent.GetWorld().CreateObject("Play Top HUD", &parent);
+PlayTopHUD& BuildTopBar(Engine::Object& parent, const char* name) {
+    Engine::Object& bar = *parent.GetWorld().CreateObject(name, &parent);
     bar.Rect().anchorMin = {0, 1};
     bar.Rect().anchorMax = {1, 1};
     bar.Rect().pivot = {0.5f, 1};
     bar.Rect().sizeDelta = {0, ScreenLayout::kTopBarHeight};
+    auto* hud = bar.AddComponent<PlayTopHUD>();
+    Engine::Object& settings = AddTopChild(bar, "Settings", {124, 124}, {440, kTopRowY});
+    hud->settingButton =
+        &UiParts::AddButton(settings, "settingButton", "UI_RoundButton", "Icon_Settings",
+                            {124, 124}, {}, UiPalette::kSecondaryButton);
+    return *hud;
+}
 
+PlayTopHudParts BuildPlayTopHud(Engine::Object& parent) {
     PlayTopHudParts parts;
-    parts.hud = bar.AddComponent<PlayTopHUD>();
+    parts.hud = &BuildTopBar(parent, "Play Top HUD");
+    Engine::Object& bar = *parts.hud->GetObject();
     BuildBest(bar, parts);
     BuildCoins(bar, parts);
     BuildScore(bar, parts);
-    Engine::Object& settings = AddTopChild(bar, "Settings", {124, 124}, {440, kTopRowY});
-    parts.hud->settingButton =
-        &UiParts::AddButton(settings, "settingButton", "UI_RoundButton", "Icon_Settings",
-                            {124, 124}, {}, UiPalette::kSecondaryButton);
     BuildHints(parent);
     parts.combo = BuildCombo(parent);
     return parts;

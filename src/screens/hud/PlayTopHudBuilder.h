@@ -16,7 +16,11 @@ struct PlayTopHudParts {
     CoinCounter* coins = nullptr;
 };
 
-// Builds the top bar along the top edge of `parent`: the best score with its crown, the coins,
-// the settings button and the score under its caption; and, in the band between the board and
-// the tray, the combo counter.
+// A top bar along the top edge of `parent` with the settings button in its right corner; the
+// adventure's goal display sits in the middle of its own.
+PlayTopHUD& BuildTopBar(Engine::Object& parent, const char* name);
+
+// Builds the classic top bar along the top edge of `parent`: the best score with its crown, the
+// coins, the settings button and the score under its caption; and, in the band between the board
+// and the tray, the combo counter.
 PlayTopHudParts BuildPlayTopHud(Engine::Object& parent);
