@@ -127,4 +127,14 @@ Engine::UI::Button& AddTextButton(Engine::Object& parent, const std::string& nam
     return button;
 }
 
+Engine::UI::ParticleSystem& AddSparkles(Engine::Object& holder,
+                                        Engine::UI::ParticleSystem::Settings settings) {
+    auto* particles = holder.AddComponent<Engine::UI::ParticleSystem>();
+    settings.sprite = "Particle_Sparkle";
+    particles->SetSettings(settings);
+    particles->SetRaycastTarget(false);
+    Bind(*particles, UiPalette::kGoldLabel);
+    return *particles;
+}
+
 }  // namespace UiParts

@@ -3,6 +3,7 @@
 
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/ui/ParticleSystem.h"
 #include "playkit/look/UiPalette.h"
 
 namespace Engine::UI {
@@ -52,5 +53,10 @@ Engine::UI::Button& AddButton(Engine::Object& parent, const std::string& name,
 Engine::UI::Button& AddTextButton(Engine::Object& parent, const std::string& name,
                                   const std::string& text, Engine::Vec2 size, Engine::Vec2 position,
                                   ThemeColor face);
+
+// Gold sparkles bursting from `holder`, letting the pointer through; `settings` give their
+// number, speed and life, the sprite is the sparkle's.
+Engine::UI::ParticleSystem& AddSparkles(Engine::Object& holder,
+                                        Engine::UI::ParticleSystem::Settings settings);
 
 }  // namespace UiParts

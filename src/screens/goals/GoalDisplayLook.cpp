@@ -25,10 +25,7 @@ constexpr float kIconSide = 96;
 
 // The sparks a landing icon strikes from its row.
 Engine::UI::ParticleSystem& AddCollectBurst(Engine::Object& icon) {
-    Engine::Object& burst = UiParts::AddStretched(icon, "collectEffect");
-    auto* particles = burst.AddComponent<Engine::UI::ParticleSystem>();
     Engine::UI::ParticleSystem::Settings settings;
-    settings.sprite = "Particle_Sparkle";
     settings.burstCount = 14;
     settings.lifetimeMin = 0.35f;
     settings.lifetimeMax = 0.6f;
@@ -37,10 +34,7 @@ Engine::UI::ParticleSystem& AddCollectBurst(Engine::Object& icon) {
     settings.gravity = {0, -600};
     settings.sizeMin = 14;
     settings.sizeMax = 28;
-    particles->SetSettings(settings);
-    particles->SetRaycastTarget(false);
-    UiParts::Bind(*particles, UiPalette::kGoldLabel);
-    return *particles;
+    return UiParts::AddSparkles(UiParts::AddStretched(icon, "collectEffect"), settings);
 }
 
 void BuildQuestRow(Engine::Object& root) {

@@ -22,16 +22,12 @@ constexpr UiPalette::ThemeColor kHardLevel = UiPalette::kFailRibbon;
 Engine::Object& AddCelebration(Engine::Object& panel) {
     Engine::Object& burst =
         UiParts::AddChild(panel, "Pack Complete Effect", {10, 10}, kMapPosition);
-    auto* particles = burst.AddComponent<Engine::UI::ParticleSystem>();
     Engine::UI::ParticleSystem::Settings settings;
-    settings.sprite = "Particle_Sparkle";
     settings.burstCount = 60;
     settings.speedMin = 300;
     settings.speedMax = 1000;
     settings.playOnEnable = true;
-    particles->SetSettings(settings);
-    particles->SetRaycastTarget(false);
-    UiParts::Bind(*particles, UiPalette::kGoldLabel);
+    UiParts::AddSparkles(burst, settings);
     return burst;
 }
 

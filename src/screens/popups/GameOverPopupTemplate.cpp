@@ -74,18 +74,14 @@ void BuildBestResult(Engine::Object& root) {
     popup->currentScoreText->SetShrinkToFit(true);
 
     Engine::Object& sparkles = UiParts::AddChild(panel, "Sparkles", {700, 300}, {0, 150});
-    auto* particles = sparkles.AddComponent<Engine::UI::ParticleSystem>();
     Engine::UI::ParticleSystem::Settings settings;
-    settings.sprite = "Particle_Sparkle";
     settings.burstCount = 28;
     settings.gravity = {0, -300};
     settings.speedMin = 150;
     settings.speedMax = 500;
     settings.playOnEnable = true;
     settings.lifetimeMax = 1.2f;
-    particles->SetSettings(settings);
-    particles->SetRaycastTarget(false);
-    UiParts::Bind(*particles, UiPalette::kGoldLabel);
+    UiParts::AddSparkles(sparkles, settings);
 
     AddReplay(panel, *popup);
 }

@@ -54,16 +54,11 @@ void Build(Engine::Object& root) {
     popup->collectContentObject = &collect;
 
     Engine::Object& burst = UiParts::AddChild(panel, "particleEffect", {10, 10}, {0, -30});
-    auto* particles = burst.AddComponent<Engine::UI::ParticleSystem>();
     Engine::UI::ParticleSystem::Settings settings;
-    settings.sprite = "Particle_Sparkle";
     settings.burstCount = 40;
     settings.speedMin = 300;
     settings.speedMax = 900;
-    particles->SetSettings(settings);
-    particles->SetRaycastTarget(false);
-    UiParts::Bind(*particles, UiPalette::kGoldLabel);
-    popup->particleEffect = particles;
+    popup->particleEffect = &UiParts::AddSparkles(burst, settings);
 }
 
 }  // namespace
