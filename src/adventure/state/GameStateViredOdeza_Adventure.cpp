@@ -54,7 +54,7 @@ void GameStateViredOdeza_Adventure::WriteJson(Engine::Json& object) const {
     object["saves"] = SnapshotsToJson(saves);
     object["boardHiddenBlockCounts"] = boardHiddenBlockCounts;
     object["figures"] = StateJson::FromArray(figures);
-    object["figureRotations"] = AdventureStateJson::FromFloats(figureRotations);
+    object["figureRotations"] = StateJson::FromFloats(figureRotations);
     object["figureIndexes"] = StateJson::FromArray(figureIndexes);
     object["figureSubIndexes"] = AdventureStateJson::FromIndexData(figureSubIndexes);
 }
@@ -68,7 +68,7 @@ bool GameStateViredOdeza_Adventure::ReadJson(const Engine::Json& object, std::st
           Read(object, "reviveCount", reviveCount, error) &&
           StateJson::ReadArray(object, "boardHiddenBlockCounts", hidden, error) &&
           StateJson::ReadArray(object, "figures", figures, error) &&
-          AdventureStateJson::ReadFloats(object, "figureRotations", figureRotations, error) &&
+          StateJson::ReadFloats(object, "figureRotations", figureRotations, error) &&
           StateJson::ReadArray(object, "figureIndexes", figureIndexes, error) &&
           AdventureStateJson::ReadIndexData(object, "figureSubIndexes", figureSubIndexes, error))) {
         return false;

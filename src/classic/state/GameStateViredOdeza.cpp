@@ -49,7 +49,7 @@ void GameStateViredOdeza::WriteJson(Engine::Json& object) const {
     object["reviveCount"] = reviveCount;
     object["saves"] = SnapshotsToJson(saves);
     object["figures"] = figures;
-    object["figureRotations"] = ClassicStateJson::FromFloats(figureRotations);
+    object["figureRotations"] = StateJson::FromFloats(figureRotations);
     object["figureIndexes"] = figureIndexes;
 }
 
