@@ -16,9 +16,8 @@
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
-#include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
-#include "support/TempDir.h"
+#include "support/ScratchFolder.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing {
 
@@ -46,17 +45,10 @@ protected:
     AdventureGameTest() : GameProcessTest(11) {}
 
     void SetUp() override {
-        shippedAssets_ = Engine::Paths::AssetData();
-        Engine::Paths::SetAssetData(assets_.Path());
         // The level records are cached for the process: every test plays a pack of its own.
         static int packNumber = 0;
         pack = "Pack" + std::to_string(++packNumber);
         GameProcessTest::SetUp();
-    }
-
-    void TearDown() override {
-        GameProcessTest::TearDown();
-        Engine::Paths::SetAssetData(shippedAssets_);
     }
 
     void PrepareProgress() override {
@@ -128,8 +120,7 @@ protected:
     std::string pack;
 
 private:
-    TestSupport::TempDir assets_;
-    std::filesystem::path shippedAssets_;
+    TestSupport::ScratchFolder assets_{TestSupport::ScratchFolder::Role::AssetData};
 };
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing
