@@ -84,11 +84,7 @@ void DrawBusyFrame(benchmark::State& state) {
     Engine::World world;
     std::string error;
     auto screen = Engine::Sdl::OffscreenScreen::Create(
-        width, height,
-        [](float w, float h) {
-            return Quillo::Util::CanvasUtils::GetScaleFactor(w, h, {1080, 1920}, 0, 1);
-        },
-        error);
+        width, height, Quillo::Util::CanvasUtils::ReferenceCanvasScaler(), error);
     if (!screen) {
         state.SkipWithError(error.c_str());
         return;
@@ -119,11 +115,7 @@ void FirstBusyFrame(benchmark::State& state) {
         Engine::World world;
         std::string error;
         auto screen = Engine::Sdl::OffscreenScreen::Create(
-            540, 960,
-            [](float w, float h) {
-                return Quillo::Util::CanvasUtils::GetScaleFactor(w, h, {1080, 1920}, 0, 1);
-            },
-            error, sprites);
+            540, 960, Quillo::Util::CanvasUtils::ReferenceCanvasScaler(), error, sprites);
         if (!screen) {
             state.SkipWithError(error.c_str());
             return;

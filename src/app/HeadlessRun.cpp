@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+
+#include "persistence/GameConfig.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
 
 namespace App {
 
@@ -35,6 +40,36 @@ void QuietAudioPlayer::SetEffectsVolume(float volume) {
 
 void QuietAudioPlayer::SetMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+BotRunSetting::~BotRunSetting() {
+    if (!storeOpen_)
+        return;
+    Engine::Audio::SetCurrent(nullptr);
+    Engine::PlayerPrefs::Close();
+}
+
+bool BotRunSetting::Prepare(ProgramOptions& options, std::string& error) {
+    if (options.dataDir.empty()) {
+        scratch_.emplace();
+        if (scratch_->Path().empty()) {
+            error = "cannot make a folder for the games";
+            return false;
+        }
+        options.dataDir = scratch_->Path().string();
+    }
+    options.Apply();
+    return options.FindAssets(error) && GameConfig::LoadShipped(&error);
+}
+
+bool BotRunSetting::OpenStore(std::string& error) {
+    if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData())) {
+        error = "cannot open the preference store in " + Engine::Paths::PersistentData().string();
+        return false;
+    }
+    storeOpen_ = true;
+    Engine::Audio::SetCurrent(std::make_unique<QuietAudioPlayer>());
+    return true;
 }
 
 }  // namespace App

@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "app/ProgramOptions.h"
 #include "platform/audio/Audio.h"
 
 namespace App {
@@ -46,6 +48,26 @@ private:
     std::string music_;
     float effects_ = 1;
     float musicVolume_ = 1;
+};
+
+// The setting a bot's run plays in, kept for as long as the run lives: Prepare gives the run a
+// scratch data folder when its options name none and points the engine at the folders, then
+// checks the assets and loads the shipped tuning; OpenStore opens the preference store and puts
+// a quiet player in place of the sound. Both say what went wrong in `error`. What was opened is
+// closed when the setting ends, before its scratch folder goes.
+class BotRunSetting {
+public:
+    BotRunSetting() = default;
+    ~BotRunSetting();
+    BotRunSetting(const BotRunSetting&) = delete;
+    BotRunSetting& operator=(const BotRunSetting&) = delete;
+
+    bool Prepare(ProgramOptions& options, std::string& error);
+    bool OpenStore(std::string& error);
+
+private:
+    std::optional<ScratchFolder> scratch_;
+    bool storeOpen_ = false;
 };
 
 }  // namespace App

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/CanvasScale.h"
+#include "framework/CanvasUtils.h"
 #include "platform/sdl/GameWindow.h"
 
 namespace App {
@@ -19,7 +19,8 @@ std::unique_ptr<Engine::Sdl::OffscreenScreen> AttachHeadlessScreen(Engine::World
 
 std::unique_ptr<Engine::Sdl::OffscreenScreen> AttachHeadlessScreen(Engine::World& world, int width,
                                                                    int height, std::string& error) {
-    auto screen = Engine::Sdl::OffscreenScreen::Create(width, height, GameCanvasScaler(), error);
+    auto screen = Engine::Sdl::OffscreenScreen::Create(
+        width, height, Quillo::Util::CanvasUtils::ReferenceCanvasScaler(), error);
     if (screen)
         screen->Attach(world);
     return screen;

@@ -13,7 +13,6 @@
 #include "persistence/GameConfig.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/World.h"
 
@@ -106,32 +105,20 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
 
     options.assetsDir = assets;
     const std::uint64_t seed = options.seed.value_or(1);
-    ScratchFolder scratch;
-    if (options.dataDir.empty()) {
-        if (scratch.Path().empty())
-            return Problem("cannot make a folder for the games");
-        options.dataDir = scratch.Path().string();
-    }
-    options.Apply();
+    BotRunSetting setting;
     std::string error;
-    if (!options.FindAssets(error))
-        return Problem(error);
-    if (!GameConfig::LoadShipped(&error))
+    if (!setting.Prepare(options, error))
         return Problem(error);
     const std::vector<std::string> keys = PacksToPlay(asked);
     if (keys.empty())
         return Problem("no configured pack to play");
-    if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData()))
-        return Problem("cannot open the preference store in " +
-                       Engine::Paths::PersistentData().string());
+    if (!setting.OpenStore(error))
+        return Problem(error);
 
     std::vector<Adventure::PackPlayResult> packs;
-    Engine::Audio::SetCurrent(std::make_unique<QuietAudioPlayer>());
     const bool echo = Engine::Debug::SetEchoToStderr(false);
     const bool played = PlayPacks(keys, play, seed, packs, error);
     Engine::Debug::SetEchoToStderr(echo);
-    Engine::Audio::SetCurrent(nullptr);
-    Engine::PlayerPrefs::Close();
     if (!played)
         return Problem(error);
 

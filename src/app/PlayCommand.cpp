@@ -5,11 +5,11 @@
 #include <iostream>
 #include <optional>
 
-#include "app/CanvasScale.h"
 #include "app/CheatPanel.h"
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
 #include "editor/MapToolScene.h"
+#include "framework/CanvasUtils.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameMode.h"
 #include "platform/audio/Audio.h"
@@ -40,7 +40,8 @@ int RunInWindow(const FirstScreen& first, const Engine::Sdl::WindowOptions& wind
     GameProgram program(Engine::Clock::Source::Wall);
     program.SetCheatPanel(cheats);
     std::string error;
-    auto gameWindow = Engine::Sdl::GameWindow::Open(window, GameCanvasScaler(), error);
+    auto gameWindow = Engine::Sdl::GameWindow::Open(
+        window, Quillo::Util::CanvasUtils::ReferenceCanvasScaler(), error);
     if (!gameWindow) {
         std::cerr << first.command << ": cannot open the window: " << error << '\n';
         return 1;

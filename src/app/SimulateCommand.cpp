@@ -3,10 +3,7 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -15,12 +12,8 @@
 #include "classic/simulation/BotPolicy.h"
 #include "classic/simulation/ClassicSimulation.h"
 #include "classic/simulation/SimulationReport.h"
-#include "persistence/GameConfig.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/World.h"
-#include "platform/audio/Audio.h"
 
 namespace App {
 namespace {
@@ -67,28 +60,14 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
         options.seed = std::random_device{}();
     simulation.botSeed = *options.seed;
 
-    ScratchFolder scratch;
-    if (options.dataDir.empty()) {
-        if (scratch.Path().empty())
-            return Problem("cannot make a folder for the games");
-        options.dataDir = scratch.Path().string();
-    }
-    options.Apply();
-
+    BotRunSetting setting;
     std::string error;
-    if (!options.FindAssets(error))
+    if (!setting.Prepare(options, error) || !setting.OpenStore(error))
         return Problem(error);
-    if (!GameConfig::LoadShipped(&error))
-        return Problem(error);
-    if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData())) {
-        return Problem("cannot open the preference store in " +
-                       Engine::Paths::PersistentData().string());
-    }
 
     Classic::SimulationResult result;
     bool ran = false;
     {
-        Engine::Audio::SetCurrent(std::make_unique<QuietAudioPlayer>());
         Engine::World world(Engine::Clock::Source::Virtual, kSimulationFramesPerSecond);
         Classic::ClassicSimulation simulator(world);
         const bool echo = Engine::Debug::SetEchoToStderr(log);
@@ -103,8 +82,6 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
         progress.Finish();
         Engine::Debug::SetEchoToStderr(echo);
     }
-    Engine::Audio::SetCurrent(nullptr);
-    Engine::PlayerPrefs::Close();
     if (!ran)
         return Problem(error);
 

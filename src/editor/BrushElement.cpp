@@ -15,23 +15,7 @@ void BrushElement::Init(int colorIndex, std::function<void(int)> onSelect) {
 }
 
 void BrushElement::OnEnable() {
-    if (button && clickHandle_ == 0) {
-        clickHandle_ = button->OnClick().Add([this] { InvokeCallback(selectAction, brushIndex); });
-    }
-}
-
-void BrushElement::RemoveHook() {
-    if (button)
-        button->OnClick().Remove(clickHandle_);
-    clickHandle_ = 0;
-}
-
-void BrushElement::OnDisable() {
-    RemoveHook();
-}
-
-void BrushElement::OnDestroy() {
-    RemoveHook();
+    Engine::UI::HookClick(hooks_, button, [this] { InvokeCallback(selectAction, brushIndex); });
 }
 
 }  // namespace PuzzleGame::MapTool

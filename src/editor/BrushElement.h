@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventHooks.h"
 
 namespace Engine::UI {
 class Button;
@@ -26,13 +26,10 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnDisable() override { hooks_.RemoveAll(); }
 
 private:
-    void RemoveHook();
-
-    Engine::Event<>::Handle clickHandle_ = 0;
+    Engine::EventHooks hooks_;
 };
 
 }  // namespace PuzzleGame::MapTool

@@ -12,19 +12,6 @@
 namespace PuzzleGame::MapTool {
 namespace {
 
-using Hooks = std::vector<std::pair<Engine::UI::Button*, Engine::Event<>::Handle>>;
-
-void Hook(Hooks& hooks, Engine::UI::Button* button, std::function<void()> action) {
-    if (button)
-        hooks.emplace_back(button, button->OnClick().Add(std::move(action)));
-}
-
-void Unhook(Hooks& hooks) {
-    for (const auto& [button, handle] : hooks)
-        button->OnClick().Remove(handle);
-    hooks.clear();
-}
-
 // A copy of a template's component under `parent`, or nullptr.
 template <class T>
 T* MakeCopy(const Engine::Template& maker, Engine::Object* parent) {
@@ -87,23 +74,16 @@ void FileTapMenu::Save() {
 
 void FileTapMenu::OnEnable() {
     TapMenuElement::OnEnable();
-    if (!hooks_.empty())
-        return;
-    Hook(hooks_, setEmptyButton, [this] {
+    Engine::UI::HookClick(hooks_, setEmptyButton, [this] {
         controller->SetMapEmpty();
         controller->RefreshMapState();
     });
-    Hook(hooks_, modeButton, [this] {
+    Engine::UI::HookClick(hooks_, modeButton, [this] {
         controller->ModifyMapToolMode();
         Refresh();
     });
-    Hook(hooks_, saveButton, [this] { Save(); });
-    Hook(hooks_, loadButton, [this] { controller->LoadAllFiles(); });
-}
-
-void FileTapMenu::OnDisable() {
-    TapMenuElement::OnDisable();
-    Unhook(hooks_);
+    Engine::UI::HookClick(hooks_, saveButton, [this] { Save(); });
+    Engine::UI::HookClick(hooks_, loadButton, [this] { controller->LoadAllFiles(); });
 }
 
 std::vector<std::string> QuestTapMenu::QuestOptions() {
@@ -158,22 +138,15 @@ void QuestTapMenu::Refresh() {
 
 void QuestTapMenu::OnEnable() {
     TapMenuElement::OnEnable();
-    if (!hooks_.empty())
-        return;
-    Hook(hooks_, addButton, [this] {
+    Engine::UI::HookClick(hooks_, addButton, [this] {
         controller->QuestList().push_back({0, 0});
         Refresh();
     });
-    Hook(hooks_, removeButton, [this] {
+    Engine::UI::HookClick(hooks_, removeButton, [this] {
         if (!controller->QuestList().empty())
             controller->QuestList().pop_back();
         Refresh();
     });
-}
-
-void QuestTapMenu::OnDisable() {
-    TapMenuElement::OnDisable();
-    Unhook(hooks_);
 }
 
 }  // namespace PuzzleGame::MapTool

@@ -58,10 +58,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    std::vector<std::pair<Engine::UI::Button*, Engine::Event<>::Handle>> hooks_;
 };
 
 // The quests of the edited record, one row each.
@@ -85,11 +81,9 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     std::vector<std::string> options_;
-    std::vector<std::pair<Engine::UI::Button*, Engine::Event<>::Handle>> hooks_;
 };
 
 }  // namespace PuzzleGame::MapTool

@@ -73,37 +73,14 @@ void QuestElement::OnQuantityEdited(const std::string& text) {
 }
 
 void QuestElement::OnEnable() {
-    if (typeDropdown && typeHandle_ == 0)
-        typeHandle_ =
-            typeDropdown->OnValueChanged().Add([this](int option) { OnTypeChosen(option); });
-    if (quantityInput && quantityHandle_ == 0) {
-        quantityHandle_ = quantityInput->OnEndEdit().Add(
-            [this](const std::string& text) { OnQuantityEdited(text); });
-    }
-    if (removeButton && removeHandle_ == 0) {
-        removeHandle_ =
-            removeButton->OnClick().Add([this] { InvokeCallback(RemoveAction, currentDataIndex); });
-    }
-}
-
-void QuestElement::RemoveHooks() {
     if (typeDropdown)
-        typeDropdown->OnValueChanged().Remove(typeHandle_);
-    if (quantityInput)
-        quantityInput->OnEndEdit().Remove(quantityHandle_);
-    if (removeButton)
-        removeButton->OnClick().Remove(removeHandle_);
-    typeHandle_ = 0;
-    quantityHandle_ = 0;
-    removeHandle_ = 0;
-}
-
-void QuestElement::OnDisable() {
-    RemoveHooks();
-}
-
-void QuestElement::OnDestroy() {
-    RemoveHooks();
+        hooks_.Add(typeDropdown->OnValueChanged(), [this](int option) { OnTypeChosen(option); });
+    if (quantityInput) {
+        hooks_.Add(quantityInput->OnEndEdit(),
+                   [this](const std::string& text) { OnQuantityEdited(text); });
+    }
+    Engine::UI::HookClick(hooks_, removeButton,
+                          [this] { InvokeCallback(RemoveAction, currentDataIndex); });
 }
 
 }  // namespace PuzzleGame::MapTool

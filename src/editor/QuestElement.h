@@ -5,7 +5,7 @@
 
 #include "adventure/data/MapRecords.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventHooks.h"
 
 namespace Engine::UI {
 class Button;
@@ -42,17 +42,13 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnDisable() override { hooks_.RemoveAll(); }
 
 private:
     void ShowTypeImage();
     void Store(QuestData quest);
-    void RemoveHooks();
 
-    Engine::Event<int>::Handle typeHandle_ = 0;
-    Engine::Event<const std::string&>::Handle quantityHandle_ = 0;
-    Engine::Event<>::Handle removeHandle_ = 0;
+    Engine::EventHooks hooks_;
 };
 
 }  // namespace PuzzleGame::MapTool

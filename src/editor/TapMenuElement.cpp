@@ -18,23 +18,7 @@ void TapMenuElement::SetPanelOpen(bool open) {
 }
 
 void TapMenuElement::OnEnable() {
-    if (button && clickHandle_ == 0) {
-        clickHandle_ = button->OnClick().Add([this] { InvokeCallback(TapClickAction, *this); });
-    }
-}
-
-void TapMenuElement::RemoveHook() {
-    if (button)
-        button->OnClick().Remove(clickHandle_);
-    clickHandle_ = 0;
-}
-
-void TapMenuElement::OnDisable() {
-    RemoveHook();
-}
-
-void TapMenuElement::OnDestroy() {
-    RemoveHook();
+    Engine::UI::HookClick(hooks_, button, [this] { InvokeCallback(TapClickAction, *this); });
 }
 
 void TapMenuControl::Init() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventHooks.h"
 
 namespace Engine {
 class Object;
@@ -33,13 +33,10 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnDisable() override { hooks_.RemoveAll(); }
 
-private:
-    void RemoveHook();
-
-    Engine::Event<>::Handle clickHandle_ = 0;
+    // What the tab listens to while it is enabled; a tab with buttons of its own adds them.
+    Engine::EventHooks hooks_;
 };
 
 // The tabs: a click on one closes every panel, opens its own, refreshes it and makes its key

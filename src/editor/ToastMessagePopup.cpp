@@ -35,40 +35,18 @@ void ToastMessagePopup::Init(const std::string& title, const std::string& descri
 
 void ToastMessagePopup::OnEnable() {
     BasePopup::OnEnable();
-    if (confirmButton && confirmHandle_ == 0)
-        confirmHandle_ = confirmButton->OnClick().Add([this] { ConfirmAction.Invoke(); });
-    if (refuseButton && refuseHandle_ == 0)
-        refuseHandle_ = refuseButton->OnClick().Add([this] { RefuseAction.Invoke(); });
-    if (abortButton && abortHandle_ == 0)
-        abortHandle_ = abortButton->OnClick().Add([this] { AbortAction.Invoke(); });
+    Engine::UI::HookClick(hooks_, confirmButton, [this] { ConfirmAction.Invoke(); });
+    Engine::UI::HookClick(hooks_, refuseButton, [this] { RefuseAction.Invoke(); });
+    Engine::UI::HookClick(hooks_, abortButton, [this] { AbortAction.Invoke(); });
 }
 
-void ToastMessagePopup::ClearActions() {
+// A closed message forgets what its buttons were to do: the next one is given its own.
+void ToastMessagePopup::OnDisable() {
+    BasePopup::OnDisable();
+    hooks_.RemoveAll();
     ConfirmAction.RemoveAll();
     RefuseAction.RemoveAll();
     AbortAction.RemoveAll();
-}
-
-void ToastMessagePopup::RemoveButtonHooks() {
-    if (confirmButton)
-        confirmButton->OnClick().Remove(confirmHandle_);
-    if (refuseButton)
-        refuseButton->OnClick().Remove(refuseHandle_);
-    if (abortButton)
-        abortButton->OnClick().Remove(abortHandle_);
-    confirmHandle_ = refuseHandle_ = abortHandle_ = 0;
-}
-
-void ToastMessagePopup::OnDisable() {
-    BasePopup::OnDisable();
-    RemoveButtonHooks();
-    ClearActions();
-}
-
-void ToastMessagePopup::OnDestroy() {
-    BasePopup::OnDestroy();
-    RemoveButtonHooks();
-    ClearActions();
 }
 
 }  // namespace PuzzleGame::MapTool

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Event.h"
+#include "platform/EventHooks.h"
 #include "playkit/popup/BasePopup.h"
 
 namespace Engine::UI {
@@ -37,15 +38,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    void ClearActions();
-    void RemoveButtonHooks();
-
-    Engine::Event<>::Handle confirmHandle_ = 0;
-    Engine::Event<>::Handle refuseHandle_ = 0;
-    Engine::Event<>::Handle abortHandle_ = 0;
+    Engine::EventHooks hooks_;
 };
 
 }  // namespace PuzzleGame::MapTool

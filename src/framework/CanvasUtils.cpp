@@ -23,4 +23,10 @@ float CanvasUtils::GetScaleFactor(float width, float height, Engine::Vec2 refere
     }
 }
 
+Engine::UI::CanvasScaler CanvasUtils::ReferenceCanvasScaler() {
+    return [](float width, float height) {
+        return GetScaleFactor(width, height, kReferenceResolution, 0, 1);
+    };
+}
+
 }  // namespace Quillo::Util

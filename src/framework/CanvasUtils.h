@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Math.h"
+#include "platform/ui/Presentation.h"
 
 namespace Quillo::Util {
 
@@ -11,6 +12,11 @@ public:
     // std::invalid_argument.
     static float GetScaleFactor(float width, float height, Engine::Vec2 referenceResolution,
                                 float matchWidthOrHeight, int screenMatchMode);
+
+    // The portrait canvas our scenes are laid out on, in canvas units.
+    static constexpr Engine::Vec2 kReferenceResolution{1080, 1920};
+    // The reference canvas scaled in mode 1 (expand): all of it stays visible on any window shape.
+    static Engine::UI::CanvasScaler ReferenceCanvasScaler();
 };
 
 }  // namespace Quillo::Util

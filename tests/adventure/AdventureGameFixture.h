@@ -1,10 +1,8 @@
 #pragma once
-// A process with an adventure level in it: an empty data folder, an asset folder holding only
-// the pack and level files the test writes (through the data-file code), a new progress record
-// on that pack, a world on the virtual clock with the level built from its template, sounds
-// recorded by a silent player, analytics calls recorded and the log captured.
-#include <gtest/gtest.h>
-
+// An adventure level in a test process (see GameProcessTest): an asset folder holding only the
+// pack and level files the test writes (through the data-file code) and a new progress record on
+// that pack.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,27 +11,13 @@
 #include "adventure/GameControllerViredOdeza_Adventure.h"
 #include "adventure/data/DataFileController.h"
 #include "adventure/data/MapFiles.h"
-#include "analytics/EventLogRecorder.h"
-#include "classic/simulation/BotFinger.h"
-#include "classic/simulation/TableView.h"
+#include "classic/GameProcessFixture.h"
 #include "persistence/CommonValue.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
-#include "platform/World.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/SilentAudioPlayer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Screen.h"
-#include "playkit/Timer.h"
-#include "playkit/sound/GameSounds.h"
-#include "playkit/sound/SoundConfig.h"
-#include "playkit/sound/SoundController.h"
-#include "support/TempDir.h"
+#include "support/ScratchFolder.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing {
 
@@ -56,25 +40,20 @@ struct SavedAttempt {
     int gameTryCount = 1;
 };
 
-class AdventureGameTest : public ::testing::Test {
+class AdventureGameTest : public GameProcessTest<GameControllerViredOdeza_Adventure> {
 protected:
+    AdventureGameTest() : GameProcessTest(11) {}
+
     void SetUp() override {
-        echo_ = Engine::Debug::SetEchoToStderr(false);
-        Engine::UI::Screen::SetViewport({});
-        Engine::Random::SeedProcess(11);
-        GameSounds::FillSoundConfig(sounds_);
-        shippedAssets_ = Engine::Paths::AssetData();
-        Engine::Paths::SetAssetData(assets_.Path());
         // The level records are cached for the process: every test plays a pack of its own.
         static int packNumber = 0;
         pack = "Pack" + std::to_string(++packNumber);
-        OpenProcess();
+        GameProcessTest::SetUp();
     }
 
-    void TearDown() override {
-        CloseProcess();
-        Engine::Paths::SetAssetData(shippedAssets_);
-        Engine::Debug::SetEchoToStderr(echo_);
+    void PrepareProgress() override {
+        UserProgress::SetIsForceNewGame(false);
+        UserProgress::Current().SetPackName(pack);
     }
 
     // Writes the pack file (a picture of `levelCount` tiles in one row) and its levels.
@@ -109,16 +88,7 @@ protected:
         return level;
     }
 
-    // Builds the level under a canvas and runs its first frame: the level starts.
-    GameControllerViredOdeza_Adventure& StartLevel() {
-        Engine::Object* canvas = world->CreateObject("Canvas");
-        canvas->AddComponent<Engine::UI::Canvas>();
-        world->Instantiate(AdventureGameTemplate(), canvas);
-        game = world->FindObjectOfType<GameControllerViredOdeza_Adventure>();
-        finger = std::make_unique<BotFinger>(*world, *game);
-        world->RunFrame();
-        return *game;
-    }
+    GameControllerViredOdeza_Adventure& StartLevel() { return StartFrom(AdventureGameTemplate()); }
 
     void StoreAttempt(const SavedAttempt& saved) {
         GameStateViredOdeza_Adventure state;
@@ -137,18 +107,6 @@ protected:
                                        Engine::ToJsonText(state.ToJson()));
     }
 
-    // Moves the slot's figure so its lowest corner lies on `origin` and lets it go.
-    BotFinger::Result Drop(int slot, Vector2Int origin) {
-        return finger->Drop({slot, origin}, ReadTable(*game).slots.at(slot));
-    }
-
-    // The same data folder in a new process: nothing but what the store holds survives.
-    void RestartProcess() {
-        CloseProcess();
-        OpenProcess();
-    }
-
-    GameStateViredOdeza_Adventure& State() { return *game->ParsedGameState(); }
     std::vector<int> Remaining() const {
         std::vector<int> counts;
         for (const auto& quest : game->Results())
@@ -156,50 +114,13 @@ protected:
         return counts;
     }
     const LogEventController::Call* FindCall(const std::string& name) const {
-        for (const auto& call : events_->Calls()) {
-            if (call.sink == LogEventController::Sink::Quillo && call.eventName == name)
-                return &call;
-        }
-        return nullptr;
+        return GameProcessTest::FindCall(LogEventController::Sink::Quillo, name);
     }
 
     std::string pack;
-    std::unique_ptr<Engine::World> world;
-    GameControllerViredOdeza_Adventure* game = nullptr;
-    std::unique_ptr<BotFinger> finger;
-    Engine::LogCapture log;
 
 private:
-    void OpenProcess() {
-        ASSERT_TRUE(Engine::PlayerPrefs::Open(data_.Path()));
-        UserProgress::Reset();
-        UserProgress::SetIsForceNewGame(false);
-        Timer::Reset();
-        UserProgress::Current().SetPackName(pack);
-        Engine::Audio::SetCurrent(std::make_unique<Engine::Audio::SilentAudioPlayer>());
-        events_ = std::make_unique<EventLogRecorder>();
-        world = std::make_unique<Engine::World>();
-        world->CreateObject("Sound Controller")->AddComponent<SoundController>()->soundConfig =
-            &sounds_;
-    }
-
-    void CloseProcess() {
-        finger.reset();
-        game = nullptr;
-        world.reset();
-        events_.reset();
-        Engine::Audio::SetCurrent(nullptr);
-        Timer::Reset();
-        UserProgress::Reset();
-        Engine::PlayerPrefs::Close();
-    }
-
-    TestSupport::TempDir data_;
-    TestSupport::TempDir assets_;
-    std::filesystem::path shippedAssets_;
-    SoundConfig sounds_;
-    std::unique_ptr<EventLogRecorder> events_;
-    bool echo_ = true;
+    TestSupport::ScratchFolder assets_{TestSupport::ScratchFolder::Role::AssetData};
 };
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/state/GameStateViredOdeza_Adventure.h"
+#include "core/state/StoredStateCheck.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
@@ -57,6 +58,25 @@ TEST(AdventureStateTest, TheTrayComesBackFromItsJsonAndMissingListsStayMissing) 
     std::vector<int> copy = *read.GetFigures();
     copy[0] = 9;
     EXPECT_EQ((*read.GetFigures())[0], 2) << "callers never share the stored lists";
+}
+
+TEST(AdventureStateTest, TheSnapshotStackComesBackFromItsJson) {
+    GameStateViredOdeza_Adventure state;
+    for (int wave = 1; wave <= 3; ++wave) {
+        state.SetWaveCount(wave);
+        state.SetFigures(std::vector<int>{wave, -1, 0}, std::nullopt, std::vector<float>{0, 0, 0});
+        state.SaveGameState();
+    }
+    GameStateViredOdeza_Adventure read;
+    ASSERT_TRUE(Testing::ReadsBackTheSame(state, read));
+    ASSERT_EQ(read.Saves().size(), 3u);
+    EXPECT_EQ(read.Saves().back().waveCount, 3);
+    EXPECT_FALSE(read.Saves().back().figureIndexes) << "a missing list stays missing";
+
+    Engine::Json record = state.ToJson();
+    record["saves"][1]["waveCount"] = "three";
+    EXPECT_EQ(Testing::RefusalOf<GameStateViredOdeza_Adventure>(record),
+              "\"saves\": \"waveCount\" has the wrong type");
 }
 
 TEST(AdventureStateTest, AWronglyTypedTrayIsRefusedWithItsKey) {

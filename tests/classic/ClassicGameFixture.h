@@ -1,36 +1,20 @@
 #pragma once
-// A process with the classic game in it: an empty data folder, a new progress record, a world
-// on the virtual clock with the game built from its template, sounds recorded by a silent
-// player, analytics calls recorded, and the log captured instead of echoed. "Restarting the
-// process" keeps only the data folder.
-#include <gtest/gtest.h>
-
+// The classic game in a test process (see GameProcessTest), with saved games to resume and the
+// store's record to read back.
 #include <array>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "analytics/EventLogRecorder.h"
 #include "classic/ClassicGameTemplate.h"
 #include "classic/GameControllerViredOdeza.h"
+#include "classic/GameProcessFixture.h"
 #include "classic/simulation/BotFinger.h"
 #include "classic/simulation/TableView.h"
 #include "persistence/UserProgress.h"
 #include "platform/Json.h"
-#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
 #include "platform/RectGeometry.h"
-#include "platform/World.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/SilentAudioPlayer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Screen.h"
-#include "playkit/Timer.h"
-#include "playkit/sound/GameSounds.h"
-#include "playkit/sound/SoundConfig.h"
-#include "playkit/sound/SoundController.h"
-#include "support/TempDir.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing {
 
@@ -80,39 +64,13 @@ struct SavedGame {
     bool isGameOver = false;
 };
 
-class ClassicGameTest : public ::testing::Test {
+class ClassicGameTest : public GameProcessTest<GameControllerViredOdeza> {
 protected:
     static constexpr std::uint64_t kSeed = 7;
 
-    void SetUp() override {
-        echo_ = Engine::Debug::SetEchoToStderr(false);
-        Engine::UI::Screen::SetViewport({});
-        Engine::Random::SeedProcess(kSeed);
-        GameSounds::FillSoundConfig(sounds_);
-        OpenProcess();
-    }
+    ClassicGameTest() : GameProcessTest(kSeed) {}
 
-    void TearDown() override {
-        CloseProcess();
-        Engine::Debug::SetEchoToStderr(echo_);
-    }
-
-    // Builds the game under a canvas and runs its first frame: the game starts.
-    GameControllerViredOdeza& StartGame() {
-        Engine::Object* canvas = world->CreateObject("Canvas");
-        canvas->AddComponent<Engine::UI::Canvas>();
-        world->Instantiate(ClassicGameTemplate(), canvas);
-        game = world->FindObjectOfType<GameControllerViredOdeza>();
-        finger = std::make_unique<BotFinger>(*world, *game);
-        world->RunFrame();
-        return *game;
-    }
-
-    // The same data folder in a new process: nothing but what the store holds survives.
-    void RestartProcess() {
-        CloseProcess();
-        OpenProcess();
-    }
+    GameControllerViredOdeza& StartGame() { return StartFrom(ClassicGameTemplate()); }
 
     // Writes a game for the next start to resume.
     void StoreGame(const SavedGame& saved) {
@@ -151,12 +109,6 @@ protected:
         StoreGame(saved);
     }
 
-    // Moves the slot's figure so its lowest corner lies on `origin` and lets it go.
-    BotFinger::Result Drop(int slot, Vector2Int origin) {
-        const TableView table = ReadTable(*game);
-        return finger->Drop({slot, origin}, table.slots.at(slot));
-    }
-
     // Holds the slot's figure over `origin` without letting go.
     bool Hold(int slot, Vector2Int origin) {
         const TableView table = ReadTable(*game);
@@ -183,77 +135,10 @@ protected:
             .value_or(Engine::Json());
     }
 
-    GameStateViredOdeza& State() { return *game->ParsedGameState(); }
     BoardBits Board() const { return game->GetOccupancy(); }
     int SlotBrickCount(int slot) const {
         return static_cast<int>(game->figureControllers.at(slot)->bricks.size());
     }
-
-    // The names of the server events recorded so far, in order.
-    std::vector<std::string> QuilloEvents() const {
-        std::vector<std::string> names;
-        for (const auto& call : events_->Calls()) {
-            if (call.sink == LogEventController::Sink::Quillo)
-                names.push_back(call.eventName);
-        }
-        return names;
-    }
-    const LogEventController::Call* FindCall(LogEventController::Sink sink,
-                                             const std::string& name) const {
-        for (const auto& call : events_->Calls()) {
-            if (call.sink == sink && call.eventName == name)
-                return &call;
-        }
-        return nullptr;
-    }
-    // How often the effect played since the last ClearRecords.
-    long CountEffect(const std::string& name) const {
-        const auto& played = player_->PlayedEffects();
-        return std::count(played.begin() + static_cast<std::ptrdiff_t>(effectsSeen_), played.end(),
-                          name);
-    }
-    void ClearRecords() {
-        events_->Clear();
-        effectsSeen_ = player_->PlayedEffects().size();
-    }
-
-    std::unique_ptr<Engine::World> world;
-    GameControllerViredOdeza* game = nullptr;
-    std::unique_ptr<BotFinger> finger;
-    Engine::LogCapture log;
-
-private:
-    void OpenProcess() {
-        ASSERT_TRUE(Engine::PlayerPrefs::Open(dir_.Path()));
-        UserProgress::Reset();
-        Timer::Reset();
-        auto silent = std::make_unique<Engine::Audio::SilentAudioPlayer>();
-        player_ = silent.get();
-        effectsSeen_ = 0;
-        Engine::Audio::SetCurrent(std::move(silent));
-        events_ = std::make_unique<EventLogRecorder>();
-        world = std::make_unique<Engine::World>();
-        world->CreateObject("Sound Controller")->AddComponent<SoundController>()->soundConfig =
-            &sounds_;
-    }
-
-    void CloseProcess() {
-        finger.reset();
-        game = nullptr;
-        world.reset();
-        events_.reset();
-        Engine::Audio::SetCurrent(nullptr);
-        Timer::Reset();
-        UserProgress::Reset();
-        Engine::PlayerPrefs::Close();
-    }
-
-    TestSupport::TempDir dir_;
-    SoundConfig sounds_;
-    Engine::Audio::SilentAudioPlayer* player_ = nullptr;
-    std::size_t effectsSeen_ = 0;
-    std::unique_ptr<EventLogRecorder> events_;
-    bool echo_ = true;
 };
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing

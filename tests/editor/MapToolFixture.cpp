@@ -59,11 +59,7 @@ void MapToolTest::OpenEditor() {
     world_ = std::make_unique<Engine::World>();
     std::string error;
     screen_ = Engine::Sdl::OffscreenScreen::Create(
-        kWidth, kHeight,
-        [](float width, float height) {
-            return Quillo::Util::CanvasUtils::GetScaleFactor(width, height, {1080, 1920}, 0, 1);
-        },
-        error);
+        kWidth, kHeight, Quillo::Util::CanvasUtils::ReferenceCanvasScaler(), error);
     ASSERT_NE(screen_, nullptr) << error;
     screen_->Attach(*world_);
     world_->SetDrawStage({});

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/EventHooks.h"
 
 namespace {
 
@@ -89,6 +91,30 @@ TEST(Event, RemovedHandlerLetsGoOfWhatItHoldsAtOnceOrAfterTheRunningInvocation) 
     event.Invoke();
     EXPECT_TRUE(aliveWhileRunning);
     EXPECT_TRUE(insideAlive.expired());
+}
+
+TEST(Event, HooksOfSeveralKindsAreRemovedTogetherAndLeaveOtherHandlersAlone) {
+    Engine::Event<> clicked;
+    Engine::Event<int> changed;
+    std::vector<std::string> seen;
+    clicked.Add([&] { seen.push_back("other"); });
+    {
+        Engine::EventHooks hooks;
+        hooks.Add(clicked, [&] { seen.push_back("click"); });
+        hooks.Add(changed, [&](int value) { seen.push_back(std::to_string(value)); });
+        clicked.Invoke();
+        changed.Invoke(4);
+        EXPECT_EQ(seen, (std::vector<std::string>{"other", "click", "4"}));
+
+        hooks.RemoveAll();
+        EXPECT_TRUE(hooks.Empty());
+        EXPECT_TRUE(changed.Empty());
+        hooks.Add(changed, [&](int) { seen.push_back("again"); });
+    }  // what is left goes with the hooks
+    seen.clear();
+    clicked.Invoke();
+    changed.Invoke(5);
+    EXPECT_EQ(seen, (std::vector<std::string>{"other"}));
 }
 
 }  // namespace

@@ -12,14 +12,13 @@
 #include "adventure/data/MapFiles.h"
 #include "adventure/state/GameStateViredOdeza_Adventure.h"
 #include "persistence/CommonValue.h"
-#include "platform/Paths.h"
 #include "platform/ui/Text.h"
 #include "playkit/FlowTestFixture.h"
 #include "screens/goals/CollectGoalDisplay.h"
 #include "screens/goals/CollectQuestElement.h"
 #include "screens/goals/GoalDisplayLook.h"
 #include "screens/goals/ScoreGoalDisplay.h"
-#include "support/TempDir.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -33,17 +32,11 @@ class GoalDisplaysTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        shippedAssets_ = Engine::Paths::AssetData();
-        Engine::Paths::SetAssetData(assets_.Path());
         // Level records are cached for the process: every test reads a pack of its own.
         static int packNumber = 0;
         pack_ = "Goals" + std::to_string(++packNumber);
         UserProgress::Current().SetPackName(pack_);
         UserProgress::Current().SetLevelIndex(0);
-    }
-    void TearDown() override {
-        FlowTest::TearDown();
-        Engine::Paths::SetAssetData(shippedAssets_);
     }
 
     // A one-level pack whose level asks for `quests`.
@@ -106,8 +99,7 @@ protected:
     }
 
 private:
-    TestSupport::TempDir assets_;
-    std::filesystem::path shippedAssets_;
+    TestSupport::ScratchFolder assets_{TestSupport::ScratchFolder::Role::AssetData};
     std::string pack_;
 };
 

@@ -9,11 +9,10 @@
 #include "adventure/ToolBlock.h"
 #include "adventure/data/DataFileController.h"
 #include "adventure/data/MapFiles.h"
-#include "platform/Paths.h"
 #include "playkit/FlowTestFixture.h"
 #include "screens/packmap/MapDisplayControl.h"
 #include "screens/packmap/PackMapLook.h"
-#include "support/TempDir.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -23,8 +22,6 @@ class PackMapTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        shippedAssets_ = Engine::Paths::AssetData();
-        Engine::Paths::SetAssetData(assets_.Path());
         // Pack records are cached for the process: every test reads a pack of its own.
         static int packNumber = 0;
         pack = "Map" + std::to_string(++packNumber);
@@ -33,11 +30,6 @@ protected:
                             }});
         world->RunFrame();
     }
-    void TearDown() override {
-        FlowTest::TearDown();
-        Engine::Paths::SetAssetData(shippedAssets_);
-    }
-
     void WritePack(PuzzleGame::MapGrid picture, int width, int height) {
         std::filesystem::create_directories(PuzzleGame::MapFiles::PackFolder(assets_.Path()));
         PuzzleGame::PackData record;
@@ -60,8 +52,7 @@ protected:
     MapDisplayControl* map = nullptr;
 
 private:
-    TestSupport::TempDir assets_;
-    std::filesystem::path shippedAssets_;
+    TestSupport::ScratchFolder assets_{TestSupport::ScratchFolder::Role::AssetData};
 };
 
 TEST_F(PackMapTest, ClearedLevelsShowTheirColoursBlanksStayBlankAndHolesShowNothing) {

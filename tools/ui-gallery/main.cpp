@@ -23,11 +23,7 @@ int main(int argc, char** argv) {
     Engine::World world;
     std::string error;
     auto screen = Engine::Sdl::OffscreenScreen::Create(
-        width, height,
-        [](float w, float h) {
-            return Quillo::Util::CanvasUtils::GetScaleFactor(w, h, {1080, 1920}, 0, 1);
-        },
-        error);
+        width, height, Quillo::Util::CanvasUtils::ReferenceCanvasScaler(), error);
     if (!screen) {
         std::cerr << "ui-gallery: " << error << "\n";
         return 1;

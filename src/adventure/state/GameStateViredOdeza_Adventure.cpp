@@ -51,13 +51,10 @@ void GameStateViredOdeza_Adventure::WriteJson(Engine::Json& object) const {
     GameState::WriteJson(object);
     object["waveCount"] = waveCount;
     object["reviveCount"] = reviveCount;
-    Engine::Json list = Engine::Json::array();
-    for (const SaveViredOdeza_Adventure& save : saves)
-        list.push_back(save.ToJson());
-    object["saves"] = std::move(list);
+    object["saves"] = SnapshotsToJson(saves);
     object["boardHiddenBlockCounts"] = boardHiddenBlockCounts;
     object["figures"] = StateJson::FromArray(figures);
-    object["figureRotations"] = AdventureStateJson::FromFloats(figureRotations);
+    object["figureRotations"] = StateJson::FromFloats(figureRotations);
     object["figureIndexes"] = StateJson::FromArray(figureIndexes);
     object["figureSubIndexes"] = AdventureStateJson::FromIndexData(figureSubIndexes);
 }
@@ -71,29 +68,13 @@ bool GameStateViredOdeza_Adventure::ReadJson(const Engine::Json& object, std::st
           Read(object, "reviveCount", reviveCount, error) &&
           StateJson::ReadArray(object, "boardHiddenBlockCounts", hidden, error) &&
           StateJson::ReadArray(object, "figures", figures, error) &&
-          AdventureStateJson::ReadFloats(object, "figureRotations", figureRotations, error) &&
+          StateJson::ReadFloats(object, "figureRotations", figureRotations, error) &&
           StateJson::ReadArray(object, "figureIndexes", figureIndexes, error) &&
           AdventureStateJson::ReadIndexData(object, "figureSubIndexes", figureSubIndexes, error))) {
         return false;
     }
     boardHiddenBlockCounts = hidden.value_or(std::vector<int>{});
-    const auto list = object.find("saves");
-    if (list == object.end() || list->is_null())
-        return true;
-    if (!list->is_array()) {
-        error = "\"saves\" has the wrong type";
-        return false;
-    }
-    saves.clear();
-    for (const Engine::Json& entry : *list) {
-        SaveViredOdeza_Adventure save;
-        if (!SaveViredOdeza_Adventure::FromJson(entry, save, error)) {
-            error = "\"saves\": " + error;
-            return false;
-        }
-        saves.push_back(std::move(save));
-    }
-    return true;
+    return ReadSnapshots(object, "saves", saves, error);
 }
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -14,7 +14,7 @@ Engine::Json SaveViredOdeza_Adventure::ToJson() const {
                         {"currentRuleWeight", currentRuleWeight},
                         {"reviveCount", reviveCount},
                         {"figures", StateJson::FromArray(figures)},
-                        {"figureRotations", AdventureStateJson::FromFloats(figureRotations)},
+                        {"figureRotations", StateJson::FromFloats(figureRotations)},
                         {"figureIndexes", StateJson::FromArray(figureIndexes)},
                         {"figureSubIndexes", AdventureStateJson::FromIndexData(figureSubIndexes)}};
 }
@@ -34,7 +34,7 @@ bool SaveViredOdeza_Adventure::FromJson(const Engine::Json& json, SaveViredOdeza
            Read(json, "currentRuleWeight", out.currentRuleWeight, error) &&
            Read(json, "reviveCount", out.reviveCount, error) &&
            StateJson::ReadArray(json, "figures", out.figures, error) &&
-           AdventureStateJson::ReadFloats(json, "figureRotations", out.figureRotations, error) &&
+           StateJson::ReadFloats(json, "figureRotations", out.figureRotations, error) &&
            StateJson::ReadArray(json, "figureIndexes", out.figureIndexes, error) &&
            AdventureStateJson::ReadIndexData(json, "figureSubIndexes", out.figureSubIndexes, error);
 }

@@ -47,12 +47,9 @@ void GameStateViredOdeza::WriteJson(Engine::Json& object) const {
     object["bestRemovedLine"] = bestRemovedLine;
     object["removedLine"] = removedLine;
     object["reviveCount"] = reviveCount;
-    Engine::Json list = Engine::Json::array();
-    for (const SaveViredOdeza& save : saves)
-        list.push_back(save.ToJson());
-    object["saves"] = std::move(list);
+    object["saves"] = SnapshotsToJson(saves);
     object["figures"] = figures;
-    object["figureRotations"] = ClassicStateJson::FromFloats(figureRotations);
+    object["figureRotations"] = StateJson::FromFloats(figureRotations);
     object["figureIndexes"] = figureIndexes;
 }
 
@@ -70,22 +67,8 @@ bool GameStateViredOdeza::ReadJson(const Engine::Json& object, std::string& erro
           ClassicStateJson::ReadInts(object, "figureIndexes", figureIndexes, error))) {
         return false;
     }
-    const auto list = object.find("saves");
-    if (list == object.end() || list->is_null())
-        return true;
-    if (!list->is_array()) {
-        error = "\"saves\" has the wrong type";
+    if (!ReadSnapshots(object, "saves", saves, error))
         return false;
-    }
-    saves.clear();
-    for (const Engine::Json& entry : *list) {
-        SaveViredOdeza save;
-        if (!SaveViredOdeza::FromJson(entry, save, error)) {
-            error = "\"saves\": " + error;
-            return false;
-        }
-        saves.push_back(std::move(save));
-    }
     KeepNewestSnapshots(saves);  // a record stored before the bound loads trimmed
     return true;
 }

@@ -11,7 +11,7 @@ Engine::Json SaveViredOdeza::ToJson() const {
                         {"removedLine", removedLine},
                         {"reviveCount", reviveCount},
                         {"figures", figures},
-                        {"figureRotations", ClassicStateJson::FromFloats(figureRotations)},
+                        {"figureRotations", StateJson::FromFloats(figureRotations)},
                         {"figureIndexes", figureIndexes}};
 }
 

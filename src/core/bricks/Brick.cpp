@@ -49,13 +49,4 @@ void Brick::Awake() {
     Highlight(false);
 }
 
-void Brick::Start() {
-    UpdateColors(CurrentTheme());
-    themeSubscription_.Subscribe([this](const ThemePreset& theme) { UpdateColors(theme); });
-}
-
-void Brick::OnDestroy() {
-    themeSubscription_.Reset();
-}
-
 }  // namespace PuzzleGame::Gameplay

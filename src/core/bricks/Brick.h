@@ -2,8 +2,7 @@
 #include <optional>
 
 #include "core/theme/ThemePreset.h"
-#include "core/theme/ThemeSubscription.h"
-#include "platform/Component.h"
+#include "core/theme/ThemedComponent.h"
 #include "platform/Event.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -17,7 +16,7 @@ class Image;
 namespace PuzzleGame::Gameplay {
 
 // The visual of one cell of the board or of a figure, coloured from the current theme.
-class Brick : public Engine::Component, public Engine::UI::IPointerClickHandler {
+class Brick : public ThemedComponent, public Engine::UI::IPointerClickHandler {
 public:
     Engine::Event<Brick*> PointerClick;
     Engine::UI::Image* sprite = nullptr;  // the brick's image; found on its object if not set
@@ -40,13 +39,11 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void ApplyTheme(const ThemePreset& theme) override { UpdateColors(theme); }
 
 private:
     int colorIndex_ = 0;
     std::optional<float> opacity_;
-    ThemeSubscription themeSubscription_;
 };
 
 }  // namespace PuzzleGame::Gameplay

@@ -129,10 +129,7 @@ void GameState::WriteJson(Engine::Json& object) const {
     object["tutorialLevel"] = tutorialLevel;
     object["field"] = StateJson::FromArray(field);
     object["nextBricks"] = StateJson::FromArray(nextBricks);
-    Engine::Json saves = Engine::Json::array();
-    for (const GameSave& save : fieldSaves)
-        saves.push_back(save.ToJson());
-    object["fieldSaves"] = std::move(saves);
+    object["fieldSaves"] = SnapshotsToJson(fieldSaves);
     object["isGameOver"] = isGameOver;
     // A theme never chosen is written as an empty text; records that stored null still load.
     object["themeId"] = themeId.value_or("");
@@ -160,22 +157,8 @@ bool GameState::ReadJson(const Engine::Json& object, std::string& error) {
     }
     if (themeId && themeId->empty())
         themeId.reset();  // how a theme never chosen is written
-    const auto saves = object.find("fieldSaves");
-    if (saves == object.end() || saves->is_null())
-        return true;
-    if (!saves->is_array()) {
-        error = "\"fieldSaves\" has the wrong type";
+    if (!ReadSnapshots(object, "fieldSaves", fieldSaves, error))
         return false;
-    }
-    fieldSaves.clear();
-    for (const Engine::Json& entry : *saves) {
-        GameSave save;
-        if (!GameSave::FromJson(entry, save, error)) {
-            error = "\"fieldSaves\": " + error;
-            return false;
-        }
-        fieldSaves.push_back(std::move(save));
-    }
     KeepNewestSnapshots(fieldSaves);  // a record stored before the bound loads trimmed
     return true;
 }

@@ -115,6 +115,39 @@ protected:
             stack.erase(stack.begin(), stack.end() - static_cast<std::ptrdiff_t>(kMaxSnapshots));
     }
 
+    // A stack of snapshots as the record stores it: their records, oldest first.
+    template <class Save>
+    static Engine::Json SnapshotsToJson(const std::vector<Save>& stack) {
+        Engine::Json list = Engine::Json::array();
+        for (const Save& save : stack)
+            list.push_back(save.ToJson());
+        return list;
+    }
+    // Reads the stack stored under `key` over `stack`; a missing key or null leaves it alone.
+    // False, naming the key in `error`, when the value is not an array or a snapshot in it has
+    // a field of the wrong type.
+    template <class Save>
+    static bool ReadSnapshots(const Engine::Json& object, const char* key, std::vector<Save>& stack,
+                              std::string& error) {
+        const auto list = object.find(key);
+        if (list == object.end() || list->is_null())
+            return true;
+        if (!list->is_array()) {
+            error = std::string("\"") + key + "\" has the wrong type";
+            return false;
+        }
+        stack.clear();
+        for (const Engine::Json& entry : *list) {
+            Save save;
+            if (!Save::FromJson(entry, save, error)) {
+                error = std::string("\"") + key + "\": " + error;
+                return false;
+            }
+            stack.push_back(std::move(save));
+        }
+        return true;
+    }
+
     virtual void WriteJson(Engine::Json& object) const;
     virtual bool ReadJson(const Engine::Json& object, std::string& error);
 

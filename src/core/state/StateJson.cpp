@@ -5,11 +5,6 @@
 namespace PuzzleGame::Gameplay::StateJson {
 namespace {
 
-bool WrongType(const char* key, std::string& error) {
-    error = std::string("\"") + key + "\" has the wrong type";
-    return false;
-}
-
 bool IsInt32(const Engine::Json& value) {
     if (!value.is_number_integer())
         return false;
@@ -31,22 +26,31 @@ bool ReadScalar(const Engine::Json& object, const char* key, T& out, std::string
     return true;
 }
 
-// An absent key leaves `out` as it is, a null one empties it; `parse` reads any other value and
-// says whether it was of the right type.
-template <class Nullable, class Parse>
-bool ReadNullable(const Engine::Json& object, const char* key, Nullable& out, std::string& error,
-                  Parse parse) {
-    const auto it = object.find(key);
-    if (it == object.end())
+// A list of numbers, each of which `accepts`; absent and null as ReadNullable.
+template <class T, class Accepts>
+bool ReadNumbers(const Engine::Json& object, const char* key, std::optional<std::vector<T>>& out,
+                 std::string& error, Accepts accepts) {
+    return ReadNullable(object, key, out, error, [&out, &accepts](const Engine::Json& value) {
+        if (!value.is_array())
+            return false;
+        std::vector<T> values;
+        values.reserve(value.size());
+        for (const Engine::Json& element : value) {
+            if (!accepts(element))
+                return false;
+            values.push_back(element.get<T>());
+        }
+        out = std::move(values);
         return true;
-    if (it->is_null()) {
-        out.reset();
-        return true;
-    }
-    return parse(*it) || WrongType(key, error);
+    });
 }
 
 }  // namespace
+
+bool WrongType(const char* key, std::string& error) {
+    error = std::string("\"") + key + "\" has the wrong type";
+    return false;
+}
 
 bool Read(const Engine::Json& object, const char* key, int& out, std::string& error) {
     return ReadScalar(object, key, out, error, IsInt32);
@@ -78,6 +82,17 @@ Engine::Json FromArray(const std::optional<std::vector<int>>& array) {
     return array ? Engine::Json(*array) : Engine::Json(nullptr);
 }
 
+Engine::Json FromFloats(const std::vector<float>& values) {
+    Engine::Json array = Engine::Json::array();
+    for (float value : values)
+        array.push_back(static_cast<double>(value));
+    return array;
+}
+
+Engine::Json FromFloats(const std::optional<std::vector<float>>& values) {
+    return values ? FromFloats(*values) : Engine::Json(nullptr);
+}
+
 Engine::Json FromQuests(const QuestList& quests) {
     if (!quests)
         return nullptr;
@@ -90,18 +105,13 @@ Engine::Json FromQuests(const QuestList& quests) {
 
 bool ReadArray(const Engine::Json& object, const char* key, std::optional<std::vector<int>>& out,
                std::string& error) {
-    return ReadNullable(object, key, out, error, [&out](const Engine::Json& value) {
-        if (!value.is_array())
-            return false;
-        std::vector<int> values;
-        for (const Engine::Json& element : value) {
-            if (!IsInt32(element))
-                return false;
-            values.push_back(element.get<int>());
-        }
-        out = std::move(values);
-        return true;
-    });
+    return ReadNumbers(object, key, out, error, IsInt32);
+}
+
+bool ReadFloats(const Engine::Json& object, const char* key, std::optional<std::vector<float>>& out,
+                std::string& error) {
+    return ReadNumbers(object, key, out, error,
+                       [](const Engine::Json& value) { return value.is_number(); });
 }
 
 bool ReadQuests(const Engine::Json& object, const char* key, QuestList& out, std::string& error) {

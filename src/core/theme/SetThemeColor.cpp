@@ -5,15 +5,6 @@
 
 namespace PuzzleGame::Gameplay {
 
-void SetThemeColor::Start() {
-    UpdateColor(ThemeController::Instance()->CurrentTheme());
-    themeSubscription_.Subscribe([this](const ThemePreset& theme) { UpdateColor(theme); });
-}
-
-void SetThemeColor::OnDestroy() {
-    themeSubscription_.Reset();
-}
-
 void SetThemeColor::UpdateColor(const ThemePreset& theme) {
     auto* graphic = GetObject()->GetComponent<Engine::UI::Graphic>();
     if (!graphic)

@@ -1,14 +1,13 @@
 #pragma once
 #include "core/theme/ColorType.h"
-#include "core/theme/ThemeSubscription.h"
-#include "platform/Component.h"
+#include "core/theme/ThemedComponent.h"
 
 namespace PuzzleGame::Gameplay {
 
 // Colours the text or image it sits on from the current theme, and again whenever the theme
 // changes: `colorType` and `index` pick the theme's colour; with `setAlpha` the graphic takes it
 // whole, otherwise only its red, green and blue (the graphic keeps its own alpha).
-class SetThemeColor : public Engine::Component {
+class SetThemeColor : public ThemedComponent {
 public:
     ColorType colorType = ColorType::Text;
     int index = 0;
@@ -17,11 +16,7 @@ public:
     void UpdateColor(const ThemePreset& theme);
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    ThemeSubscription themeSubscription_;
+    void ApplyTheme(const ThemePreset& theme) override { UpdateColor(theme); }
 };
 
 }  // namespace PuzzleGame::Gameplay

@@ -15,15 +15,6 @@ Engine::Color Hue(const ThemePreset& theme, const SetThemeTextShade::Binding& bi
 
 }  // namespace
 
-void SetThemeTextShade::Start() {
-    UpdateColor(ThemeController::Instance()->CurrentTheme());
-    themeSubscription_.Subscribe([this](const ThemePreset& theme) { UpdateColor(theme); });
-}
-
-void SetThemeTextShade::OnDestroy() {
-    themeSubscription_.Reset();
-}
-
 void SetThemeTextShade::UpdateColor(const ThemePreset& theme) {
     auto* text = GetObject()->GetComponent<Engine::UI::Text>();
     if (!text)

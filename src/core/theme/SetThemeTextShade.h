@@ -2,15 +2,14 @@
 #include <optional>
 
 #include "core/theme/ColorType.h"
-#include "core/theme/ThemeSubscription.h"
-#include "platform/Component.h"
+#include "core/theme/ThemedComponent.h"
 
 namespace PuzzleGame::Gameplay {
 
 // Colours the outline and the drop shadow of the text it sits on from the current theme, and
 // again whenever the theme changes, as SetThemeColor does for the text itself. Each keeps its
 // own alpha: how strong a shade is belongs to the label, its hue to the theme.
-class SetThemeTextShade : public Engine::Component {
+class SetThemeTextShade : public ThemedComponent {
 public:
     struct Binding {
         ColorType colorType = ColorType::Text;
@@ -22,11 +21,7 @@ public:
     void UpdateColor(const ThemePreset& theme);
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    ThemeSubscription themeSubscription_;
+    void ApplyTheme(const ThemePreset& theme) override { UpdateColor(theme); }
 };
 
 }  // namespace PuzzleGame::Gameplay

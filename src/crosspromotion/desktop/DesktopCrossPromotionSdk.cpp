@@ -216,10 +216,10 @@ void DesktopCrossPromotionSdk::ShowFullscreen(AdType type) {
                                                            : Engine::FullscreenAdKind::Interstitial,
                                     ContentOf(*kind.creative));
     view->CloseRequested().Add(WhileAlive<>(token_, [this, type] { CloseFullscreen(type); }));
-    view->SetRemainingSeconds(kind.creative->ad.SkippableTime);
+    kind.countdown =
+        Engine::HouseAdCountdown::Start(world.GetClock(), kind.creative->ad.SkippableTime, *view);
     kind.state = State::Showing;
     kind.view = view->GetObject();
-    kind.shownAt = world.GetClock().UnscaledTime();
     kind.completed = false;
     world.Routines().Start(RunCountdown(type, kind.view), token_, this);
 }
@@ -232,11 +232,8 @@ Engine::Routine DesktopCrossPromotionSdk::RunCountdown(AdType type, Engine::UI::
         Kind& kind = KindOf(type);
         if (!object || kind.view != view)
             co_return;  // closed before its end
-        const double remaining =
-            kind.creative->ad.SkippableTime - (clock.UnscaledTime() - kind.shownAt);
         auto* shown = object->GetComponent<Engine::HouseAdView>();
-        shown->SetRemainingSeconds(std::max(0.0, remaining));
-        if (remaining > 0)
+        if (!kind.countdown.ShowTimeLeft(clock, *shown))
             continue;
         kind.completed = true;
         if (type == AdType::Reward) {
@@ -273,7 +270,7 @@ void DesktopCrossPromotionSdk::CloseFullscreen(AdType type) {
     Kind& kind = KindOf(type);
     if (kind.state != State::Showing)
         return;
-    const double watched = Engine::World::Current().GetClock().UnscaledTime() - kind.shownAt;
+    const double watched = kind.countdown.Watched(Engine::World::Current().GetClock());
     DestroyView(kind.view);
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", watched);

@@ -11,6 +11,7 @@
 #include "crosspromotion/ICrossPromotionSdk.h"
 #include "crosspromotion/desktop/CreativeLoader.h"
 #include "platform/Routine.h"
+#include "platform/services/ads/HouseAdCountdown.h"
 #include "platform/ui/ObjectRef.h"
 
 namespace Engine {
@@ -83,7 +84,7 @@ private:
         int showsAsked = 0;
         int showsServed = 0;
         Engine::UI::ObjectRef view;
-        double shownAt = 0;
+        Engine::HouseAdCountdown countdown;
         bool completed = false;
     };
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include <utility>
+
 namespace Engine::UI {
 
 void Button::Press() {
@@ -10,6 +12,11 @@ void Button::Press() {
 
 void Button::OnPointerClick(const PointerEventData&) {
     Press();
+}
+
+void HookClick(EventHooks& hooks, Button* button, std::function<void()> action) {
+    if (button)
+        hooks.Add(button->OnClick(), std::move(action));
 }
 
 }  // namespace Engine::UI

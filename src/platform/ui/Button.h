@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "platform/Event.h"
+#include "platform/EventHooks.h"
 #include "platform/ui/Selectable.h"
 
 namespace Engine::UI {
@@ -16,5 +19,8 @@ public:
 private:
     Event<> onClick_;
 };
+
+// Adds `action` to the button's clicks among `hooks`; a button that is not wired is passed over.
+void HookClick(EventHooks& hooks, Button* button, std::function<void()> action);
 
 }  // namespace Engine::UI

@@ -20,20 +20,5 @@ void BoolValueControl::Show(bool value) {
 }
 
 void BoolValueControl::OnEnable() {
-    if (switchButton && switchHandle_ == 0)
-        switchHandle_ = switchButton->OnClick().Add([this] { core.NextStep(); });
-}
-
-void BoolValueControl::RemoveHooks() {
-    if (switchButton)
-        switchButton->OnClick().Remove(switchHandle_);
-    switchHandle_ = 0;
-}
-
-void BoolValueControl::OnDisable() {
-    RemoveHooks();
-}
-
-void BoolValueControl::OnDestroy() {
-    RemoveHooks();
+    Engine::UI::HookClick(hooks_, switchButton, [this] { core.NextStep(); });
 }

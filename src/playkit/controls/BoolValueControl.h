@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventHooks.h"
 #include "playkit/controls/ValueControl.h"
 
 namespace Engine::UI {
@@ -32,12 +32,10 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnDisable() override { hooks_.RemoveAll(); }
 
 private:
     void Show(bool value);
-    void RemoveHooks();
 
-    Engine::Event<>::Handle switchHandle_ = 0;
+    Engine::EventHooks hooks_;
 };

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventHooks.h"
 
 namespace Engine::UI {
 class Button;
@@ -18,11 +18,8 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnDisable() override { hooks_.RemoveAll(); }
 
 private:
-    void RemoveHooks();
-
-    Engine::Event<>::Handle clickHandle_ = 0;
+    Engine::EventHooks hooks_;
 };

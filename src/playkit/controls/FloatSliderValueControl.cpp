@@ -60,26 +60,16 @@ void FloatSliderValueControl::OnEnable() {
         increaseButton->PressedAction = [this] { core.NextStep(); };
     if (decreaseButton)
         decreaseButton->PressedAction = [this] { core.PreviousStep(); };
-    if (valueSlider && sliderHandle_ == 0) {
-        sliderHandle_ = valueSlider->OnValueChanged().Add(
-            [this](float units) { core.SetValue(units / kSliderUnitsPerValue); });
+    if (valueSlider) {
+        hooks_.Add(valueSlider->OnValueChanged(),
+                   [this](float units) { core.SetValue(units / kSliderUnitsPerValue); });
     }
 }
 
-void FloatSliderValueControl::RemoveHooks() {
+void FloatSliderValueControl::OnDisable() {
     if (increaseButton)
         increaseButton->PressedAction = nullptr;
     if (decreaseButton)
         decreaseButton->PressedAction = nullptr;
-    if (valueSlider)
-        valueSlider->OnValueChanged().Remove(sliderHandle_);
-    sliderHandle_ = 0;
-}
-
-void FloatSliderValueControl::OnDisable() {
-    RemoveHooks();
-}
-
-void FloatSliderValueControl::OnDestroy() {
-    RemoveHooks();
+    hooks_.RemoveAll();
 }

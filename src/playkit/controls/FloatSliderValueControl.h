@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventHooks.h"
 #include "playkit/controls/ValueControl.h"
 
 namespace Engine::UI {
@@ -50,13 +50,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void Show(float value);
-    void RemoveHooks();
 
     float _minValue = 0;
     float _maxValue = 1;
-    Engine::Event<float>::Handle sliderHandle_ = 0;
+    Engine::EventHooks hooks_;
 };

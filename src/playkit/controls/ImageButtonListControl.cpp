@@ -13,7 +13,7 @@ void ImageButtonListControl::Init(int buttonCount, const std::vector<std::string
             break;  // a template without a button cannot make the row longer
         buttons.push_back(button);
     }
-    RemoveHooks();
+    clickHooks_.RemoveAll();
     for (int i = 0; i < buttonCount && i < static_cast<int>(buttons.size()); ++i) {
         Engine::UI::Button* button = buttons[i];
         button->GetObject()->SetActive(true);
@@ -21,18 +21,6 @@ void ImageButtonListControl::Init(int buttonCount, const std::vector<std::string
             if (auto* image = button->GetObject()->GetComponent<Engine::UI::Image>())
                 image->SetSprite(images[i]);
         }
-        const auto handle =
-            button->OnClick().Add([this, i] { InvokeCallback(ButtonClickAction, i); });
-        clickHandles_.emplace_back(button, handle);
+        clickHooks_.Add(button->OnClick(), [this, i] { InvokeCallback(ButtonClickAction, i); });
     }
-}
-
-void ImageButtonListControl::RemoveHooks() {
-    for (const auto& [button, handle] : clickHandles_)
-        button->OnClick().Remove(handle);
-    clickHandles_.clear();
-}
-
-void ImageButtonListControl::OnDestroy() {
-    RemoveHooks();
 }

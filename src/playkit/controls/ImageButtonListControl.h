@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventHooks.h"
 #include "platform/Object.h"  // Scene.h needs the complete Object
 #include "platform/Scene.h"
 
@@ -29,10 +29,9 @@ public:
     Engine::Template buttonTemplate;
 
 protected:
-    void OnDestroy() override;
+    void OnDestroy() override { clickHooks_.RemoveAll(); }
 
 private:
-    void RemoveHooks();
-
-    std::vector<std::pair<Engine::UI::Button*, Engine::Event<>::Handle>> clickHandles_;
+    // Set by Init, whether or not the row is enabled.
+    Engine::EventHooks clickHooks_;
 };

@@ -54,24 +54,13 @@ void IntValueControl::OnEnable() {
         increaseButton->PressedAction = [this] { core.NextStep(); };
     if (decreaseButton)
         decreaseButton->PressedAction = [this] { core.PreviousStep(); };
-    if (resetButton && resetHandle_ == 0)
-        resetHandle_ = resetButton->OnClick().Add([this] { core.Reset(); });
+    Engine::UI::HookClick(hooks_, resetButton, [this] { core.Reset(); });
 }
 
-void IntValueControl::RemoveHooks() {
+void IntValueControl::OnDisable() {
     if (increaseButton)
         increaseButton->PressedAction = nullptr;
     if (decreaseButton)
         decreaseButton->PressedAction = nullptr;
-    if (resetButton)
-        resetButton->OnClick().Remove(resetHandle_);
-    resetHandle_ = 0;
-}
-
-void IntValueControl::OnDisable() {
-    RemoveHooks();
-}
-
-void IntValueControl::OnDestroy() {
-    RemoveHooks();
+    hooks_.RemoveAll();
 }

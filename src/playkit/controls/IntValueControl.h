@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventHooks.h"
 #include "playkit/controls/ValueControl.h"
 
 namespace Engine::UI {
@@ -53,14 +53,13 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     virtual void ShowValue(int value);
 
-private:
-    void RemoveHooks();
+    // What the control listens to while it is enabled; a control with parts of its own adds them.
+    Engine::EventHooks hooks_;
 
+private:
     OutOfBoundType _boundType = OutOfBoundType::None;
     int _minValue = 0;
     int _maxValue = 0;
-    Engine::Event<>::Handle resetHandle_ = 0;
 };

@@ -28,24 +28,6 @@ void IntValueInputControl::OnEndEdit(const std::string& text) {
 
 void IntValueInputControl::OnEnable() {
     IntValueControl::OnEnable();
-    if (valueInput && endEditHandle_ == 0) {
-        endEditHandle_ =
-            valueInput->OnEndEdit().Add([this](const std::string& text) { OnEndEdit(text); });
-    }
-}
-
-void IntValueInputControl::RemoveInputHook() {
     if (valueInput)
-        valueInput->OnEndEdit().Remove(endEditHandle_);
-    endEditHandle_ = 0;
-}
-
-void IntValueInputControl::OnDisable() {
-    IntValueControl::OnDisable();
-    RemoveInputHook();
-}
-
-void IntValueInputControl::OnDestroy() {
-    IntValueControl::OnDestroy();
-    RemoveInputHook();
+        hooks_.Add(valueInput->OnEndEdit(), [this](const std::string& text) { OnEndEdit(text); });
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Event.h"
 #include "playkit/controls/IntValueControl.h"
 
 namespace Engine::UI {
@@ -23,13 +22,8 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     void ShowValue(int value) override;
 
 private:
     void OnEndEdit(const std::string& text);
-    void RemoveInputHook();
-
-    Engine::Event<const std::string&>::Handle endEditHandle_ = 0;
 };

@@ -48,25 +48,6 @@ void ListValueControl::SetLists(std::vector<std::string> lists) {
 }
 
 void ListValueControl::OnEnable() {
-    if (nextButton && nextHandle_ == 0)
-        nextHandle_ = nextButton->OnClick().Add([this] { core.NextStep(); });
-    if (previousButton && previousHandle_ == 0)
-        previousHandle_ = previousButton->OnClick().Add([this] { core.PreviousStep(); });
-}
-
-void ListValueControl::RemoveHooks() {
-    if (nextButton)
-        nextButton->OnClick().Remove(nextHandle_);
-    if (previousButton)
-        previousButton->OnClick().Remove(previousHandle_);
-    nextHandle_ = 0;
-    previousHandle_ = 0;
-}
-
-void ListValueControl::OnDisable() {
-    RemoveHooks();
-}
-
-void ListValueControl::OnDestroy() {
-    RemoveHooks();
+    Engine::UI::HookClick(hooks_, nextButton, [this] { core.NextStep(); });
+    Engine::UI::HookClick(hooks_, previousButton, [this] { core.PreviousStep(); });
 }

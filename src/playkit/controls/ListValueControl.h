@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/EventHooks.h"
 #include "playkit/controls/ValueControl.h"
 
 namespace Engine::UI {
@@ -45,15 +45,12 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnDisable() override { hooks_.RemoveAll(); }
 
 private:
     std::string TextAt(int index) const;
     void Show(int index);
-    void RemoveHooks();
 
     std::vector<std::string> _lists;
-    Engine::Event<>::Handle nextHandle_ = 0;
-    Engine::Event<>::Handle previousHandle_ = 0;
+    Engine::EventHooks hooks_;
 };

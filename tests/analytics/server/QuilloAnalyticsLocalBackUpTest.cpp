@@ -8,7 +8,7 @@
 #include "analytics/server/QuilloAnalyticsLocalBackUp.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "support/TempDir.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -24,15 +24,8 @@ const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 class QuilloAnalyticsLocalBackUpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = Engine::Paths::PersistentData();
-        Engine::Paths::SetPersistentData(folder_.Path());
-        echo_ = Engine::Debug::SetEchoToStderr(false);
-    }
-    void TearDown() override {
-        Engine::Debug::SetEchoToStderr(echo_);
-        Engine::Paths::SetPersistentData(previous_);
-    }
+    void SetUp() override { echo_ = Engine::Debug::SetEchoToStderr(false); }
+    void TearDown() override { Engine::Debug::SetEchoToStderr(echo_); }
 
     static AppEventQueue TwoRecords() {
         const AppEventDevice device{"1.0", "Linux", "Test OS", std::nullopt};
@@ -55,9 +48,8 @@ protected:
         return found;
     }
 
-    TestSupport::TempDir folder_;
+    TestSupport::ScratchFolder folder_{TestSupport::ScratchFolder::Role::PersistentData};
     Engine::LogCapture log_;
-    fs::path previous_;
     bool echo_ = true;
 };
 

@@ -7,7 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/services/DesktopDeviceInfo.h"
 #include "platform/services/DeviceInfo.h"
-#include "support/TempDir.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -15,23 +15,15 @@ namespace fs = std::filesystem;
 
 class DesktopDeviceInfoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = Engine::Paths::PersistentData();
-        Engine::Paths::SetPersistentData(folder_.Path());
-        echo_ = Engine::Debug::SetEchoToStderr(false);
-    }
-    void TearDown() override {
-        Engine::Debug::SetEchoToStderr(echo_);
-        Engine::Paths::SetPersistentData(previous_);
-    }
+    void SetUp() override { echo_ = Engine::Debug::SetEchoToStderr(false); }
+    void TearDown() override { Engine::Debug::SetEchoToStderr(echo_); }
     fs::path IdFile() const { return folder_ / Engine::DesktopDeviceInfo::kDeviceIdFileName; }
     static bool LooksLikeAnId(const std::string& id) {
         return std::regex_match(id, std::regex("[0-9a-f]{32}"));
     }
 
-    TestSupport::TempDir folder_;
+    TestSupport::ScratchFolder folder_{TestSupport::ScratchFolder::Role::PersistentData};
     Engine::LogCapture log_;
-    fs::path previous_;
     bool echo_ = true;
 };
 

@@ -1,10 +1,9 @@
 #include "platform/services/ads/DesktopAdMediationService.h"
 
-#include <algorithm>
-
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/services/ads/BannerAdView.h"
+#include "platform/services/ads/HouseAdCountdown.h"
 #include "platform/services/ads/HouseAdView.h"
 
 namespace Engine {
@@ -151,17 +150,15 @@ Routine DesktopAdMediationService::RunShownAd(int show) {
         if (!alive.expired())
             CloseShownAd();
     });
-    view->SetRemainingSeconds(shown_->duration);
-    const double displayedAt = world.GetClock().UnscaledTime();
+    const Clock& clock = world.GetClock();
+    const HouseAdCountdown countdown = HouseAdCountdown::Start(clock, shown_->duration, *view);
     Events(kind).Displayed.Invoke(unit, InfoFor(kind, unit));
 
     for (;;) {
         if (!IsShowing(show))
             co_return;
-        shown_->watched = world.GetClock().UnscaledTime() - displayedAt;
-        const double remaining = std::max(0.0, shown_->duration - shown_->watched);
-        view->SetRemainingSeconds(remaining);
-        if (remaining <= 0)
+        shown_->watched = countdown.Watched(clock);
+        if (countdown.ShowTimeLeft(clock, *view))
             break;
         co_await NextFrame();
     }
