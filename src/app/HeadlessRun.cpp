@@ -18,7 +18,9 @@ ScratchFolder::ScratchFolder() {
     const std::filesystem::path base = std::filesystem::is_directory(memory, error)
                                            ? memory
                                            : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "viredodeza-simulate-XXXXXX").string();
+    // Named after the process, so that whose it is can be told while it runs.
+    std::string pattern =
+        (base / ("viredodeza-simulate-" + std::to_string(getpid()) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()))
         path_ = pattern;
 }

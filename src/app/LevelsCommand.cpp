@@ -9,6 +9,7 @@
 #include "adventure/simulation/LevelReport.h"
 #include "adventure/simulation/LevelSimulation.h"
 #include "app/HeadlessRun.h"
+#include "app/Interruption.h"
 #include "classic/simulation/BotPolicy.h"
 #include "persistence/GameConfig.h"
 #include "platform/Log.h"
@@ -105,6 +106,9 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
 
     options.assetsDir = assets;
     const std::uint64_t seed = options.seed.value_or(1);
+    // Made before the scratch folder, so that no interrupt finds the folder without it.
+    const InterruptionGuard interruption;
+    play.stopRequested = &InterruptionGuard::Requested;
     BotRunSetting setting;
     std::string error;
     if (!setting.Prepare(options, error))
@@ -119,8 +123,10 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
     const bool echo = Engine::Debug::SetEchoToStderr(false);
     const bool played = PlayPacks(keys, play, seed, packs, error);
     Engine::Debug::SetEchoToStderr(echo);
-    if (!played)
-        return Problem(error);
+    if (!played) {
+        Problem(error);
+        return InterruptionGuard::Requested() ? kInterruptedExit : kProblem;
+    }
 
     if (json) {
         std::cout << Engine::ToJsonText(Adventure::ToJson(packs, play)) << '\n';

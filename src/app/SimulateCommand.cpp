@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/HeadlessRun.h"
+#include "app/Interruption.h"
 #include "app/SimulationProgress.h"
 #include "classic/simulation/BotPolicy.h"
 #include "classic/simulation/ClassicSimulation.h"
@@ -60,6 +61,9 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
         options.seed = std::random_device{}();
     simulation.botSeed = *options.seed;
 
+    // Made before the scratch folder, so that no interrupt finds the folder without it.
+    const InterruptionGuard interruption;
+    simulation.stopRequested = &InterruptionGuard::Requested;
     BotRunSetting setting;
     std::string error;
     if (!setting.Prepare(options, error) || !setting.OpenStore(error))
@@ -91,6 +95,11 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
         std::cout << Engine::ToJsonText(Classic::ToJson(summary)) << '\n';
     } else {
         std::cout << Classic::ToText(summary);
+    }
+    if (InterruptionGuard::Requested()) {
+        std::cerr << "viredodeza simulate: interrupted after " << result.games.size() << " of "
+                  << simulation.games << " games\n";
+        return kInterruptedExit;
     }
     return kDone;
 }

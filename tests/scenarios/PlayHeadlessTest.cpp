@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,8 @@
 
 namespace {
 
+using TestSupport::ExitCodeOf;
+
 // Starts `viredodeza play` with the arguments and no display to talk to, its output going to
 // `log`, with `environment` (NAME=VALUE) added; returns its process id.
 pid_t SpawnPlay(std::vector<std::string> arguments, const std::filesystem::path& log,
@@ -25,14 +26,6 @@ pid_t SpawnPlay(std::vector<std::string> arguments, const std::filesystem::path&
     arguments.insert(arguments.begin(),
                      {VIREDODEZA_BINARY, "play", "--assets", VIREDODEZA_ASSETS_DIR});
     return TestSupport::SpawnWithoutDisplay(std::move(arguments), log, environment);
-}
-
-// The exit code of the process, or -1 when it did not exit by itself (a crash, say).
-int ExitCodeOf(pid_t pid) {
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 int RunPlay(std::vector<std::string> arguments, const std::filesystem::path& log) {

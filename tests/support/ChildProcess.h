@@ -31,4 +31,7 @@ private:
 pid_t SpawnWithoutDisplay(std::vector<std::string> command, const std::filesystem::path& output,
                           const std::vector<std::string>& environment = {});
 
+// Waits for the child: its exit code, or -1 when it did not exit by itself (a crash, say).
+int ExitCodeOf(pid_t pid);
+
 }  // namespace TestSupport

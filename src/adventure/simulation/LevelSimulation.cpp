@@ -101,6 +101,10 @@ bool LevelSimulation::Play(const std::string& pack, int level, const LevelPlayOp
               lookup.level->maxHiddenCount};
     UserProgress::Current().SetPackName(pack);
     const auto attempt = [&](long& drops, Ending& ending, float& remainRate) {
+        if (options.stopRequested && options.stopRequested()) {
+            error = "interrupted";
+            return false;
+        }
         UserProgress::Current().SetLevelIndex(level);  // a fresh start, as a retry from the map
         world_.LoadSceneImmediate(kSceneName);
         SimulatedAttempt game(world_);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct LevelPlayOptions {
     // one clears: whether a level can be cleared at all, without paying for as many games at
     // every level.
     int triesToClear = 0;
+    // Asked before every attempt: true ends the play there, as a failure that says
+    // "interrupted".
+    std::function<bool()> stopRequested;
 };
 
 // A bot plays adventure levels through the real adventure controller: the adventure template

@@ -196,6 +196,8 @@ bool ClassicSimulation::Run(const SimulationOptions& options, SimulationResult& 
         playing += Clock::now() - start - tutorial;
         if (options.gameDone)
             options.gameDone(round + 1, result);
+        if (options.stopRequested && options.stopRequested())
+            break;
     }
     result.seconds = std::chrono::duration<double>(playing).count();
     return true;

@@ -30,6 +30,8 @@ struct SimulationOptions {
     long maxDropsPerGame = 1'000'000;
     // Told after every game: the games played so far and the result as it stands.
     std::function<void(int gamesDone, const SimulationResult& sofar)> gameDone;
+    // Asked after every game: true ends the run there, with the games played so far.
+    std::function<bool()> stopRequested;
 };
 
 struct SimulatedGame {
