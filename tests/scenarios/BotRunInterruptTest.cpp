@@ -21,8 +21,8 @@ std::vector<std::filesystem::path> ScratchFoldersOf(pid_t pid) {
     const std::string prefix = "viredodeza-simulate-" + std::to_string(pid) + "-";
     std::vector<std::filesystem::path> found;
     std::error_code error;
-    for (const std::filesystem::path& base : {std::filesystem::path("/dev/shm"),
-                                             std::filesystem::temp_directory_path(error)}) {
+    for (const std::filesystem::path& base :
+         {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path(error)}) {
         std::error_code listing;
         for (const auto& entry : std::filesystem::directory_iterator(base, listing)) {
             if (entry.path().filename().string().rfind(prefix, 0) == 0)
