@@ -43,6 +43,28 @@ TEST(AdventureStateTest, ASnapshotSharesTheQuestsAndRecordsNoneOfTheClassicCount
     EXPECT_TRUE(state.FieldSaves().empty()) << "the base stack stays empty";
 }
 
+TEST(AdventureStateTest, ALongLevelKeepsOnlyTheNewestSnapshotsStoredOrRead) {
+    const int kept = static_cast<int>(GameState::kMaxSnapshots);
+    GameStateViredOdeza_Adventure state;
+    for (int wave = 1; wave <= kept + 15; ++wave) {
+        state.SetWaveCount(wave);
+        state.SaveGameState();
+    }
+    ASSERT_EQ(state.Saves().size(), GameState::kMaxSnapshots);
+    EXPECT_EQ(state.Saves().front().waveCount, 16);
+    EXPECT_EQ(state.Saves().back().waveCount, kept + 15);
+
+    // A record written before the bound: its oldest snapshots are left behind on reading.
+    Engine::Json record = state.ToJson();
+    for (int wave = 0; wave < 5; ++wave)
+        record["saves"].insert(record["saves"].begin(), record["saves"][0]);
+    GameStateViredOdeza_Adventure read;
+    std::string error;
+    ASSERT_TRUE(read.FromJson(record, error)) << error;
+    ASSERT_EQ(read.Saves().size(), GameState::kMaxSnapshots);
+    EXPECT_EQ(read.Saves().back().waveCount, kept + 15);
+}
+
 TEST(AdventureStateTest, TheTrayComesBackFromItsJsonAndMissingListsStayMissing) {
     GameStateViredOdeza_Adventure state;
     state.SetFigures(std::vector<int>{2, -1, 6}, std::vector<int>{3, 0, 5}, std::nullopt);

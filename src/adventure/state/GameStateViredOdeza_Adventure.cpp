@@ -23,6 +23,8 @@ void GameStateViredOdeza_Adventure::SaveGameState() {
     save.figureIndexes = figureIndexes;
     save.figureSubIndexes = figureSubIndexes;
     saves.push_back(std::move(save));
+    // A long level's record stays as small as a short one's, as the classic game's does.
+    KeepNewestSnapshots(saves);
 }
 
 bool GameStateViredOdeza_Adventure::UndoGameState() {
@@ -74,7 +76,10 @@ bool GameStateViredOdeza_Adventure::ReadJson(const Engine::Json& object, std::st
         return false;
     }
     boardHiddenBlockCounts = hidden.value_or(std::vector<int>{});
-    return ReadSnapshots(object, "saves", saves, error);
+    if (!ReadSnapshots(object, "saves", saves, error))
+        return false;
+    KeepNewestSnapshots(saves);  // a record stored before the bound loads trimmed
+    return true;
 }
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza
