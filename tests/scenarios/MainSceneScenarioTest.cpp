@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "AdventureAssets.h"
 #include "DriverProcess.h"
 #include "persistence/LocalTime.h"
 #include "platform/Json.h"
@@ -109,6 +110,31 @@ TEST(MainSceneScenario, OpeningANewPackTakesItAsThePlayersAndTheBadgeTurnsRed) {
     const Json next = again.Send({{"cmd", "start"}})["main"];
     EXPECT_EQ(next["newAlert"], false);
     EXPECT_EQ(next["redAlert"], true);
+}
+
+TEST(MainSceneScenario, ThePacksPictureOpensFromTheMenuAndClosesBackToIt) {
+    TestSupport::TempDir data, assets;
+    PuzzleGame::PackData pack;
+    pack.name = "Mint";
+    pack.width = pack.height = 1;
+    pack.levelCount = 1;
+    pack.mapData = {{1}};
+    Scenario::WriteAdventureAssets(assets.Path() / "assets", pack,
+                                   {Scenario::EmptyBoardLevel("Mint", 0, {{3, 5}})}, true);
+    DriverProcess driver(data.Path(), {"--assets", (assets.Path() / "assets").string()});
+    StorePlayer(driver, "Mint", 0);
+    driver.Send({{"cmd", "start"}});
+    ASSERT_EQ(
+        driver.Send({{"cmd", "press"}, {"button", "adventureModePlayButton"}}).value("ok", false),
+        true);
+    driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+    ASSERT_EQ(driver.Send({{"cmd", "state"}})["popups"],
+              Json::parse(R"([{"type":100,"name":"Popup_Pack_Adventure"}])"));
+    ASSERT_EQ(driver.Send({{"cmd", "press"}, {"button", "closeButton"}}).value("ok", false), true);
+    driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+    const Json state = driver.Send({{"cmd", "state"}});
+    EXPECT_EQ(state["popups"], Json::array());
+    EXPECT_EQ(state["scene"], "Main Scene");
 }
 
 TEST(MainSceneScenario, WithoutALivePackTheAdventureIsComingSoonAndCannotBeOpened) {

@@ -35,6 +35,11 @@ void Build(Engine::Object& root) {
     auto* popup = root.AddComponent<PackAdventurePopup>();
     Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
     PopupLook::Ribbon(panel, "ADVENTURE", kPanelSize.y, PopupLook::kRibbon);
+    // Back to the main scene without playing; on the corner, clear of the ribbon.
+    Engine::UI::Button& close =
+        UiParts::AddButton(panel, "closeButton", "UI_RoundButton", "Icon_Close", {130, 130},
+                           kPanelSize / 2.0f - Engine::Vec2{18, 18}, UiPalette::kCloseButton);
+    popup->closeButtons.push_back(&close);
     popup->mapDisplayControl = &PackMapLook::AddMapDisplay(panel, kMapSize, kMapPosition);
 
     Engine::Object& trophy =
