@@ -218,7 +218,7 @@ TEST_F(AdventureFlowTest, AFailedLevelShowsTheGoalReachedAndRetriesTheSameLevel)
     Press(FindButton(*result, "retryButton"));
     EXPECT_EQ(UserProgress::Current().LevelIndex(), 1) << "a retry plays the same level";
     EXPECT_EQ(world->PendingSceneLoad(), std::optional<std::string>(CommonText::NAME_SCENE_IN_GAME))
-        << "the retry's reload wins over the main scene the closing popup asks for";
+        << "a retry reloads the level";
 }
 
 TEST_F(AdventureFlowTest, AFailedScoreLevelCountsItsScoreUpAgainstTheTarget) {

@@ -128,7 +128,10 @@ void LoadMainScene() {
     Engine::World::Current().LoadScene(CommonText::NAME_SCENE_MAIN);
 }
 
+// Playing on is no leaving: the result's before-close hook (to the main scene) is for the
+// other ways out, and the reload must not rest on being the later of two scene requests.
 void ReplayLevel(BasePopup* popup) {
+    popup->BeforeCloseAction = nullptr;
     popup->Close();
     InGameController::Replay();
     AdvertisementController::Instance()->ShowBannerAd();
