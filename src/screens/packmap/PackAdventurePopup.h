@@ -8,8 +8,9 @@
 
 class MapDisplayControl;
 namespace Engine::UI {
+class Animator;
 class Text;
-}
+}  // namespace Engine::UI
 
 // The live pack: its picture with the levels cleared so far, and the button that plays the next
 // level; once the pack is finished, its trophy instead, and, when opened for the finishing
@@ -27,6 +28,10 @@ public:
     Engine::Object* packCompleteBottomContent = nullptr;
     // Shown only for the celebration.
     std::vector<Engine::Object*> effects;
+    // Plays the trophy's celebration when told by kPackCompleteTrigger.
+    Engine::UI::Animator* completeAnimator = nullptr;
+
+    static constexpr const char* kPackCompleteTrigger = "Pack Complete Trigger";
 
     bool IsEffectOn() const { return isEffectOn; }
 
