@@ -14,14 +14,15 @@
 #include "InGameProgram.h"
 #include "core/bricks/NumberedBrick.h"
 #include "core/figures/FigureController.h"
+#include "core/figures/SpawnFigure.h"
 #include "core/theme/ClearColoursTheme.h"
 #include "core/theme/DefaultTheme.h"
 #include "core/theme/ThemeController.h"
 #include "platform/Object.h"
+#include "platform/art/ColourVision.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
-#include "platform/art/ColourVision.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ using PuzzleGame::Gameplay::ColorType;
 using PuzzleGame::Gameplay::NumberedBrick;
 
 constexpr float kLeastSpan = 0.4f;
+constexpr int kLineOfFive = 4;  // the raw shape "#####"
 constexpr float kLeastContrast = 3.0f;
 
 struct PixelRect {
@@ -118,6 +120,11 @@ protected:
                                  AppTesting::InGameProgram::Start::AfterTheTutorial, error))
             << error;
         PuzzleGame::Gameplay::ThemeController::Instance()->SetCurrentTheme(theme);
+        // The line of five is shrunk further than the rest to fit its slot: the smallest bricks
+        // the tray shows.
+        auto& slot = *program.game->figureControllers.at(0);
+        slot.ClearAllBrick();
+        PuzzleGame::Gameplay::SpawnFigure(slot, program.game->brickTemplate, kLineOfFive, 0, 1);
         program.RunFrames(1);
     }
     void TearDown() override {
@@ -154,15 +161,16 @@ TEST_F(SymbolLegibilityTest, EverySymbolIsLargeAndClearOnATrayBrickInTheSmallest
         for (const NumberedBrick* brick : bricks) {
             const Measured measured = Measure(picture, OnScreen(*brick->GetObject()), label);
             least = {std::min(least.span, measured.span),
-                     std::min(least.contrast, measured.contrast), measured.side};
+                     std::min(least.contrast, measured.contrast),
+                     least.side == 0 ? measured.side : std::min(least.side, measured.side)};
             EXPECT_GE(measured.span, kLeastSpan)
                 << "colour " << colour << " on a brick of " << measured.side << " pixels";
             EXPECT_GE(measured.contrast, kLeastContrast)
                 << "colour " << colour << " on a brick of " << measured.side << " pixels";
         }
     }
-    std::cout << "[ tray bricks of " << least.side << " pixels ] least symbol span "
-              << least.span << ", least contrast " << least.contrast << '\n';
+    std::cout << "[ tray bricks of " << least.side << " pixels ] least symbol span " << least.span
+              << ", least contrast " << least.contrast << '\n';
 }
 
 TEST_F(SymbolLegibilityTest, TheMeasureFindsNoSymbolOnTheDefaultThemesPlainBricks) {

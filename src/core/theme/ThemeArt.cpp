@@ -34,9 +34,9 @@ void RegisterThemeArt(const ThemePreset& theme, Engine::Art::SpriteLibrary& libr
                              [tint] { return Engine::Art::MakeBrick(tint); });
             continue;
         }
-        const Engine::Color mark =
-            theme.brickLabelColors.empty() ? Engine::Color{1, 1, 1, 1}
-                                           : theme.GetColor(ColorType::BrickLabel, i);
+        const Engine::Color mark = theme.brickLabelColors.empty()
+                                       ? Engine::Color{1, 1, 1, 1}
+                                       : theme.GetColor(ColorType::BrickLabel, i);
         library.Register(theme.brickIconSprites[i].name, [tint, symbol = *symbol, mark] {
             return Engine::Art::MakeMarkedBrick(tint, symbol, mark);
         });

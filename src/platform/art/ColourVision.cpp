@@ -134,14 +134,12 @@ float DeltaE2000(const Lab& first, const Lab& second) {
             meanH = h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
     }
     const double t = 1 - 0.17 * std::cos(Radians(meanH - 30)) +
-                     0.24 * std::cos(Radians(2 * meanH)) +
-                     0.32 * std::cos(Radians(3 * meanH + 6)) -
+                     0.24 * std::cos(Radians(2 * meanH)) + 0.32 * std::cos(Radians(3 * meanH + 6)) -
                      0.20 * std::cos(Radians(4 * meanH - 63));
     const double dTheta = 30 * std::exp(-std::pow((meanH - 275) / 25, 2));
     const double meanCp7 = std::pow(meanCp, 7);
     const double rc = 2 * std::sqrt(meanCp7 / (meanCp7 + std::pow(25.0, 7)));
-    const double sl =
-        1 + 0.015 * std::pow(meanL - 50, 2) / std::sqrt(20 + std::pow(meanL - 50, 2));
+    const double sl = 1 + 0.015 * std::pow(meanL - 50, 2) / std::sqrt(20 + std::pow(meanL - 50, 2));
     const double sc = 1 + 0.045 * meanCp;
     const double sh = 1 + 0.015 * meanCp * t;
     const double rt = -std::sin(Radians(2 * dTheta)) * rc;

@@ -1,8 +1,8 @@
 #pragma once
-// Colour measures of what players can tell apart, for tests and pictures: relative luminance and contrast as
-// the web's accessibility guidelines define them, CIELAB and the CIEDE2000 colour difference,
-// and colour-vision deficiencies simulated at full severity with the matrices of Machado,
-// Oliveira and Fernandes (2009), applied in linear RGB.
+// Colour measures of what players can tell apart, for tests and pictures: relative luminance and
+// contrast as the web's accessibility guidelines define them, CIELAB and the CIEDE2000 colour
+// difference, and colour-vision deficiencies simulated at full severity with the matrices of
+// Machado, Oliveira and Fernandes (2009), applied in linear RGB.
 #include <array>
 
 #include "platform/Math.h"

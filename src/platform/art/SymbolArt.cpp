@@ -23,8 +23,8 @@ float Star(Vec2 u) {
 }
 
 float Heart(Vec2 u) {
-    const float lobes = Sdf::Union(Sdf::Circle(u, {0.29f, 0.33f}, 0.23f),
-                                   Sdf::Circle(u, {0.71f, 0.33f}, 0.23f));
+    const float lobes =
+        Sdf::Union(Sdf::Circle(u, {0.29f, 0.33f}, 0.23f), Sdf::Circle(u, {0.71f, 0.33f}, 0.23f));
     const float point = Sdf::Polygon(u, {{0.08f, 0.42f}, {0.92f, 0.42f}, {0.5f, 0.92f}}) - 0.02f;
     return Sdf::Union(lobes, point);
 }
@@ -127,8 +127,11 @@ float SymbolDistance(Symbol symbol, Vec2 u) {
 Sprite MakeSymbol(Symbol symbol, int size) {
     Picture picture(size, size);
     const float s = static_cast<float>(size);
-    picture.Fill([&](Vec2 p) { return SymbolDistance(symbol, {p.x / s, p.y / s}) * s; },
-                 Color{1, 1, 1, 1});
+    picture.Fill(
+        [&](Vec2 p) {
+            return SymbolDistance(symbol, {p.x / s, p.y / s}) * s;
+        },
+        Color{1, 1, 1, 1});
     return {picture.ToBitmap(), {}};
 }
 

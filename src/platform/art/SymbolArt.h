@@ -34,7 +34,7 @@ inline constexpr std::array kSymbols{
 
 // The share of a brick's side that the square a symbol is drawn in takes, on a brick and on an
 // icon alike.
-inline constexpr float kSymbolScale = 0.56f;
+inline constexpr float kSymbolScale = 0.62f;
 
 // "Symbol_Circle" ...: the sprite of the symbol, white on a clear ground, for a tint.
 std::string SymbolSpriteName(Symbol symbol);

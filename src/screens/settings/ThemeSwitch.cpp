@@ -12,8 +12,8 @@
 namespace ThemeSwitch {
 namespace {
 
-constexpr Engine::Vec2 kRowSize{680, 130};
-constexpr float kBoxSide = 86;
+constexpr Engine::Vec2 kRowSize{680, 112};
+constexpr float kBoxSide = 80;
 
 void Choose(const PuzzleGame::Gameplay::ThemePreset& theme) {
     Engine::Debug::Log("System: Theme " + theme.name);
@@ -29,8 +29,8 @@ ToggleButton& Add(Engine::Object& panel, Engine::Vec2 position) {
     UiParts::AddText(row, "Caption", "Colour-blind symbols", 44, {500, 90}, {-60, 0},
                      UiPalette::kLabel);
     const Engine::Vec2 boxAt{kRowSize.x / 2 - kBoxSide / 2 - 24, 0};
-    UiParts::AddImage(row, "Box", "UI_Rounded", {kBoxSide, kBoxSide}, boxAt,
-                      UiPalette::kSwitchOff, true)
+    UiParts::AddImage(row, "Box", "UI_Rounded", {kBoxSide, kBoxSide}, boxAt, UiPalette::kSwitchOff,
+                      true)
         .SetRaycastTarget(false);
     Engine::Object& checked = UiParts::AddChild(row, "Checked", {kBoxSide, kBoxSide}, boxAt);
     UiParts::AddImage(checked, "On Box", "UI_Rounded", {kBoxSide, kBoxSide}, {},

@@ -17,9 +17,9 @@
 #include "core/theme/ClearColoursTheme.h"
 #include "core/theme/DefaultTheme.h"
 #include "core/theme/ThemeArt.h"
+#include "platform/art/ColourVision.h"
 #include "platform/art/DefaultArt.h"
 #include "platform/art/SpriteLibrary.h"
-#include "platform/art/ColourVision.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ public:
                   [&](int, int, const Color& pixel) { look.face.push_back(pixel); });
         const std::optional<PuzzleGame::Gameplay::Sprite> label =
             theme_.LabelType() == PuzzleGame::Gameplay::LabelType::Sprite ? theme_.GetSprite(index)
-                                                                         : std::nullopt;
+                                                                          : std::nullopt;
         if (!label)
             return look;
         const Engine::Art::Bitmap& symbol = Image(label);
@@ -188,8 +188,8 @@ TEST(ColourVisionTest, TheColourBlindThemeSetsEveryPairApartByColourAndBySymbol)
                          << place.name << "s " << i << " and " << j << " under " << NameOf(sight)
                          << ": no symbols that tell them apart";
                  });
-    std::cout << "[ colour-blind theme ] least difference between two adventure colours: "
-              << least << '\n';
+    std::cout << "[ colour-blind theme ] least difference between two adventure colours: " << least
+              << '\n';
 }
 
 TEST(ColourVisionTest, TheDefaultThemeIsMeasuredForTheRecord) {
