@@ -18,9 +18,8 @@ std::optional<Engine::Art::Symbol> SymbolOf(const ThemePreset& theme, int index)
 }  // namespace
 
 void RegisterThemeArt(const ThemePreset& theme, Engine::Art::SpriteLibrary& library) {
-    const int tints = static_cast<int>(theme.brickSpriteColors.size());
-    if (tints == 0)
-        return;
+    if (theme.brickSpriteColors.empty())
+        return;  // nothing to draw the bricks in
     for (int i = 0; i < static_cast<int>(theme.brickColorSprites.size()); ++i) {
         const Engine::Color tint = theme.GetColor(ColorType::BrickSprite, i);
         library.Register(theme.brickColorSprites[i].name,
