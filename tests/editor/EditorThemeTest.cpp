@@ -15,13 +15,14 @@ using PuzzleGame::Gameplay::ThemeController;
 
 TEST(EditorTheme, BrushesFollowTheThemesIcons) {
     Engine::World world;
-    for (const auto& theme : {PuzzleGame::Gameplay::DefaultTheme(),
-                              PuzzleGame::Gameplay::ClearColoursTheme()}) {
+    for (const auto& theme :
+         {PuzzleGame::Gameplay::DefaultTheme(), PuzzleGame::Gameplay::ClearColoursTheme()}) {
         SCOPED_TRACE(theme->name);
         ThemeController::Instance()->SetCurrentTheme(theme);
         ASSERT_EQ(PuzzleGame::MapTool::BrickColorCount(), 13);
         for (int brush = 1; brush <= 13; ++brush)
-            EXPECT_EQ(PuzzleGame::MapTool::BrushSprite(brush), theme->GetIconSprite(brush - 1)->name);
+            EXPECT_EQ(PuzzleGame::MapTool::BrushSprite(brush),
+                      theme->GetIconSprite(brush - 1)->name);
         EXPECT_EQ(PuzzleGame::MapTool::BrushSprite(0), PuzzleGame::MapTool::kEmptyCellSprite);
         EXPECT_EQ(PuzzleGame::MapTool::BrushSprite(-1), PuzzleGame::MapTool::kHoleSprite);
     }
