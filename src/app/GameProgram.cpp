@@ -9,6 +9,7 @@
 #include "app/boot/PersistentCarrier.h"
 #include "framework/CoroutineManager.h"
 #include "persistence/RemoteConfigController.h"
+#include "persistence/ThemeChoice.h"
 #include "persistence/UserProgress.h"
 #include "platform/Application.h"
 #include "platform/Paths.h"
@@ -66,6 +67,9 @@ bool GameProgram::BringUpServices(std::string& error) {
     }
     if (!GameConfig::LoadShipped(&error))
         return false;
+    PuzzleGame::ThemeChoice::ApplyStored();
+    if (!theme_.empty())
+        PuzzleGame::ThemeChoice::Apply(theme_);
     // Remote tuning starts once per program, after the shipped values are in: loading the asset
     // replaces the whole configuration, remote values included.
     RemoteConfigController::SetService(std::make_shared<Engine::DesktopRemoteConfigService>(

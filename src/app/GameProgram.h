@@ -41,6 +41,9 @@ public:
     bool StartScene(const std::string& scene, GameMode mode, std::string& error);
     // Before the start: whether the developer panel is placed.
     void SetCheatPanel(bool placed) { cheatPanel_ = placed; }
+    // Before the start: the colour theme of this run, over the player's stored choice (a
+    // shipped theme's name; an unknown one leaves the stored choice).
+    void SetTheme(std::string name) { theme_ = std::move(name); }
     // The application-quit call, then the store is closed. Safe to call twice.
     void Quit();
 
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<Engine::World> world_;
     std::shared_ptr<Engine::DesktopAdMediationService> adNetwork_;
     bool cheatPanel_ = false;
+    std::string theme_;
     bool started_ = false;
     bool quit_ = false;
 };

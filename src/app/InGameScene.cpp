@@ -5,12 +5,12 @@
 #include "classic/BlockPuzzleController.h"
 #include "classic/ClassicGameTemplate.h"
 #include "core/figures/FigureKeyboardInput.h"
-#include "core/theme/DefaultTheme.h"
+#include "core/theme/ThemeArt.h"
+#include "core/theme/ThemeController.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
 #include "platform/Object.h"
 #include "platform/World.h"
-#include "platform/art/DefaultArt.h"
 #include "platform/art/SpriteLibrary.h"
 #include "platform/ui/Image.h"
 #include "playkit/look/UiParts.h"
@@ -30,14 +30,6 @@ namespace {
 
 constexpr Engine::Vec2 kQuestDisplaySize{700, 180};
 constexpr Engine::Vec2 kQuestDisplayPosition{0, -185};
-
-// The theme names its brick art; draw that art in the theme's own colours. Icons show the
-// brick of their colour.
-void RegisterThemeArt(const PuzzleGame::Gameplay::ThemePreset& theme) {
-    Engine::Art::SpriteLibrary& sprites = Engine::Art::SpriteLibrary::Shared();
-    Engine::Art::RegisterBrickSet(sprites, "brick/", theme.brickSpriteColors);
-    Engine::Art::RegisterBrickSet(sprites, "brick_icon/", theme.brickSpriteColors);
-}
 
 // A game with keyboard play on its tray, for players at a desk. The keyboard comes first, so
 // it updates before the figures it moves.
@@ -81,7 +73,9 @@ QuestDisplay AddQuestDisplay(Engine::Object& adventurePanel) {
 }  // namespace
 
 void RegisterInGameContent() {
-    RegisterThemeArt(*PuzzleGame::Gameplay::DefaultTheme());
+    // Every shipped theme's art, so that a switch of theme in the settings shows at once.
+    for (const auto& theme : PuzzleGame::Gameplay::ThemesCollection::Shipped().themes)
+        PuzzleGame::Gameplay::RegisterThemeArt(*theme, Engine::Art::SpriteLibrary::Shared());
     GameTemplateRegistry::Register(
         PuzzleGame::UserProgress::kClassicGameId,
         WithKeyboard(PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicGameTemplate()));

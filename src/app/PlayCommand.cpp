@@ -8,10 +8,12 @@
 #include "app/CheatPanel.h"
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
+#include "core/theme/ThemeController.h"
 #include "editor/MapToolScene.h"
 #include "framework/CanvasUtils.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameMode.h"
+#include "persistence/ThemeChoice.h"
 #include "platform/audio/Audio.h"
 #include "platform/sdl/GameWindow.h"
 
@@ -35,10 +37,22 @@ struct HeadlessRun {
     std::string screenshot;
 };
 
-int RunInWindow(const FirstScreen& first, const Engine::Sdl::WindowOptions& window, bool cheats) {
+// What the command line asks of the game itself, beside its screen.
+struct GameOptions {
+    bool cheats = false;
+    std::string theme;  // empty: the player's stored choice
+};
+
+void Configure(GameProgram& program, const GameOptions& options) {
+    program.SetCheatPanel(options.cheats);
+    program.SetTheme(options.theme);
+}
+
+int RunInWindow(const FirstScreen& first, const Engine::Sdl::WindowOptions& window,
+                const GameOptions& options) {
     // Made before the window, so the window, which draws the program's world, goes first.
     GameProgram program(Engine::Clock::Source::Wall);
-    program.SetCheatPanel(cheats);
+    Configure(program, options);
     std::string error;
     auto gameWindow = Engine::Sdl::GameWindow::Open(
         window, Quillo::Util::CanvasUtils::ReferenceCanvasScaler(), error);
@@ -61,9 +75,9 @@ int RunInWindow(const FirstScreen& first, const Engine::Sdl::WindowOptions& wind
 
 // Nobody listens to a run without a window: the game plays into the silent default player.
 int RunHeadless(const FirstScreen& first, const HeadlessRun& run,
-                const Engine::Sdl::WindowOptions& window, bool cheats) {
+                const Engine::Sdl::WindowOptions& window, const GameOptions& options) {
     GameProgram program(Engine::Clock::Source::Virtual);
-    program.SetCheatPanel(cheats);
+    Configure(program, options);
     std::string error;
     auto screen = AttachHeadlessScreen(program.World(), window.width, window.height, error);
     if (!screen || !StartOn(program, first, error)) {
@@ -110,6 +124,17 @@ CLI::Validator HeadlessSeconds() {
         "0 .. 86400", "game seconds");
 }
 
+CLI::Validator ShippedTheme() {
+    return CLI::Validator(
+        [](const std::string& name) {
+            return PuzzleGame::Gameplay::ThemesCollection::Shipped().Find(name)
+                       ? std::string()
+                       : "no theme '" + name + "'; the themes are " +
+                             PuzzleGame::ThemeChoice::ShippedNames();
+        },
+        "NAME", "theme");
+}
+
 int RunGameCommand(const FirstScreen& first, const std::string& description,
                    const std::vector<std::string>& arguments, ProgramOptions options) {
     CLI::App cli{description, first.command};
@@ -118,6 +143,12 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
     cli.add_flag("--headless", headless, "run without a window, on the virtual clock");
     bool cheatPanel = false;
     cli.add_flag("--cheats", cheatPanel, "place the developer cheat panel, whatever the build");
+    GameOptions game;
+    cli.add_option("--theme", game.theme,
+                   "the colour theme of this run, over the one chosen in the settings: " +
+                       PuzzleGame::ThemeChoice::ShippedNames())
+        ->type_name("NAME")
+        ->check(ShippedTheme());
     Engine::Sdl::WindowOptions window;
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_option("--width", window.width, "window (or, headless, picture) width in points")
@@ -156,9 +187,8 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
         std::cerr << first.command << ": " << error << '\n';
         return 1;
     }
-    const bool cheats = cheatPanel || CheatsBuiltIn();
-    return headless ? RunHeadless(screen, run, window, cheats)
-                    : RunInWindow(screen, window, cheats);
+    game.cheats = cheatPanel || CheatsBuiltIn();
+    return headless ? RunHeadless(screen, run, window, game) : RunInWindow(screen, window, game);
 }
 
 }  // namespace

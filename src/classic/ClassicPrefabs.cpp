@@ -4,6 +4,7 @@
 #include "core/bricks/NumberedBrick.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "platform/art/SymbolArt.h"
 #include "platform/ui/Image.h"
 #include "playkit/effects/CoinFlight.h"
 #include "playkit/look/UiParts.h"
@@ -17,13 +18,25 @@ Engine::Object* Child(Engine::Object& parent, const char* name, Engine::Vec2 siz
     return child;
 }
 
+// The symbol a theme may mark a brick's colour with, in the middle of the brick; the brick
+// shows it only while the theme labels its bricks with sprites.
+Engine::UI::Image* AddLabelImage(Engine::Object& brick) {
+    const float side = kCellSize * Engine::Art::kSymbolScale;
+    auto* label = Child(brick, "Label", {side, side})->AddComponent<Engine::UI::Image>();
+    label->SetRaycastTarget(false);
+    label->SetEnabled(false);
+    return label;
+}
+
 }  // namespace
 
 Engine::Template Brick() {
     return {"Brick", [](Engine::Object& root) {
                 root.Rect().sizeDelta = {kCellSize, kCellSize};
                 auto* image = root.AddComponent<Engine::UI::Image>();
-                root.AddComponent<NumberedBrick>()->sprite = image;
+                auto* brick = root.AddComponent<NumberedBrick>();
+                brick->sprite = image;
+                brick->labelImage = AddLabelImage(root);
             }};
 }
 
@@ -38,6 +51,7 @@ Engine::Template EmptyCell() {
                 cell->highlight = highlight;
                 cell->highlightImage = highlight->AddComponent<Engine::UI::Image>();
                 cell->highlightImage->SetSprite("Cell_Highlight");
+                cell->labelImage = AddLabelImage(*highlight);
             }};
 }
 

@@ -20,7 +20,8 @@ std::string BrushSprite(int brush) {
         return kHoleSprite;
     if (brush == 0)
         return kEmptyCellSprite;
-    const auto sprite = Theme().GetColorSprite(brush - 1);
+    // The icon, not the board brick: a theme that marks its colours with symbols shows them here.
+    const auto sprite = Theme().GetIconSprite(brush - 1);
     return sprite ? sprite->name : kEmptyCellSprite;
 }
 

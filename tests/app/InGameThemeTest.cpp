@@ -81,10 +81,14 @@ std::set<const Engine::UI::Graphic*> ColouredByPlay(const Engine::Object& root) 
     std::vector<Engine::UI::Graphic*> all;
     root.GetComponentsInChildren(all, true);
     for (const Engine::UI::Graphic* graphic : all) {
-        const Engine::Object* object = graphic->GetObject();
-        if (object->GetComponent<Brick>() ||
-            (object->Parent() && object->Parent()->GetComponent<Brick>()))
-            graphics.insert(graphic);
+        // A brick colours everything it is made of: its image, its label, its highlight.
+        for (const Engine::Object* object = graphic->GetObject(); object;
+             object = object->Parent()) {
+            if (object->GetComponent<Brick>()) {
+                graphics.insert(graphic);
+                break;
+            }
+        }
     }
     std::vector<LineClearEffect*> effects;
     root.GetComponentsInChildren(effects, true);

@@ -64,6 +64,8 @@ TEST(CommandLine, RangesAreWrittenSoAPersonCanReadThem) {
         {{"play", "--headless", "--seconds", "-2"},
          "--seconds: must be a number from 0 to 86400, not -2"},
         {{"simulate", "--games", "0"}, "--games: must be at least 1, not 0"},
+        {{"play", "--theme", "Neon"},
+         "--theme: no theme 'Neon'; the themes are Default, Clear colours"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ void OpenSettings(DriverProcess& driver) {
     // The shade covers the game: only the dialog's buttons are in reach.
     EXPECT_EQ(state["buttons"],
               Json::parse(R"(["closeButton","musicToggleButton","effectCountToggleButton",
-                                                 "homeButton","replayButton"])"));
+                                "themeToggleButton","homeButton","replayButton"])"));
 }
 
 TEST(SettingsScenario, TogglesMuteAndUnmuteAndTheChoiceOutlivesTheProcess) {
@@ -90,6 +91,51 @@ TEST(SettingsScenario, AnAdventureLevelHasTheSettingsButtonAndGoesHomeFromIt) {
     driver.Send({{"cmd", "press"}, {"button", "homeButton"}});
     driver.Send({{"cmd", "advance"}, {"seconds", 1}});
     EXPECT_EQ(driver.Send({{"cmd", "state"}})["scene"], "Main Scene");
+}
+
+std::string StoredTheme(DriverProcess& driver) {
+    const Json reply = driver.Send({{"cmd", "prefs.get"}, {"key", "Theme"}});
+    return reply["value"].is_string() ? reply["value"].get<std::string>() : std::string();
+}
+
+TEST(SettingsScenario, TheColourBlindSwitchChangesTheThemeAtOnceAndForTheNextStart) {
+    TestSupport::TempDir data;
+    {
+        DriverProcess driver(data.Path());
+        Scenario::StartClassicGame(driver);
+        EXPECT_EQ(driver.Send({{"cmd", "state"}})["theme"], "Default");
+        OpenSettings(driver);
+        LogSince(driver);
+        driver.Send({{"cmd", "press"}, {"button", "themeToggleButton"}});
+        EXPECT_EQ(LogSince(driver), (std::vector<std::string>{"System: Theme Clear colours"}));
+        EXPECT_EQ(driver.Send({{"cmd", "state"}})["theme"], "Clear colours");
+        EXPECT_EQ(StoredTheme(driver), "Clear colours");
+    }
+
+    DriverProcess again(data.Path());
+    Scenario::StartClassicGame(again);
+    EXPECT_EQ(again.Send({{"cmd", "state"}})["theme"], "Clear colours");
+    OpenSettings(again);
+    LogSince(again);
+    // The switch shows the stored choice, so a press goes back to the default theme.
+    again.Send({{"cmd", "press"}, {"button", "themeToggleButton"}});
+    EXPECT_EQ(LogSince(again), (std::vector<std::string>{"System: Theme Default"}));
+    EXPECT_EQ(again.Send({{"cmd", "state"}})["theme"], "Default");
+    EXPECT_EQ(StoredTheme(again), "Default");
+}
+
+TEST(SettingsScenario, AStoredThemeNoLongerShippedShowsTheDefaultAndIsKept) {
+    TestSupport::TempDir data;
+    DriverProcess driver(data.Path());
+    driver.Send({{"cmd", "prefs.set"}, {"key", "Theme"}, {"value", "Neon"}});
+    Scenario::StartClassicGame(driver);
+    EXPECT_EQ(driver.Send({{"cmd", "state"}})["theme"], "Default");
+    const std::vector<std::string> log =
+        driver.Send({{"cmd", "log"}})["lines"].get<std::vector<std::string>>();
+    EXPECT_NE(
+        std::find(log.begin(), log.end(), "System: no theme 'Neon'; the default theme is shown"),
+        log.end());
+    EXPECT_EQ(StoredTheme(driver), "Neon");
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "adventure/data/DataFileController.h"
 #include "adventure/data/MapFiles.h"
 #include "adventure/state/GameStateViredOdeza_Adventure.h"
+#include "core/theme/ThemeArt.h"
+#include "core/theme/ThemeController.h"
 #include "persistence/CommonValue.h"
+#include "platform/art/SpriteLibrary.h"
 #include "platform/ui/Text.h"
 #include "playkit/FlowTestFixture.h"
 #include "screens/goals/CollectGoalDisplay.h"
@@ -144,6 +147,25 @@ TEST_F(GoalDisplaysTest, QuestRowsCountDownToACheckMarkAndFollowAReplacedState) 
     UserProgress::Current().Save();
     EXPECT_EQ(RowTexts(display), std::vector<std::string>{"7"});
     EXPECT_EQ(display.ActivateCount(), 1);
+}
+
+TEST_F(GoalDisplaysTest, QuestIconsFollowAChangeOfThemeInTheMiddleOfALevel) {
+    using PuzzleGame::Gameplay::ThemeController;
+    const auto themes = PuzzleGame::Gameplay::ThemesCollection::Shipped().themes;
+    for (const auto& theme : themes)
+        PuzzleGame::Gameplay::RegisterThemeArt(*theme, Engine::Art::SpriteLibrary::Shared());
+    WriteLevel({{1, 3}, {4, 2}});
+    Play({{1, 3}, {4, 2}});
+    auto& display = Make(&GoalDisplayLook::AddCollectGoalDisplay, false);
+    for (const auto& theme : {themes.back(), themes.front()}) {
+        SCOPED_TRACE(theme->name);
+        ThemeController::Instance()->SetCurrentTheme(theme);
+        ASSERT_EQ(display.collectQuestElements.size(), 2u);
+        EXPECT_EQ(display.collectQuestElements[0]->CurrentImageSprite(),
+                  theme->GetIconSprite(1)->name);
+        EXPECT_EQ(display.collectQuestElements[1]->CurrentImageSprite(),
+                  theme->GetIconSprite(4)->name);
+    }
 }
 
 TEST_F(GoalDisplaysTest, ByHandTheScoreCountsUpOverASecondThenReportsDone) {

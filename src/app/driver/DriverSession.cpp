@@ -15,6 +15,7 @@
 #include "app/driver/SoundJournal.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameMode.h"
+#include "persistence/ThemeChoice.h"
 #include "persistence/UserProgress.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
@@ -196,6 +197,7 @@ Engine::Json DriverSession::State() {
     const Engine::Scene* scene = world.ActiveScene();
     state["scene"] = scene ? scene->Name() : std::string();
     state["mode"] = ModeName(program_.Mode());
+    state["theme"] = PuzzleGame::ThemeChoice::CurrentName();
     state["time"] = world.GetClock().Time();
     const GameView::BoardGame* game = GameView::CurrentBoardGame();
     state["board"] = game ? GameView::Board(*game) : Engine::Json(nullptr);

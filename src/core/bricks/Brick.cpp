@@ -35,8 +35,7 @@ void Brick::Highlight(bool active) {
 
 void Brick::SetOpacity(float alpha) {
     opacity_ = alpha;
-    if (sprite)
-        sprite->SetAlpha(alpha);
+    UpdateColors(CurrentTheme());  // a label on the brick fades with it
 }
 
 void Brick::Destroy() {

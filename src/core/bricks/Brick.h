@@ -38,6 +38,8 @@ public:
     static const ThemePreset& CurrentTheme();
 
 protected:
+    // The alpha SetOpacity gave, if any.
+    std::optional<float> Opacity() const { return opacity_; }
     void Awake() override;
     void ApplyTheme(const ThemePreset& theme) override { UpdateColors(theme); }
 

@@ -19,22 +19,28 @@ void NumberedBrick::SetNumber(int number) {
 void NumberedBrick::UpdateColors(const ThemePreset& theme) {
     Brick::UpdateColors(theme);
     const bool textLabel = theme.LabelType() == LabelType::Text;
+    Engine::Color labelColor = GetColor(ColorType::BrickLabel);
+    if (Opacity())
+        labelColor.a *= *Opacity();
     if (label) {
         label->SetEnabled(textLabel);
-        label->SetColor(GetColor(ColorType::BrickLabel));
+        label->SetColor(labelColor);
     }
     if (labelImage) {
         labelImage->SetEnabled(!textLabel);
         const std::optional<Sprite> labelSprite = theme.GetSprite(ColorIndex());
         labelImage->SetSprite(labelSprite ? labelSprite->name : std::string());
-        labelImage->SetColor(GetColor(ColorType::BrickLabel));
+        labelImage->SetColor(labelColor);
     }
     if (!sprite)
         return;
     if (const std::optional<Sprite> colorSprite = theme.GetColorSprite(ColorIndex())) {
         sprite->SetSprite(colorSprite->name);
     } else {
-        sprite->SetColor(GetColor(ColorType::BrickSprite));
+        Engine::Color tint = GetColor(ColorType::BrickSprite);
+        if (Opacity())
+            tint.a = *Opacity();
+        sprite->SetColor(tint);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/theme/ThemePreset.h"
@@ -11,10 +12,15 @@ namespace PuzzleGame::Gameplay {
 
 struct ThemesCollection {
     std::vector<std::shared_ptr<const ThemePreset>> themes;
+
+    // The themes the game ships with: the default one first, then "Clear colours".
+    static ThemesCollection Shipped();
+    // The theme of that name; nullptr when there is none.
+    std::shared_ptr<const ThemePreset> Find(std::string_view name) const;
 };
 
 // Holds the current colour theme and announces every change of it. Starts with the default
-// theme, so the board has colours from its first frame.
+// theme, so the board has colours from its first frame, and knows the shipped themes.
 class ThemeController : public Quillo::MonoSingleton<ThemeController> {
 public:
     ThemeController();

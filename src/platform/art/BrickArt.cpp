@@ -1,6 +1,7 @@
 #include "platform/art/BrickArt.h"
 
 #include "platform/art/Picture.h"
+#include "platform/art/SymbolArt.h"
 
 namespace Engine::Art {
 namespace {
@@ -26,31 +27,9 @@ Vec2 EdgeNormal(const BrickShape& shape, Vec2 p) {
     return length > 0 ? Vec2{dx / length, dy / length} : Vec2{};
 }
 
-}  // namespace
-
-const std::array<Color, 13>& BrickPalette() {
-    static const std::array<Color, 13> palette = {
-        Color::FromRgba(0xEF4B4BFF),  // red
-        Color::FromRgba(0xFF8F2EFF),  // orange
-        Color::FromRgba(0xFFC93CFF),  // yellow
-        Color::FromRgba(0x8FD14FFF),  // lime
-        Color::FromRgba(0x2FBF71FF),  // green
-        Color::FromRgba(0x1FB5A8FF),  // teal
-        Color::FromRgba(0x33A7F0FF),  // sky
-        Color::FromRgba(0x4166E8FF),  // blue
-        Color::FromRgba(0x8B5CF0FF),  // violet
-        Color::FromRgba(0xD353C8FF),  // magenta
-        Color::FromRgba(0xFF7AA8FF),  // pink
-        Color::FromRgba(0xB9804FFF),  // amber brown
-        Color::FromRgba(0x7D8AA3FF),  // slate
-    };
-    return palette;
-}
-
-Sprite MakeBrick(Color color, int size) {
-    Picture picture(size, size);
-    const BrickShape shape{static_cast<float>(size)};
-    const float s = static_cast<float>(size);
+void PaintBrick(Picture& picture, Color color) {
+    const float s = static_cast<float>(picture.Width());
+    const BrickShape shape{s};
     const float bevel = s * 0.11f;
     const Vec2 light{-0.45f, -0.89f};  // towards the light: up and a little left
 
@@ -104,6 +83,46 @@ Sprite MakeBrick(Color color, int size) {
     // A thin darker rim keeps neighbouring bricks apart.
     picture.Fill([&](Vec2 p) { return std::abs(shape(p)) - 0.9f; },
                  WithAlpha(Darken(color, 0.55f), 0.55f));
+}
+
+}  // namespace
+
+const std::array<Color, 13>& BrickPalette() {
+    static const std::array<Color, 13> palette = {
+        Color::FromRgba(0xEF4B4BFF),  // red
+        Color::FromRgba(0xFF8F2EFF),  // orange
+        Color::FromRgba(0xFFC93CFF),  // yellow
+        Color::FromRgba(0x8FD14FFF),  // lime
+        Color::FromRgba(0x2FBF71FF),  // green
+        Color::FromRgba(0x1FB5A8FF),  // teal
+        Color::FromRgba(0x33A7F0FF),  // sky
+        Color::FromRgba(0x4166E8FF),  // blue
+        Color::FromRgba(0x8B5CF0FF),  // violet
+        Color::FromRgba(0xD353C8FF),  // magenta
+        Color::FromRgba(0xFF7AA8FF),  // pink
+        Color::FromRgba(0xB9804FFF),  // amber brown
+        Color::FromRgba(0x7D8AA3FF),  // slate
+    };
+    return palette;
+}
+
+Sprite MakeBrick(Color color, int size) {
+    Picture picture(size, size);
+    PaintBrick(picture, color);
+    return {picture.ToBitmap(), {}};
+}
+
+Sprite MakeMarkedBrick(Color color, Symbol symbol, Color mark, int size) {
+    Picture picture(size, size);
+    PaintBrick(picture, color);
+    const float s = static_cast<float>(size);
+    const float side = s * kSymbolScale;
+    const float origin = (s - side) / 2;
+    picture.Fill(
+        [&](Vec2 p) {
+            return SymbolDistance(symbol, {(p.x - origin) / side, (p.y - origin) / side}) * side;
+        },
+        mark);
     return {picture.ToBitmap(), {}};
 }
 

@@ -4,6 +4,7 @@
 #include "platform/art/EffectArt.h"
 #include "platform/art/IconArt.h"
 #include "platform/art/InterfaceArt.h"
+#include "platform/art/SymbolArt.h"
 
 namespace Engine::Art {
 
@@ -29,6 +30,9 @@ void RegisterDefaultArt(SpriteLibrary& library) {
     library.Register("Coin", [] { return MakeCoin(); });
     for (const std::string& icon : IconNames()) {
         library.Register("Icon_" + icon, [icon] { return MakeIcon(icon); });
+    }
+    for (const Symbol symbol : kSymbols) {
+        library.Register(SymbolSpriteName(symbol), [symbol] { return MakeSymbol(symbol); });
     }
     library.Register("Effect_LineFlash", [] { return MakeLineFlash(); });
     library.Register("Effect_Glow", [] { return MakeGlow(); });

@@ -12,7 +12,7 @@ namespace Engine::Art {
 //   "Cell_Empty", "Cell_Highlight", "Hand_Point", "Coin",
 //   "Icon_Settings", "Icon_Home", "Icon_Replay", "Icon_Music", "Icon_MusicOff", "Icon_Sound",
 //   "Icon_SoundOff", "Icon_Close", "Icon_Check", "Icon_Crown", "Icon_Star", "Icon_ChevronDown",
-//   "Icon_Play", "Icon_Pause",
+//   "Icon_Play", "Icon_Pause", "Symbol_Circle" ... "Symbol_Leaf" (SymbolArt.h),
 //   "Effect_LineFlash", "Effect_Glow", "Particle_Soft", "Particle_Sparkle", "Particle_Shard",
 //   "UI_Rounded", "UI_Panel", "UI_Button", "UI_RoundButton", "UI_Field", "UI_Shadow", "UI_Ring",
 //   "UI_Knob", "Background_Default".

@@ -40,6 +40,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, UI::C
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window->window_, WindowOptions::kSmallestWidth,
+                             WindowOptions::kSmallestHeight);
     const Uint32 syncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     window->sdlRenderer_ =
         SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | syncFlag);

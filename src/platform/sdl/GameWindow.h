@@ -14,6 +14,11 @@
 namespace Engine::Sdl {
 
 struct WindowOptions {
+    // The window shrinks no further: a quarter of the reference canvas, where a tray brick is
+    // still some 19 points wide and its colour's symbol readable.
+    static constexpr int kSmallestWidth = 270;
+    static constexpr int kSmallestHeight = 480;
+
     std::string title = "ViredOdeza";
     int width = 540;  // points; a phone held upright
     int height = 960;

@@ -5,7 +5,6 @@
 #include "platform/RectGeometry.h"
 #include "platform/World.h"
 #include "screens/goals/CollectQuestElement.h"
-#include "screens/goals/QuestIcon.h"
 
 using PuzzleGame::Gameplay::QuestData;
 
@@ -42,8 +41,7 @@ void CollectGoalDisplay::Refresh(const PuzzleGame::Gameplay::GameState& state) {
     if (quests.empty() || !ShowRows(static_cast<int>(quests.size())))
         return;
     for (std::size_t i = 0; i < quests.size(); ++i)
-        collectQuestElements[i]->InitWith(QuestIconSprite(quests[i].targetIndex),
-                                          quests[i].requireCount);
+        collectQuestElements[i]->InitWithColour(quests[i].targetIndex, quests[i].requireCount);
 }
 
 bool CollectGoalDisplay::ShowRows(int count) {
@@ -78,7 +76,7 @@ void CollectGoalDisplay::InitAndShow(const std::vector<QuestData>& resultQuests)
         CollectQuestElement& row = *collectQuestElements[i];
         if (row.CollectQuestElementOffsetObject())
             row.CollectQuestElementOffsetObject()->SetActive(false);
-        row.InitWith(QuestIconSprite(resultQuests[i].targetIndex), resultQuests[i].requireCount);
+        row.InitWithColour(resultQuests[i].targetIndex, resultQuests[i].requireCount);
     }
     spawnRoutine = StartCoroutine(Reveal(resultQuests));
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "screens/goals/QuestIcon.h"
 
 const std::string& CollectQuestElement::CurrentImageSprite() const {
     static const std::string none;
@@ -17,6 +18,14 @@ void CollectQuestElement::InitWith(const std::string& sprite, int value) {
     if (collectTargetImage)
         collectTargetImage->SetSprite(sprite);
     RefreshWith(value);
+}
+
+void CollectQuestElement::InitWithColour(int targetIndex, int value) {
+    InitWith(QuestIconSprite(targetIndex), value);
+    themeSubscription_.Subscribe([this, targetIndex](const PuzzleGame::Gameplay::ThemePreset&) {
+        if (collectTargetImage)
+            collectTargetImage->SetSprite(QuestIconSprite(targetIndex));
+    });
 }
 
 void CollectQuestElement::RefreshWith(int value) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/theme/ThemeSubscription.h"
 #include "platform/Component.h"
 
 namespace Engine::UI {
@@ -29,8 +30,17 @@ public:
     const std::string& CurrentImageSprite() const;
 
     void InitWith(const std::string& sprite, int value);
+    // The same with the current theme's icon of a quest colour, which follows every later
+    // change of theme: a player may switch the colour-blind theme on in the middle of a level.
+    void InitWithColour(int targetIndex, int value);
     void RefreshWith(int value);
     // The icon pops once: the quest was met.
     void ShowResultAnimation();
     void ShowCollectEffect();
+
+protected:
+    void OnDestroy() override { themeSubscription_.Reset(); }
+
+private:
+    PuzzleGame::Gameplay::ThemeSubscription themeSubscription_;
 };

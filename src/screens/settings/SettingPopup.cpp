@@ -7,6 +7,7 @@
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "playkit/sound/SoundController.h"
+#include "screens/settings/ThemeSwitch.h"
 #include "screens/settings/ToggleButton.h"
 
 Engine::Event<>& SettingPopup::ReplayRequested() {
@@ -41,6 +42,8 @@ void SettingPopup::Init() {
             },
             true);
     }
+    if (themeToggleButton)
+        ThemeSwitch::Init(*themeToggleButton);
     if (homeButton)
         homeButton->OnClick().Add([this] { OnHome(); });
     if (replayButton)

@@ -4,7 +4,8 @@
 
 class ToggleButton;
 
-// The settings dialog of the in-game scene: the music and effects switches, home and replay.
+// The settings dialog of the in-game scene: the music and effects switches, the colour-blind
+// theme, home and replay.
 class SettingPopup : public BasePopup {
 public:
     // Sets both toggles from the current volumes and wires the home and replay buttons. Each
@@ -18,6 +19,7 @@ public:
     // Wired by the template.
     ToggleButton* effectCountToggleButton = nullptr;
     ToggleButton* musicToggleButton = nullptr;
+    ToggleButton* themeToggleButton = nullptr;  // the colour-blind theme (ThemeSwitch)
     Engine::UI::Button* homeButton = nullptr;
     Engine::UI::Button* replayButton = nullptr;
 

@@ -7,6 +7,7 @@
 #include "playkit/look/UiParts.h"
 #include "playkit/popup/PopupFrame.h"
 #include "screens/settings/SettingPopup.h"
+#include "screens/settings/ThemeSwitch.h"
 #include "screens/settings/ToggleButton.h"
 
 namespace {
@@ -53,6 +54,8 @@ void Build(Engine::Object& root) {
         &AddSwitch(panel, "musicToggleButton", "Music", "Icon_Music", "Icon_MusicOff", -170);
     popup->effectCountToggleButton =
         &AddSwitch(panel, "effectCountToggleButton", "Sound", "Icon_Sound", "Icon_SoundOff", 170);
+
+    popup->themeToggleButton = &ThemeSwitch::Add(panel, {0, -160});
 
     popup->homeButton = &UiParts::AddButton(panel, "homeButton", "UI_Button", "Icon_Home",
                                             {300, 160}, {-170, -330}, UiPalette::kSecondaryButton);

@@ -192,5 +192,42 @@ TEST_F(NumberedBrickTest, AnEmptyCellTintsItsHighlightWithItsColourIndex) {
     EXPECT_EQ(cell->GetComponent<Engine::UI::Image>()->GetColor(), (Color{0.9f, 0.9f, 0.9f, 0.8f}));
 }
 
+TEST_F(NumberedBrickTest, AnEmptyCellShowsTheLabelSpriteOfItsColourWhileTheThemeHasThem) {
+    Engine::Object* cell = world_.CreateObject("Cell");
+    cell->AddComponent<Engine::UI::Image>();
+    Engine::Object* highlight = world_.CreateObject("Highlight", cell);
+    auto* labelImage = world_.CreateObject("Label", highlight)->AddComponent<Engine::UI::Image>();
+    auto* empty = cell->AddComponent<ColorHighlightAvailableBrick>();
+    empty->highlightImage = highlight->AddComponent<Engine::UI::Image>();
+    empty->labelImage = labelImage;
+    world_.RunFrame();
+
+    const auto sprites = TintedTheme(LabelType::Sprite);
+    Themes().SetCurrentTheme(sprites);
+    empty->SetColorIndex(1);  // a drop preview in colour 1
+    EXPECT_TRUE(labelImage->Enabled());
+    EXPECT_EQ(labelImage->Sprite(), sprites->GetSprite(1)->name);
+    EXPECT_EQ(labelImage->GetColor(), (Color{0.2f, 0.2f, 0.2f, 1}));
+    empty->SetColorIndex(2);
+    EXPECT_EQ(labelImage->Sprite(), sprites->GetSprite(2)->name);
+
+    Themes().SetCurrentTheme(TintedTheme(LabelType::Text));  // numbers, which a cell has none of
+    EXPECT_FALSE(labelImage->Enabled());
+}
+
+TEST_F(NumberedBrickTest, AFadedBrickFadesItsLabelSpriteWithIt) {
+    auto* labelImage =
+        world_.CreateObject("LabelImage", brick_->GetObject())->AddComponent<Engine::UI::Image>();
+    brick_->labelImage = labelImage;
+    Themes().SetCurrentTheme(TintedTheme(LabelType::Sprite));
+    brick_->SetColorIndex(0);
+    brick_->SetOpacity(0.5f);
+    EXPECT_FLOAT_EQ(labelImage->GetColor().a, 0.5f);
+    EXPECT_FLOAT_EQ(Image().GetColor().a, 0.5f);
+    brick_->SetColorIndex(1);  // the fade outlasts re-colouring, on the label too
+    EXPECT_FLOAT_EQ(labelImage->GetColor().a, 0.5f);
+    EXPECT_EQ(labelImage->GetColor().r, 0.2f);
+}
+
 }  // namespace
 }  // namespace PuzzleGame::Gameplay

@@ -1,4 +1,4 @@
-// Every brick colour of the default theme must stand out from an empty cell, as drawn: the
+// Every brick colour of every shipped theme must stand out from an empty cell, as drawn: the
 // contrast ratio of the mean colour of a brick's face against the mean colour of the empty
 // cell's floor (relative luminance, as the web's accessibility guidelines define it) is at least
 // 3 : 1, the guidelines' least for graphical objects a player has to tell apart.
@@ -8,26 +8,16 @@
 #include <cmath>
 #include <string>
 
-#include "core/theme/DefaultTheme.h"
+#include "core/theme/ThemeController.h"
 #include "platform/art/BrickArt.h"
+#include "platform/art/ColourVision.h"
 
 namespace {
 
 constexpr float kLeastContrast = 3.0f;
 constexpr int kSpriteSize = 128;
 
-float Linear(float channel) {
-    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-}
-
-float Luminance(const Engine::Color& c) {
-    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
-}
-
-float Contrast(const Engine::Color& a, const Engine::Color& b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+using Engine::Art::ColourVision::Contrast;
 
 // The mean colour of the middle half of a sprite (its face, away from bevels and rims).
 Engine::Color MeanOfMiddle(const Engine::Art::Bitmap& image) {
@@ -45,14 +35,17 @@ Engine::Color MeanOfMiddle(const Engine::Art::Bitmap& image) {
             static_cast<float>(sum[2] / count), 1};
 }
 
-TEST(BrickContrastTest, EveryBrickColourStandsOutFromAnEmptyCell) {
-    const auto& colours = PuzzleGame::Gameplay::DefaultTheme()->brickSpriteColors;
-    ASSERT_EQ(colours.size(), 13u);
+TEST(BrickContrastTest, EveryBrickColourOfEveryThemeStandsOutFromAnEmptyCell) {
     const Engine::Color cell = MeanOfMiddle(Engine::Art::MakeEmptyCell(kSpriteSize).image);
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const Engine::Color brick =
-            MeanOfMiddle(Engine::Art::MakeBrick(colours[i], kSpriteSize).image);
-        EXPECT_GE(Contrast(brick, cell), kLeastContrast) << "brick colour " << i;
+    for (const auto& theme : PuzzleGame::Gameplay::ThemesCollection::Shipped().themes) {
+        const auto& colours = theme->brickSpriteColors;
+        ASSERT_EQ(colours.size(), 13u) << theme->name;
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const Engine::Color brick =
+                MeanOfMiddle(Engine::Art::MakeBrick(colours[i], kSpriteSize).image);
+            EXPECT_GE(Contrast(brick, cell), kLeastContrast)
+                << theme->name << ": brick colour " << i;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CoreScene.h"
+#include "core/theme/ClearColoursTheme.h"
 #include "core/theme/ThemeSubscription.h"
 
 namespace PuzzleGame::Gameplay {
@@ -11,10 +12,14 @@ namespace {
 
 class ThemeControllerTest : public Testing::CoreScene {};
 
-TEST_F(ThemeControllerTest, StartsWithTheDefaultTheme) {
+TEST_F(ThemeControllerTest, StartsWithTheDefaultThemeAndKnowsTheShippedOnes) {
     EXPECT_EQ(&Themes().CurrentTheme(), DefaultTheme().get());
-    ASSERT_EQ(Themes().Themes().themes.size(), 1u);
-    EXPECT_EQ(Themes().Themes().themes[0], DefaultTheme());
+    EXPECT_EQ(Themes().Themes().themes, (std::vector<std::shared_ptr<const ThemePreset>>{
+                                            DefaultTheme(), ClearColoursTheme()}));
+    EXPECT_EQ(Themes().Themes().Find("Clear colours"), ClearColoursTheme());
+    EXPECT_EQ(Themes().Themes().Find("Default"), DefaultTheme());
+    EXPECT_EQ(Themes().Themes().Find("clear colours"), nullptr);  // names are exact
+    EXPECT_EQ(Themes().Themes().Find(""), nullptr);
 }
 
 TEST_F(ThemeControllerTest, SettingTheThemeAnnouncesItEvenWhenItIsCurrentAlready) {
