@@ -381,6 +381,8 @@ TEST_P(AdventureProgress, NoWayOutLosesTheAttemptOrTheClear) {
             return;
         }
         case Exit::PeriodEnds: {
+            // The main screen of the new period, then a restart before the level opens.
+            Restart(kCoveStart);
             Restart(kCoveStart);
             const Json fresh = OpenThroughMenu();
             EXPECT_EQ(fresh["level"]["pack"], "Cove");
