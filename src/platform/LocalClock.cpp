@@ -36,8 +36,8 @@ std::chrono::system_clock::time_point Now() {
 }
 
 void Set(std::chrono::system_clock::time_point moment, const Clock* clock) {
-    Told() = Anchor{moment, clock, clock ? clock->UnscaledTime() : 0,
-                    std::chrono::steady_clock::now()};
+    Told() =
+        Anchor{moment, clock, clock ? clock->UnscaledTime() : 0, std::chrono::steady_clock::now()};
 }
 
 void RunWith(const Clock* clock) {

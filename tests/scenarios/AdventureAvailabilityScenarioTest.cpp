@@ -28,9 +28,8 @@ void WriteAssets(const std::filesystem::path& assets) {
                                    false);
     Scenario::WritePackFiles(assets, Scenario::RowPack("Cove", 1),
                              {Scenario::EmptyBoardLevel("Cove", 0, {{999, 300}})});
-    Scenario::WritePackPeriods(
-        assets, {{"Ridge", "2030-01-01 00:00:00", "2030-01-31 23:59:59"},
-                 {"Cove", "2030-02-01 00:00:00", "2030-02-28 23:59:59"}});
+    Scenario::WritePackPeriods(assets, {{"Ridge", "2030-01-01 00:00:00", "2030-01-31 23:59:59"},
+                                        {"Cove", "2030-02-01 00:00:00", "2030-02-28 23:59:59"}});
 }
 
 using Scenario::HasButton;

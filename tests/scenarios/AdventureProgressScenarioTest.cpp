@@ -96,9 +96,8 @@ struct Case {
 
 std::string Name(const ::testing::TestParamInfo<Case>& info) {
     static const char* entries[] = {"Menu", "Direct", "NextLevel", "Retry"};
-    static const char* exits[] = {"Quit",           "Kill",
-                                  "Home",           "ReviveThenQuit",
-                                  "ClearThenKill", "PeriodEnds"};
+    static const char* exits[] = {"Quit",           "Kill",          "Home",
+                                  "ReviveThenQuit", "ClearThenKill", "PeriodEnds"};
     return std::string(entries[static_cast<int>(info.param.entry)]) + "_" +
            exits[static_cast<int>(info.param.exit)] + (info.param.cheats ? "_Cheats" : "_Player");
 }
@@ -388,7 +387,8 @@ TEST_P(AdventureProgress, NoWayOutLosesTheAttemptOrTheClear) {
             EXPECT_EQ(fresh["level"]["pack"], "Cove");
             EXPECT_EQ(fresh["level"]["index"], 0);
             EXPECT_EQ(fresh["gameState"]["score"], 0);
-            EXPECT_EQ(fresh["quests"], Json::array({{{"targetIndex", 999}, {"requireCount", 400}}}));
+            EXPECT_EQ(fresh["quests"],
+                      Json::array({{{"targetIndex", 999}, {"requireCount", 400}}}));
             EXPECT_EQ(fresh["board"][7 - 4][4], 7) << "Cove's own design, not Ridge's board";
             EXPECT_EQ(fresh["board"][7][0], 0);
             EXPECT_EQ(Count(Send({{"cmd", "events"}}), "LEVEL_START"), 1);
@@ -404,9 +404,8 @@ std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const bool cheats : {false, true}) {
         for (const Entry entry : {Entry::Menu, Entry::Direct, Entry::NextLevel, Entry::Retry}) {
-            for (const Exit exit :
-                 {Exit::Quit, Exit::Kill, Exit::Home, Exit::ReviveThenQuit,
-                  Exit::KillDuringInterstitialAfterClear, Exit::PeriodEnds}) {
+            for (const Exit exit : {Exit::Quit, Exit::Kill, Exit::Home, Exit::ReviveThenQuit,
+                                    Exit::KillDuringInterstitialAfterClear, Exit::PeriodEnds}) {
                 // A player's build cannot fail or half-collect a level on demand.
                 const bool needsPanel = entry == Entry::Retry || exit == Exit::ReviveThenQuit;
                 if (!needsPanel || cheats)

@@ -7,8 +7,9 @@ namespace PuzzleGame {
 
 void EndStoredAdventureAttempt() {
     UserProgress& progress = UserProgress::Current();
-    const auto state = progress.GetGameState<Gameplay::PuzzleViredOdeza::GameStateViredOdeza_Adventure>(
-        UserProgress::kAdventureGameId);
+    const auto state =
+        progress.GetGameState<Gameplay::PuzzleViredOdeza::GameStateViredOdeza_Adventure>(
+            UserProgress::kAdventureGameId);
     if (!state || state->IsGameOver())
         return;
     state->Reset();
