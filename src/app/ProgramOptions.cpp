@@ -31,7 +31,7 @@ void ProgramOptions::AddNowTo(CLI::App& cli) {
                            ? std::string()
                            : "\"" + text + "\" is no date and time of the form YYYY-MM-DD HH:MM:SS";
             },
-            "DATE TIME"));
+            ""));
 }
 
 void ProgramOptions::Apply() const {

@@ -42,6 +42,8 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
         {"prefs", "list", "--headless"},
         // One first screen at a time.
         {"play", "--classic", "--adventure"},
+        // A date only where the game's rules read one.
+        {"prefs", "list", "--now", "2030-01-01 00:00:00"},
     };
     for (const std::vector<std::string>& arguments : cases) {
         SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
@@ -64,6 +66,10 @@ TEST(CommandLine, RangesAreWrittenSoAPersonCanReadThem) {
         {{"play", "--headless", "--seconds", "-2"},
          "--seconds: must be a number from 0 to 86400, not -2"},
         {{"simulate", "--games", "0"}, "--games: must be at least 1, not 0"},
+        {{"play", "--now", "2030-02-30 10:00:00"},
+         "--now: \"2030-02-30 10:00:00\" is no date and time of the form YYYY-MM-DD HH:MM:SS"},
+        {{"drive", "--now", "tomorrow"},
+         "--now: \"tomorrow\" is no date and time of the form YYYY-MM-DD HH:MM:SS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
