@@ -43,8 +43,11 @@ public:
     virtual std::vector<PuzzleGame::Gameplay::QuestData> Results() const = 0;
     // What the level asks for, from its record (None without one).
     virtual PuzzleGame::QuestType LevelQuestType() const = 0;
-    // A cleared level starts its next try afresh.
+    // A cleared level starts its next try afresh; the count is written at once.
     virtual void ResetGameTryCount() = 0;
+    // Play goes on after a revive: the attempt is no longer over and is saved so, without the
+    // undo snapshots from before it, so a restart resumes it.
+    virtual void ContinueAfterRevive() = 0;
     virtual void SpawnNewFiguresWithRule(int specificLevel) = 0;
     // Raised for every quest brick a clear collects, after its quest has counted it.
     virtual Engine::Event<const CollectedBrick&>& BrickCollected() = 0;

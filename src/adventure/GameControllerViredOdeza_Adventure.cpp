@@ -14,6 +14,7 @@
 #include "persistence/UserProgress.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/World.h"
 #include "platform/ui/Animator.h"
 #include "playkit/popup/PopupController.h"
 #include "playkit/sound/SoundController.h"
@@ -43,11 +44,15 @@ void GameControllerViredOdeza_Adventure::StartGame() {
         currentLevelData_ = *lookup.level;
     isReviveAvailable_ = false;
     if (!currentLevelData_) {
-        // The entry points check the level before they open this scene; a level lost since
-        // leaves the board as it is rather than inventing one.
+        // The menu checks the files before it opens a level; a start straight into the level
+        // finds a broken one here and goes back to the main screen, which says so, rather than
+        // leaving the player on an empty board.
         Engine::Debug::LogError("System: " + (lookup.error.empty()
                                                   ? std::string("The adventure pack is finished.")
                                                   : lookup.error));
+        Engine::World& world = GetWorld();
+        if (world.HasScene(CommonText::NAME_SCENE_MAIN))
+            world.LoadScene(CommonText::NAME_SCENE_MAIN);
         return;
     }
     if (!UserProgress::IsForceNewGame() && LoadGame())
@@ -78,6 +83,8 @@ void GameControllerViredOdeza_Adventure::StartNewAttempt() {
     ShowGameStart();
     SpawnNewFigures();
     SaveGame();
+    // The fresh attempt is saved: from now on it is the one to resume, also in this process.
+    UserProgress::SetIsForceNewGame(false);
     const UserProgress& progress = UserProgress::Current();
     GameEvents::LogLevelStart(progress.PackName(), progress.LevelIndex());
     OpenMissionPopup();
@@ -178,6 +185,11 @@ void GameControllerViredOdeza_Adventure::SaveGame() {
     gameState_->SetField(BoardNumbers());
     gameState_->SetFigures(Figures(), std::move(numbers), FigureRotations());
     gameState_->SetFigureSubIndexes(std::move(colors));
+    WriteState();
+}
+
+void GameControllerViredOdeza_Adventure::ResetGameTryCount() {
+    gameState_->SetGameTryCount(0);
     WriteState();
 }
 

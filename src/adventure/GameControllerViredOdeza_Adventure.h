@@ -44,7 +44,8 @@ public:
     int Score() const override { return gameState_->Score(); }
     bool IsScoreQuestMode() const override;
     std::vector<int> QuestTargetIndexes() const override;
-    void ResetGameTryCount() override { gameState_->SetGameTryCount(0); }
+    void ResetGameTryCount() override;
+    void ContinueAfterRevive() override;
     void SpawnNewFiguresWithRule(int specificLevel) override {
         BlockPuzzleController::SpawnNewFiguresWithRule(specificLevel);
     }
@@ -76,6 +77,8 @@ public:
     void CheckLines();
     void CheckLogicLevel();
     bool CheckGameClear();
+    // The level ends as cleared: the state is marked over and written, then GameClear is raised.
+    void EndWithGameClear();
     void CheckGameOver();
     void CheckGameState();
 

@@ -132,10 +132,20 @@ bool GameControllerViredOdeza_Adventure::CheckGameClear() {
     }
     if (!cleared)
         return false;
+    EndWithGameClear();
+    return true;
+}
+
+void GameControllerViredOdeza_Adventure::EndWithGameClear() {
     gameState_->SetIsGameOver(true);
     WriteState();
     OnGameClear();
-    return true;
+}
+
+void GameControllerViredOdeza_Adventure::ContinueAfterRevive() {
+    gameState_->SetIsGameOver(false);
+    gameState_->ClearSave();  // no undo reaches back across the revive
+    SaveGame();
 }
 
 void GameControllerViredOdeza_Adventure::CheckGameOver() {

@@ -12,6 +12,7 @@
 #include "persistence/ThemeChoice.h"
 #include "persistence/UserProgress.h"
 #include "platform/Application.h"
+#include "platform/LocalClock.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/services/DesktopAnalyticsService.h"
@@ -42,10 +43,13 @@ GameProgram::GameProgram(Engine::Clock::Source clock)
       adNetwork_(std::make_shared<Engine::DesktopAdMediationService>(
           Engine::AdNetworkSettings::LoadFromDataFolder())) {
     RegisterScenes(*world_);
+    // A told date runs at the program's pace: virtual frames in a headless run.
+    Engine::LocalClock::RunWith(&world_->GetClock());
 }
 
 GameProgram::~GameProgram() {
     Quit();
+    Engine::LocalClock::RunWith(nullptr);
     world_.reset();
     // What the program brought up for the process goes with it, so the next program in this
     // process (a test's, a benchmark's) starts as a fresh process would.

@@ -82,6 +82,7 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
     CLI::App* report = cli.add_subcommand(
         "report", "play every level of the configured packs and print what the bot made of it");
     options.AddTo(*report);
+    options.AddNowTo(*report);
     Adventure::LevelPlayOptions play;
     std::string assets, plot;
     std::vector<std::string> asked;

@@ -65,15 +65,16 @@ Engine::Object& AddAdventureContent(Engine::Object& area, MainSceneController& c
     return content;
 }
 
-// In the adventure's place while no pack runs.
-Engine::Object& AddComingSoon(Engine::Object& area) {
+// In the adventure's place while no pack runs, or while its files cannot be read.
+Engine::Object& AddComingSoon(Engine::Object& area, MainSceneController& controller) {
     Engine::UI::Image& panel =
         UiParts::AddImage(area, "Coming Soon Content", "UI_Panel", kPlayButtonSize,
                           {0, kAdventureY}, kComingSoon, true);
     UiParts::AddText(*panel.GetObject(), "Coming Soon Title", "ADVENTURE", 64, {700, 90}, {0, 30},
                      UiPalette::kLightLabel);
-    UiParts::AddText(*panel.GetObject(), "Coming Soon Caption", "New packs coming soon", 42,
-                     {700, 70}, {0, -50}, UiPalette::kGoldLabel, false);
+    controller.comingSoonCaptionText =
+        &UiParts::AddText(*panel.GetObject(), "Coming Soon Caption", "New packs coming soon", 42,
+                          {700, 70}, {0, -50}, UiPalette::kGoldLabel, false);
     return *panel.GetObject();
 }
 
@@ -93,7 +94,7 @@ void BuildMainScene(Engine::Scene&) {
     controller->classicModePlayButton = &AddPlayButton(area, "classicModePlayButton", "CLASSIC",
                                                        kClassicY, UiPalette::kPrimaryButton);
     controller->adventureAvailableContentObject = &AddAdventureContent(area, *controller);
-    controller->comingSoonContentObject = &AddComingSoon(area);
+    controller->comingSoonContentObject = &AddComingSoon(area, *controller);
 
     SceneParts::AddPopupLayer(world);
 }

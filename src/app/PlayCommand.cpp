@@ -170,6 +170,7 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
                          "start straight in the adventure level the stored progress names");
         cli.add_flag("--classic", classic, "start straight in the classic game, past the menu")
             ->excludes(adventureFlag);
+        options.AddNowTo(cli);
     }
     if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
         return *exit;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "persistence/LocalTime.h"
+#include "platform/LocalClock.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 
@@ -18,7 +20,23 @@ void ProgramOptions::AddTo(CLI::App& cli) {
     cli.add_option("--seed", seed, "seed of the engine's random generator")->type_name("N");
 }
 
+void ProgramOptions::AddNowTo(CLI::App& cli) {
+    cli.add_option_function<std::string>(
+           "--now", [this](const std::string& text) { now = PuzzleGame::LocalTime::Parse(text); },
+           "the local date and time to start at; the game's clock runs on from there")
+        ->type_name("\"YYYY-MM-DD HH:MM:SS\"")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return PuzzleGame::LocalTime::Parse(text)
+                           ? std::string()
+                           : "\"" + text + "\" is no date and time of the form YYYY-MM-DD HH:MM:SS";
+            },
+            ""));
+}
+
 void ProgramOptions::Apply() const {
+    if (now)
+        Engine::LocalClock::Set(*now);
     if (!assetsDir.empty())
         Engine::Paths::SetAssetData(assetsDir);
     if (!dataDir.empty())

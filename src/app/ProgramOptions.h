@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,9 +18,13 @@ struct ProgramOptions {
     std::string dataDir;    // empty: the default persistent data folder
     std::string assetsDir;  // empty: the shipped assets
     std::optional<std::uint64_t> seed;
+    // The local date and time the game starts at ("YYYY-MM-DD HH:MM:SS"); none: the system's.
+    std::optional<std::chrono::system_clock::time_point> now;
 
     // Declares the shared options on a parser, so they are accepted before and after a subcommand.
     void AddTo(CLI::App& cli);
+    // Declares --now, for the commands whose rules depend on the date.
+    void AddNowTo(CLI::App& cli);
     // Points the engine's folders and random generator at these settings.
     void Apply() const;
     // After Apply: true when the asset folder holds the game's resources; otherwise `error` says

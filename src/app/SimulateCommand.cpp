@@ -39,6 +39,7 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
         "standard error when that is a terminal.",
         "viredodeza simulate"};
     options.AddTo(cli);
+    options.AddNowTo(cli);
     Classic::SimulationOptions simulation;
     bool json = false;
     bool noSave = false;

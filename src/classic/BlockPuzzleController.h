@@ -114,6 +114,9 @@ public:
     void SaveGameState() override { State().SaveGameState(); }
     virtual GameState& State() = 0;
     const GameState& State() const { return const_cast<BlockPuzzleController*>(this)->State(); }
+    // The game ends as over: the state is marked over and written, then GameOver is raised, so
+    // a restart never resumes it. Nothing fits, or a tester ends it from the developer panel.
+    void EndWithGameOver();
 
 protected:
     void Awake() override;
@@ -156,8 +159,6 @@ protected:
     void UnhighlightTargets() { bricksHighlighter_.UnhighlightBricks(); }
     // Some tray figure fits somewhere on the board.
     bool AnyFigureFits() const;
-    // Nothing fits: the state is marked over and written, and GameOver is raised.
-    void EndWithGameOver();
 
     // The board's brick numbers as saved, index x * height + y, 0 = empty.
     std::vector<int> BoardNumbers() const;

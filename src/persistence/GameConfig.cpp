@@ -8,6 +8,7 @@
 #include "persistence/JsonFields.h"
 #include "persistence/RemoteConfigController.h"
 #include "platform/Json.h"
+#include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -255,5 +256,5 @@ void GameConfig::LoadConfigFromRemote() {
 }
 
 std::optional<PackPeriodData> GameConfig::GetCurrentAvailablePack() const {
-    return GetAvailablePackAt(packPeriods, std::chrono::system_clock::now());
+    return GetAvailablePackAt(packPeriods, Engine::LocalClock::Now());
 }

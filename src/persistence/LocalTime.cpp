@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/LocalClock.h"
+
 namespace PuzzleGame::LocalTime {
 namespace {
 
@@ -127,7 +129,7 @@ std::chrono::system_clock::time_point TimePointFrom(std::int64_t ticks) {
 }
 
 std::int64_t TodayTicks() {
-    const std::int64_t now = TicksFrom(std::chrono::system_clock::now());
+    const std::int64_t now = TicksFrom(Engine::LocalClock::Now());
     return now - now % TicksPerDay;
 }
 

@@ -18,6 +18,7 @@ struct PackPeriodData {
     bool operator==(const PackPeriodData&) const = default;
 };
 
-// The first period, in list order, with StartDate <= now <= EndDate; none when there is none.
+// The first period, in list order, with StartDate <= now <= EndDate, now taken to its whole
+// second as the dates are; none when there is none.
 std::optional<PackPeriodData> GetAvailablePackAt(const std::vector<PackPeriodData>& packPeriods,
                                                  std::chrono::system_clock::time_point now);

@@ -44,7 +44,8 @@ public:
     static std::optional<std::chrono::system_clock::time_point> InitDate();
     // Whole days from the first-start date to today, 0 on the first day and while unset.
     static int Date();
-    // Set by SetLevelIndex, never cleared: the adventure starts its level afresh.
+    // Set by SetLevelIndex: the adventure starts its level afresh. The adventure clears it once
+    // that fresh attempt is saved, so a later reopen in this process resumes the attempt.
     static bool IsForceNewGame();
     static void SetIsForceNewGame(bool value);
 

@@ -74,19 +74,22 @@ TEST_P(AdventureScoringTest, ClearedLinesScoreFlatAmountsAndAnEmptiedBoardTheBon
         saved.field[8 * 7 + 7] = 2;
     saved.figures = {c.shape, 0, -1};
     saved.mainNumbers = {3, 1, 0};
-    saved.colors = {std::vector<int>(width * 1, 2), {0}, {}};
+    saved.colors = {
+        std::vector<int>(FiguresViredOdeza::RawFigurePresets()[c.shape].CellCount(), 2), {0}, {}};
     StoreAttempt(saved);
     StartLevel();
     ASSERT_EQ(Drop(0, {0, 0}), Result::Accepted);
     EXPECT_EQ(game->Score(), c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AdventureScoringTest,
-                         ::testing::Values(ScoringCase{"four bricks and a line", 3, 1, 1, 4 + 10},
-                                           ScoringCase{"three bricks and a line", 2, 1, 1, 3 + 10},
-                                           ScoringCase{"a line that empties the board", 3, 1, 0,
-                                                       4 + 10 + 300}),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdventureScoringTest,
+    ::testing::Values(ScoringCase{"four bricks and a line", 3, 1, 1, 4 + 10},
+                      ScoringCase{"three bricks and a line", 2, 1, 1, 3 + 10},
+                      ScoringCase{"a line that empties the board", 3, 1, 0, 4 + 10 + 300},
+                      ScoringCase{"a square closing two lines", 6, 2, 1, 4 + 2 * 2 * 10},
+                      ScoringCase{"two rows of three closing two lines", 12, 2, 1, 6 + 2 * 2 * 10}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(AdventureGameTest, TwoAndThreeLinesScoreTwiceTheirTensPlusTheBricks) {
     // A vertical bar of three closing three rows at once; then the column the bar stands in.
@@ -331,6 +334,49 @@ TEST_F(AdventureGameTest, AfterTheLevelChangesInAProcessTheNextLevelStartsFreshW
     EXPECT_EQ(Remaining(), std::vector<int>{6});
     EXPECT_EQ(State().GameTryCount(), 1);
     EXPECT_NE(FindCall("LEVEL_START"), nullptr);
+}
+
+TEST_F(AdventureGameTest, AFreshAttemptIsTheOneAReopenInTheSameProcessResumes) {
+    WritePack({Level({{3, 10}})});
+    UserProgress::Current().SetLevelIndex(0);  // picked in this process: a fresh start
+    StartLevel();
+    ASSERT_NE(FindCall("LEVEL_START"), nullptr);
+    ASSERT_EQ(Drop(0, {0, 0}), Result::Accepted);
+    const int score = game->Score();
+    const auto board = State().GetField();
+    const auto tray = State().GetFigures();
+
+    // Home, and the level opened again without a restart.
+    ClearRecords();
+    world->Destroy(game->GetObject()->Parent());
+    world->RunFrame();
+    StartLevel();
+    EXPECT_EQ(FindCall("LEVEL_START"), nullptr) << "resumed, not started again";
+    EXPECT_EQ(game->Score(), score);
+    EXPECT_EQ(State().GetField(), board);
+    EXPECT_EQ(State().GetFigures(), tray);
+}
+
+TEST_F(AdventureGameTest, AReviveStoresTheAttemptAsGoingOnWithoutItsSnapshots) {
+    WritePack({Level({{3, 10}})});
+    StartLevel();
+    ASSERT_EQ(Drop(0, {0, 0}), Result::Accepted);
+    ASSERT_FALSE(State().Saves().empty()) << "a placement takes a snapshot";
+    game->EndWithGameOver();
+    game->SpawnNewFiguresWithRule(0);
+    game->ContinueAfterRevive();
+    const auto board = State().GetField();
+    const int score = game->Score();
+
+    RestartProcess();
+    StartLevel();
+    EXPECT_FALSE(State().IsGameOver());
+    EXPECT_TRUE(State().Saves().empty());
+    EXPECT_EQ(FindCall("LEVEL_START"), nullptr) << "the revived attempt goes on";
+    EXPECT_EQ(State().GetField(), board);
+    EXPECT_EQ(game->Score(), score);
+    for (const FigureController* figure : game->figureControllers)
+        EXPECT_EQ(figure->bricks.size(), 1u) << "the revive's single cells";
 }
 
 TEST_F(AdventureGameTest, AMissingLevelLeavesTheBoardAloneWithAMessage) {

@@ -79,4 +79,18 @@ TEST_F(CheatPanelTest, ThePackContextsLevelControlRunsFromZeroToTheLevelCountAnd
     EXPECT_FALSE(Shown(cheats_->levelClearButtonControl));
 }
 
+TEST_F(CheatPanelTest, ShowingTheStoredLevelLeavesTheLevelInProgressAlone) {
+    using PuzzleGame::UserProgress;
+    // A new process on a record at level 5: its saved attempt is the one to resume.
+    Engine::PlayerPrefs::SetString(UserProgress::kPreferenceKey, R"({"levelIndex":4})");
+    UserProgress::Reset();
+    cheats_->ShowPackAdventurePopupActive(UserProgress::Current().LevelIndex(), 20);
+    EXPECT_EQ(cheats_->levelControl->Value(), 4);
+    EXPECT_FALSE(UserProgress::IsForceNewGame()) << "opening the pack popup changed nothing";
+
+    cheats_->levelControl->SetValue(5);
+    EXPECT_EQ(UserProgress::Current().LevelIndex(), 5);
+    EXPECT_TRUE(UserProgress::IsForceNewGame()) << "a level the tester picks starts afresh";
+}
+
 }  // namespace

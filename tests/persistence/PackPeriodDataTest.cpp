@@ -31,6 +31,31 @@ TEST(PackPeriodData, BothEndsOfAPeriodAreLive) {
     }
 }
 
+TEST(PackPeriodData, ThePeriodsEndingSecondRunsToItsLastInstantSoTheNextFollowsWithoutAGap) {
+    const std::vector<PackPeriodData> periods = {
+        {"Old", "2026-03-01 00:00:00", "2026-03-31 23:59:59"},
+        {"New", "2026-04-01 00:00:00", "2026-04-30 23:59:59"}};
+    using std::chrono::milliseconds;
+    struct Case {
+        milliseconds afterLastSecond;
+        const char* live;
+    };
+    const Case cases[] = {{milliseconds(0), "Old"},
+                          {milliseconds(500), "Old"},
+                          {milliseconds(999), "Old"},
+                          {milliseconds(1000), "New"},
+                          {milliseconds(1500), "New"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.afterLastSecond.count());
+        const auto live =
+            GetAvailablePackAt(periods, At("2026-03-31 23:59:59") + c.afterLastSecond);
+        ASSERT_TRUE(live);
+        EXPECT_EQ(live->key, c.live);
+    }
+    EXPECT_FALSE(GetAvailablePackAt(periods, At("2026-02-28 23:59:59") + milliseconds(999)))
+        << "the start is whole seconds too";
+}
+
 TEST(PackPeriodData, TheFirstListedOfOverlappingPeriodsWins) {
     const std::vector<PackPeriodData> periods = {
         {"Early", "2026-01-01", "2026-01-31 23:59:59"},

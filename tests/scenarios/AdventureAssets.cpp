@@ -12,14 +12,25 @@ namespace Scenario {
 void WriteAdventureAssets(const std::filesystem::path& assets, const PuzzleGame::PackData& pack,
                           const std::vector<PuzzleGame::LevelData>& levels, bool live) {
     std::filesystem::copy(VIREDODEZA_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
-    if (live) {
-        const std::filesystem::path tuning = assets / "Resources" / "GameConfig.json";
-        Engine::Json config = *Engine::ParseJson(*Engine::ReadFileText(tuning));
-        config["packPeriods"] = Engine::Json::array({{{"key", pack.name},
-                                                      {"startDate", "2020-01-01 00:00:00"},
-                                                      {"endDate", "2090-12-31 23:59:59"}}});
-        EXPECT_TRUE(Engine::WriteFileAtomic(tuning, config.dump(4)));
-    }
+    if (live)
+        WritePackPeriods(assets, {{pack.name, "2020-01-01 00:00:00", "2090-12-31 23:59:59"}});
+    WritePackFiles(assets, pack, levels);
+}
+
+PuzzleGame::PackData RowPack(const std::string& name, int levelCount) {
+    PuzzleGame::PackData pack;
+    pack.name = name;
+    pack.width = levelCount;
+    pack.height = 1;
+    pack.levelCount = levelCount;
+    pack.mapData = {std::vector<int>(levelCount, 0)};
+    for (int i = 0; i < levelCount; ++i)
+        pack.mapData[0][i] = i + 1;
+    return pack;
+}
+
+void WritePackFiles(const std::filesystem::path& assets, const PuzzleGame::PackData& pack,
+                    const std::vector<PuzzleGame::LevelData>& levels) {
     std::filesystem::create_directories(PuzzleGame::MapFiles::PackFolder(assets));
     std::filesystem::create_directories(PuzzleGame::MapFiles::LevelFolder(assets));
     PuzzleGame::DataFileController::SaveFile(PuzzleGame::MapFiles::PackFilePath(assets, pack.name),
@@ -29,6 +40,18 @@ void WriteAdventureAssets(const std::filesystem::path& assets, const PuzzleGame:
         PuzzleGame::DataFileController::SaveFile(PuzzleGame::MapFiles::LevelFilePath(assets, name),
                                                  levels[i]);
     }
+}
+
+void WritePackPeriods(const std::filesystem::path& assets,
+                      const std::vector<std::vector<std::string>>& periods) {
+    const std::filesystem::path tuning = assets / "Resources" / "GameConfig.json";
+    Engine::Json config = *Engine::ParseJson(*Engine::ReadFileText(tuning));
+    config["packPeriods"] = Engine::Json::array();
+    for (const std::vector<std::string>& period : periods) {
+        config["packPeriods"].push_back(
+            {{"key", period.at(0)}, {"startDate", period.at(1)}, {"endDate", period.at(2)}});
+    }
+    EXPECT_TRUE(Engine::WriteFileAtomic(tuning, config.dump(4)));
 }
 
 PuzzleGame::LevelData EmptyBoardLevel(const std::string& pack, int index,

@@ -42,6 +42,8 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
         {"prefs", "list", "--headless"},
         // One first screen at a time.
         {"play", "--classic", "--adventure"},
+        // A date only where the game's rules read one.
+        {"prefs", "list", "--now", "2030-01-01 00:00:00"},
     };
     for (const std::vector<std::string>& arguments : cases) {
         SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
@@ -66,6 +68,10 @@ TEST(CommandLine, RangesAreWrittenSoAPersonCanReadThem) {
         {{"simulate", "--games", "0"}, "--games: must be at least 1, not 0"},
         {{"play", "--theme", "Neon"},
          "--theme: no theme 'Neon'; the themes are Default, Clear colours"},
+        {{"play", "--now", "2030-02-30 10:00:00"},
+         "--now: \"2030-02-30 10:00:00\" is no date and time of the form YYYY-MM-DD HH:MM:SS"},
+        {{"drive", "--now", "tomorrow"},
+         "--now: \"tomorrow\" is no date and time of the form YYYY-MM-DD HH:MM:SS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

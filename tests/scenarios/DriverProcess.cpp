@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 #include "support/ChildProcess.h"
@@ -67,6 +68,13 @@ Engine::Json DriverProcess::SendLine(const std::string& line) {
     EXPECT_TRUE(parsed) << "reply to " << line << " is not JSON: '" << reply << "' (" << error
                         << ")";
     return parsed ? *parsed : Engine::Json{{"ok", false}, {"error", "no reply"}};
+}
+
+void DriverProcess::Kill() {
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGKILL);
+    Finish();
 }
 
 int DriverProcess::Finish() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "AdventureAssets.h"
 #include "DriverProcess.h"
@@ -18,7 +19,8 @@ using Scenario::DriverProcess;
 using std::chrono::hours;
 using std::chrono::system_clock;
 
-// The shipped assets with the pack periods replaced: a folder for --assets.
+// The shipped assets with the pack periods replaced, and for each period a pack of eight
+// levels, so the main screen has a pack it can open: a folder for --assets.
 class AssetsWithPeriods {
 public:
     explicit AssetsWithPeriods(const Json& periods) {
@@ -28,6 +30,13 @@ public:
         Json config = *Engine::ParseJson(*Engine::ReadFileText(file));
         config["packPeriods"] = periods;
         EXPECT_TRUE(Engine::WriteFileAtomic(file, config.dump(4)));
+        for (const Json& period : periods) {
+            const std::string key = period["key"];
+            std::vector<PuzzleGame::LevelData> levels;
+            for (int i = 0; i < 8; ++i)
+                levels.push_back(Scenario::EmptyBoardLevel(key, i, {{999, 500}}));
+            Scenario::WritePackFiles(folder_.Path(), Scenario::RowPack(key, 8), levels);
+        }
     }
     std::vector<std::string> Arguments() const { return {"--assets", folder_.Path().string()}; }
 
@@ -101,10 +110,10 @@ TEST(MainSceneScenario, OpeningANewPackTakesItAsThePlayersAndTheBadgeTurnsRed) {
         driver.Send({{"cmd", "press"}, {"button", "adventureModePlayButton"}}).value("ok", false),
         true);
     EXPECT_EQ(StoredProgress(driver)["packName"], "Spring");
-    // This build has no pack popup yet: the adventure shows as coming soon.
-    const Json main = driver.Send({{"cmd", "state"}})["main"];
-    EXPECT_EQ(main["comingSoon"], true);
-    EXPECT_EQ(main["adventure"], false);
+    const Json state = driver.Send({{"cmd", "state"}});
+    EXPECT_EQ(state["main"]["comingSoon"], false);
+    EXPECT_EQ(state["main"]["adventure"], true);
+    EXPECT_EQ(state["popups"], Json::parse(R"([{"type":100,"name":"Popup_Pack_Adventure"}])"));
 
     DriverProcess again(data.Path(), assets.Arguments());
     const Json next = again.Send({{"cmd", "start"}})["main"];

@@ -13,6 +13,8 @@
 #include "core/BaseGameController.h"
 #include "persistence/CommonText.h"
 #include "persistence/UserProgress.h"
+#include "platform/Json.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/RectGeometry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -59,13 +61,14 @@ public:
     bool IsReviveAvailable() const override { return reviveAvailable; }
     bool IsHardLevel() const override { return hard; }
     int PlayTime() const override { return 31; }
-    float RemainRate() const override { return 0.25f; }
+    float RemainRate() const override { return remainRate; }
     int Score() const override { return 800; }
     bool IsScoreQuestMode() const override { return scoreQuest; }
     std::vector<int> QuestTargetIndexes() const override { return {1, 4}; }
     std::vector<PuzzleGame::Gameplay::QuestData> Results() const override { return results; }
     PuzzleGame::QuestType LevelQuestType() const override { return questType; }
     void ResetGameTryCount() override { ++gameTryResets; }
+    void ContinueAfterRevive() override { ++continuedAfterRevive; }
     void SpawnNewFiguresWithRule(int specificLevel) override { deals.push_back(specificLevel); }
     Engine::Event<const CollectedBrick&>& BrickCollected() override { return collected; }
 
@@ -74,7 +77,9 @@ public:
     bool reviveAvailable = true;
     bool hard = false;
     bool scoreQuest = true;
+    float remainRate = 0.25f;
     int gameTryResets = 0;
+    int continuedAfterRevive = 0;
     std::vector<int> deals;
     Engine::Event<const CollectedBrick&> collected;
     std::vector<PuzzleGame::Gameplay::QuestData> results{{999, 1000}};
@@ -155,11 +160,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, AdventureGameOverTest,
                                            LevelCase{2, false, 0, false, true},
                                            LevelCase{3, true, 1, false, true}));
 
-TEST_F(AdventureFlowTest, AClearedLevelCheersThenMovesTheProgressToTheNextLevel) {
+TEST_F(AdventureFlowTest, AClearedLevelIsKeptAtOnceThenCheersAndShowsTheNextLevel) {
     FakeAdventureLevel& game = StartLevel(0);
     game.OnGameClear();
     EXPECT_TRUE(fieldBlocker->ActiveSelf());
     EXPECT_EQ(game.gameTryResets, 1);
+    EXPECT_EQ(UserProgress::Current().LevelIndex(), 1)
+        << "the clear is stored before any popup or interstitial could be cut short";
+    EXPECT_EQ(Engine::ParseJson(Engine::PlayerPrefs::GetString(UserProgress::kPreferenceKey))
+                  ->at("levelIndex"),
+              1);
+    game.OnGameClear();
+    EXPECT_EQ(UserProgress::Current().LevelIndex(), 1) << "one clear per level";
     auto* cheer = OpenPopupAs<SuccessPopup>(kSuccess);
     ASSERT_NE(cheer, nullptr);
     EXPECT_TRUE(cheer->scoreContentObject->ActiveSelf());
@@ -170,7 +182,6 @@ TEST_F(AdventureFlowTest, AClearedLevelCheersThenMovesTheProgressToTheNextLevel)
               (std::vector<Param>{
                   Days(), {"playtime", 31.0}, {"pack", std::string("Spring")}, {"level", 0.0}}));
     EXPECT_EQ(ShowRequests(FullscreenAdKind::Interstitial), 0);
-    EXPECT_EQ(UserProgress::Current().LevelIndex(), 0) << "not before the result step's frame";
     world->RunFrame();
     EXPECT_EQ(UserProgress::Current().LevelIndex(), 1);
     EXPECT_NE(OpenPopup(kLevelCleared), nullptr);
@@ -221,6 +232,32 @@ TEST_F(AdventureFlowTest, AFailedLevelShowsTheGoalReachedAndRetriesTheSameLevel)
         << "a retry reloads the level";
 }
 
+struct CaptionCase {
+    float remainRate;
+    const char* caption;
+};
+
+class AdventureFailCaptionTest : public AdventureFlowTest,
+                                 public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(AdventureFailCaptionTest, TheFailedLevelsWordsFollowHowMuchOfTheGoalWasReached) {
+    FakeAdventureLevel& game = StartLevel(0);
+    game.remainRate = GetParam().remainRate;
+    game.OnGameOver();
+    ASSERT_TRUE(WaitForPopup(kLevelFailed));
+    auto* result = OpenPopupAs<GameOverFailPopup>(kLevelFailed);
+    ASSERT_NE(result->captionText, nullptr);
+    EXPECT_EQ(result->captionText->GetText(), GetParam().caption) << GetParam().remainRate;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, AdventureFailCaptionTest,
+                         ::testing::Values(CaptionCase{1.0f, "Try again! Your goal:"},
+                                           CaptionCase{0.8f, "Try again! Your goal:"},
+                                           CaptionCase{0.5f, "Good try! Your goal:"},
+                                           CaptionCase{0.25f, "So close! Your goal:"},
+                                           CaptionCase{0.0f, "So close! Your goal:"}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
 TEST_F(AdventureFlowTest, AFailedScoreLevelCountsItsScoreUpAgainstTheTarget) {
     FakeAdventureLevel& game = StartLevel(0);
     game.results = {{999, 1600}};
@@ -261,6 +298,7 @@ TEST_F(AdventureFlowTest, AnAdventureReviveLogsItsOwnEventsAndDealsSingleCells) 
               (std::vector<Param>{Days(), {"continue", 0.25}, {"level", 3.0}, {"playtime", 31.0}}));
     EXPECT_EQ(game.deals, std::vector<int>{0});
     EXPECT_EQ(game.reviveCount, 1);
+    EXPECT_EQ(game.continuedAfterRevive, 1) << "the revived attempt is stored as going on";
     EXPECT_TRUE(Flow()->IsRewardedAdShown());
     EXPECT_FALSE(fieldBlocker->ActiveSelf());
 }

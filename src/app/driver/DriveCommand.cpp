@@ -17,6 +17,7 @@ int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions op
         "stdout",
         "viredodeza drive"};
     options.AddTo(cli);
+    options.AddNowTo(cli);
     Engine::Sdl::WindowOptions picture;  // the screen the game is laid out on, in points
     cli.add_option("--width", picture.width, "picture width in points")->check(AtLeast(1));
     cli.add_option("--height", picture.height, "picture height in points")->check(AtLeast(1));

@@ -15,8 +15,10 @@
 #include "app/driver/SoundJournal.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameMode.h"
+#include "persistence/LocalTime.h"
 #include "persistence/ThemeChoice.h"
 #include "persistence/UserProgress.h"
+#include "platform/LocalClock.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/audio/Audio.h"
@@ -143,11 +145,12 @@ void DriverSession::Register(DriverProtocol& protocol) {
     protocol.On("prefs.get", [this](const Engine::Json& c) { return PrefsGet(c); });
     protocol.On("prefs.set", [this](const Engine::Json& c) { return PrefsSet(c); });
     protocol.On("ads", [this](const Engine::Json& c) { return Ads(c); });
+    protocol.On("clock", [this](const Engine::Json& c) { return Clock(c); });
     protocol.On("quit", [this](const Engine::Json&) {
         protocol_->StopAfterThisCommand();
         return Engine::Json::object();
     });
-    for (const char* early : {"start", "prefs.get", "prefs.set", "ads", "quit"})
+    for (const char* early : {"start", "prefs.get", "prefs.set", "ads", "clock", "quit"})
         protocol.AllowBeforeStart(early);
 }
 
@@ -344,6 +347,19 @@ Engine::Json DriverSession::Ads(const Engine::Json& command) {
             throw CommandError{error};
     }
     return {{"settings", network.Settings().ToJson()}, {"state", network.StateJson()}};
+}
+
+Engine::Json DriverSession::Clock(const Engine::Json& command) {
+    if (command.contains("now")) {
+        const std::string text = RequireString(command, "now");
+        const auto moment = PuzzleGame::LocalTime::Parse(text);
+        if (!moment)
+            throw CommandError{
+                "field \"now\" must be a date and time \"YYYY-MM-DD HH:MM:SS\", not \"" + text +
+                "\""};
+        Engine::LocalClock::Set(*moment, &program_.World().GetClock());
+    }
+    return {{"now", PuzzleGame::LocalTime::Format(Engine::LocalClock::Now())}};
 }
 
 }  // namespace App

@@ -44,6 +44,9 @@ private:
     Engine::Json PrefsGet(const Engine::Json& command) const;
     Engine::Json PrefsSet(const Engine::Json& command);
     Engine::Json Ads(const Engine::Json& command);
+    // Sets the game's local date and time ("now"), which runs on with the virtual clock; the
+    // reply tells the game's date and time, with or without "now".
+    Engine::Json Clock(const Engine::Json& command);
 
     GameView::BoardGame& RequireBoardGame() const;
 

@@ -217,6 +217,10 @@ Engine::Json MainScreen(Engine::World& world) {
                                : Engine::Json(nullptr);
     screen["redAlert"] = shown(main->redAlertObject);
     screen["newAlert"] = shown(main->newAlertObject);
+    screen["comingSoonCaption"] =
+        main->comingSoonCaptionText && shown(main->comingSoonCaptionText->GetObject())
+            ? Engine::Json(main->comingSoonCaptionText->GetText())
+            : Engine::Json(nullptr);
     return screen;
 }
 

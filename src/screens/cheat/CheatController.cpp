@@ -2,6 +2,7 @@
 
 #include "adventure/GameControllerViredOdeza_Adventure.h"
 #include "adventure/data/MapDataController.h"
+#include "classic/BlockPuzzleController.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "core/BaseGameController.h"
 #include "persistence/CommonValue.h"
@@ -38,6 +39,11 @@ void SetActive(ButtonControl* control, bool active) {
 PuzzleGame::Gameplay::BaseGameController* CurrentGame() {
     return InGameController::IsLive() ? InGameController::Instance()->CurrentGameController()
                                       : nullptr;
+}
+
+PuzzleGame::Gameplay::PuzzleViredOdeza::BlockPuzzleController* BoardGame() {
+    return dynamic_cast<PuzzleGame::Gameplay::PuzzleViredOdeza::BlockPuzzleController*>(
+        CurrentGame());
 }
 
 PuzzleGame::Gameplay::PuzzleViredOdeza::GameControllerViredOdeza* ClassicGame() {
@@ -112,15 +118,17 @@ void CheatController::OnEnable() {
                 cheatContentPanel->SetActive(!cheatContentPanel->ActiveSelf());
         });
     }
+    // The panel ends a game as the game ends itself: the stored state is marked over first, so
+    // a restart never resumes a game the tester ended.
     const auto gameOver = [] {
-        if (auto* game = CurrentGame())
-            game->OnGameOver();
+        if (auto* game = BoardGame())
+            game->EndWithGameOver();
     };
     OnButton(gameOverButtonControl, gameOver);
     OnButton(levelFailButtonControl, gameOver);
     OnButton(levelClearButtonControl, [] {
-        if (auto* game = CurrentGame())
-            game->OnGameClear();
+        if (auto* game = AdventureGame())
+            game->EndWithGameClear();
     });
     OnButton(classicMode1ScoreButtonControl, [this] { AddClassicScore(1); });
     OnButton(classicMode10ScoreButtonControl, [this] { AddClassicScore(10); });
@@ -140,9 +148,14 @@ void CheatController::OnEnable() {
             CollectHiddenBlock(quest);
         };
     if (levelControl) {
+        // Showing the stored level sets the control too; only a change starts a level afresh,
+        // or opening the pack popup would throw the level in progress away.
         levelControl->ValueChangedAction = [](int value) {
-            UserProgress::Current().SetLevelIndex(value);
-            UserProgress::Current().Save();
+            UserProgress& progress = UserProgress::Current();
+            if (value == progress.LevelIndex())
+                return;
+            progress.SetLevelIndex(value);
+            progress.Save();
         };
     }
 }

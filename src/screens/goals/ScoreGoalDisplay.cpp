@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "adventure/data/MapDataController.h"
+#include "adventure/AdventureLevels.h"
 #include "adventure/state/GameStateViredOdeza_Adventure.h"
 #include "persistence/CommonValue.h"
 #include "persistence/UserProgress.h"
@@ -20,12 +20,9 @@ int ScoreGoalDisplay::Value() const {
 }
 
 int ScoreGoalDisplay::MaxValue() const {
-    const UserProgress& progress = UserProgress::Current();
-    // A level is found only once its pack has been read.
-    if (!PuzzleGame::MapDataController::GetPackDataFrom(progress.PackName()))
-        return 0;
-    const auto* level =
-        PuzzleGame::MapDataController::GetLevelDataFrom(progress.PackName(), progress.LevelIndex());
+    // A broken file shows no target rather than taking the scene down.
+    const PuzzleGame::LevelData* level =
+        PuzzleGame::FindAdventureLevel(levelPack_, levelIndex_).level;
     if (!level || level->questData.empty() ||
         level->questData.front().targetIndex != CommonValue::INDEX_QUEST_SCORE)
         return 0;
@@ -33,6 +30,11 @@ int ScoreGoalDisplay::MaxValue() const {
 }
 
 void ScoreGoalDisplay::Awake() {
+    // The level of the scene: a clear moves the progress on while the cleared popup still
+    // shows this level's goal behind it.
+    const UserProgress& progress = UserProgress::Current();
+    levelPack_ = progress.PackName();
+    levelIndex_ = progress.LevelIndex();
     if (gaugeBarImageRect)
         maxGaugeLength_ = gaugeBarImageRect->Rect().sizeDelta.x;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/Tween.h"
 #include "screens/hud/GameStateFollower.h"
@@ -26,7 +27,8 @@ public:
 
     // The score of the followed state (0 without one).
     virtual int Value() const;
-    // The target of the live level's Score quest, 0 when its first quest is not a score quest.
+    // The target of the Score quest of the level the scene opened with, 0 when its first quest
+    // is not a score quest.
     virtual int MaxValue() const;
     // The full gauge width: -1 until the display wakes, then the bar's width as laid out.
     float MaxGaugeLength() const { return maxGaugeLength_; }
@@ -45,6 +47,8 @@ private:
     void ShowValues(int value, int maxValue);
     void SetGauge(float share);
 
+    std::string levelPack_;
+    int levelIndex_ = 0;
     float maxGaugeLength_ = -1;
     std::shared_ptr<Engine::Tween> showTween_;
 };

@@ -1,6 +1,7 @@
 // The end of an adventure level: the cleared popup, the revive offer, the result steps.
 #include "screens/ingame/AdventureGameFlow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,15 @@ void AdventureGameFlow::FlyCollectedBrick(const CollectedBrick& brick) {
 }
 
 void AdventureGameFlow::OnGameClear() {
+    // One clear per level, however often the panel's button asks.
+    if (levelCleared_)
+        return;
+    levelCleared_ = true;
     game_.ResetGameTryCount();
+    // The clear is the player's from this moment: a kill or a power cut during the popups and
+    // the interstitial that follow must not make them win the level again.
+    UserProgress& progress = UserProgress::Current();
+    progress.SetLevelIndex(progress.LevelIndex() + 1);
     auto* popup = dynamic_cast<SuccessPopup*>(PopupController::GetPopup(PopupType::Popup_Success));
     if (!popup) {
         Engine::Debug::LogError("System: No level-cleared popup; the level goes on to its result.");
@@ -83,7 +92,10 @@ void AdventureGameFlow::OnGameOver() {
             GameEvents::LogAdventureRewardComplete(
                 game->RemainRate(), UserProgress::Current().LevelIndex(), game->PlayTime());
         },
-        [game] { game->SetReviveCount(game->ReviveCount() + 1); },
+        [game] {
+            game->SetReviveCount(game->ReviveCount() + 1);
+            game->ContinueAfterRevive();
+        },
         [this] { ShowGameOverFailPopup(); });
     if (!opened)
         ShowGameOverFailPopup();
@@ -101,7 +113,8 @@ void AdventureGameFlow::FinishLevel(bool cleared) {
     Timer::RemoveTimer(CommonText::NAME_TIMER_PLAYTIME);
     const UserProgress& progress = UserProgress::Current();
     if (cleared) {
-        GameEvents::LogLevelClear(game_.PlayTime(), progress.PackName(), progress.LevelIndex());
+        // The progress has moved on already; the event names the level won.
+        GameEvents::LogLevelClear(game_.PlayTime(), progress.PackName(), game_.Level());
     } else {
         GameEvents::LogLevelFail(game_.PlayTime(), progress.PackName(), progress.LevelIndex(),
                                  game_.RemainRate());
@@ -140,10 +153,8 @@ void ReplayLevel(BasePopup* popup) {
 }  // namespace
 
 void AdventureGameFlow::ShowGameOverSuccessPopup() {
-    UserProgress& progress = UserProgress::Current();
-    // The cleared popup shows the level that follows.
-    progress.SetLevelIndex(progress.LevelIndex() + 1);
-    progress.Save();
+    // The progress moved on at the clear: the popup shows the level that follows.
+    const UserProgress& progress = UserProgress::Current();
     auto* popup = dynamic_cast<GameOverSuccessPopup*>(
         PopupController::GetPopup(PopupType::Popup_GameOver_Adventure_Success));
     if (!popup) {
@@ -187,7 +198,8 @@ void AdventureGameFlow::ShowGameOverFailResult() {
         LoadMainScene();
     };
     AdvertisementController::Instance()->HideBannerAd();
-    popup->Init(static_cast<int>(game_.LevelQuestType()), game_.Results(), game_.Score());
+    const float reached = std::clamp(1.0f - game_.RemainRate(), 0.0f, 1.0f);
+    popup->Init(static_cast<int>(game_.LevelQuestType()), game_.Results(), game_.Score(), reached);
     popup->Open();
 }
 

@@ -38,4 +38,5 @@ private:
     InGameController& host_;
     IAdventureGame& game_;
     Engine::Event<const CollectedBrick&>::Handle brickCollectedHandler_ = 0;
+    bool levelCleared_ = false;
 };

@@ -1,12 +1,12 @@
 #include "screens/main/MainSceneController.h"
 
-#include <chrono>
-
 #include "ads/AdvertisementController.h"
-#include "adventure/data/MapDataController.h"
+#include "adventure/AdventureLevels.h"
+#include "adventure/state/StoredAdventureAttempt.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
+#include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/World.h"
@@ -76,22 +76,43 @@ void MainSceneController::OnClassicModePlay() {
 }
 
 void MainSceneController::OnAdventureModePlay() {
-    if (!availablePackPeriodData)
+    if (!availablePackPeriodData || packUnavailable_)
         return;
     UserProgress& progress = UserProgress::Current();
-    if (progress.PackName().empty())
+    if (progress.PackName().empty()) {
+        // The player's first step into this pack: nothing saved before belongs to it.
+        PuzzleGame::EndStoredAdventureAttempt();
         progress.SetPackName(availablePackPeriodData->key);
+    }
+    // The period the progress belongs to, so the next frame does not take it for a new one.
+    if (progress.PackEndDate() != availablePackPeriodData->endDate)
+        progress.SetPackEndDate(availablePackPeriodData->endDate);
     OpenPackPopup(false);
+}
+
+void MainSceneController::DiscardPackProgress() {
+    UserProgress& progress = UserProgress::Current();
+    PuzzleGame::EndStoredAdventureAttempt();
+    progress.SetPackName("");
+    progress.SetPackEndDate("");
+    progress.SetLevelIndex(0);
+}
+
+void MainSceneController::CheckPackFiles(const std::string& packName, int levelIndex) {
+    if (checkedPack_ && checkedPack_->first == packName && checkedPack_->second == levelIndex)
+        return;
+    checkedPack_ = {packName, levelIndex};
+    const PuzzleGame::LevelLookup lookup = PuzzleGame::FindAdventureLevel(packName, levelIndex);
+    packUnavailable_ = !lookup.error.empty();
+    if (packUnavailable_)
+        Engine::Debug::LogError("System: " + lookup.error + " The adventure stays closed.");
+    if (comingSoonCaptionText)
+        comingSoonCaptionText->SetText(packUnavailable_ ? kPackUnavailableCaption
+                                                        : kComingSoonCaption);
 }
 
 void MainSceneController::OpenPackPopup(bool isEffectOn) {
     const UserProgress& progress = UserProgress::Current();
-    if (!PuzzleGame::MapDataController::GetPackDataFrom(progress.PackName())) {
-        Engine::Debug::LogError("System: The pack '" + progress.PackName() +
-                                "' is not available; the adventure shows as coming soon.");
-        packPopupMissing_ = true;
-        return;
-    }
     auto* popup = dynamic_cast<PackAdventurePopup*>(
         PopupController::GetPopup(PopupType::Popup_Pack_Adventure));
     if (!popup) {
@@ -116,23 +137,34 @@ void MainSceneController::ApplyDeveloperKeys() {
 void MainSceneController::Update() {
     ApplyDeveloperKeys();
     availablePackPeriodData = gameConfig ? gameConfig->GetCurrentAvailablePack() : std::nullopt;
-    const bool showAdventure = availablePackPeriodData && !packPopupMissing_;
+    UserProgress& progress = UserProgress::Current();
+    std::optional<LivePackStatus> status;
+    if (availablePackPeriodData) {
+        status = LivePackStatus::Of(availablePackPeriodData, progress.PackName(),
+                                    progress.PackEndDate(), Engine::LocalClock::Now());
+        // The player's progress of an earlier period goes, once: what is left then names no
+        // pack and no end, and the next frames find nothing to clear.
+        if (status->isNewToPlayer &&
+            (!progress.PackName().empty() || !progress.PackEndDate().empty() ||
+             progress.LevelIndex() != 0))
+            DiscardPackProgress();
+        CheckPackFiles(
+            progress.PackName().empty() ? availablePackPeriodData->key : progress.PackName(),
+            progress.LevelIndex());
+    } else if (checkedPack_) {
+        // No pack runs: nothing to be broken, just coming soon.
+        checkedPack_.reset();
+        packUnavailable_ = false;
+        if (comingSoonCaptionText)
+            comingSoonCaptionText->SetText(kComingSoonCaption);
+    }
+    const bool showAdventure = availablePackPeriodData && !packPopupMissing_ && !packUnavailable_;
     SetActive(adventureAvailableContentObject, showAdventure);
     SetActive(comingSoonContentObject, !showAdventure);
-    if (!availablePackPeriodData)
+    if (!status)
         return;
-
-    UserProgress& progress = UserProgress::Current();
-    const LivePackStatus status =
-        LivePackStatus::Of(availablePackPeriodData, progress.PackName(), progress.PackEndDate(),
-                           std::chrono::system_clock::now());
     if (remainTimeText)
-        remainTimeText->SetText(status.remainTime);
-    // The player's progress of an earlier period goes; cleared once, not written every frame.
-    if (status.isNewToPlayer && !progress.PackName().empty())
-        progress.SetPackName("");
-    if (status.isNewToPlayer && progress.LevelIndex() != 0)
-        progress.SetLevelIndex(0);
-    SetActive(redAlertObject, status.showRedAlert);
-    SetActive(newAlertObject, status.showNewAlert);
+        remainTimeText->SetText(status->remainTime);
+    SetActive(redAlertObject, status->showRedAlert);
+    SetActive(newAlertObject, status->showNewAlert);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "persistence/PackPeriodData.h"
 #include "platform/Component.h"
@@ -27,6 +29,8 @@ public:
     Engine::Object* redAlertObject = nullptr;
     Engine::Object* newAlertObject = nullptr;
     Engine::Object* comingSoonContentObject = nullptr;
+    // The coming-soon caption: it says so when the live pack's files cannot be read.
+    Engine::UI::Text* comingSoonCaptionText = nullptr;
     std::optional<PackPeriodData> availablePackPeriodData;  // refreshed every frame
 
 protected:
@@ -43,10 +47,21 @@ private:
     // adventure's screens; until a build has it, the adventure shows as coming soon.
     // The live pack's popup; `isEffectOn` plays the finished pack's celebration.
     void OpenPackPopup(bool isEffectOn);
+    // A new period: the pack name, its end date and the level index go, and the saved attempt
+    // of the old pack ends.
+    void DiscardPackProgress();
+    // Reads the pack's and the level's files once per pack and level; a missing or damaged one
+    // closes the adventure with a caption and one log line naming the file and the reason.
+    void CheckPackFiles(const std::string& packName, int levelIndex);
     void ApplyDeveloperKeys();
     void RemoveButtonHandlers();
 
+    static constexpr const char* kComingSoonCaption = "New packs coming soon";
+    static constexpr const char* kPackUnavailableCaption = "This pack cannot be opened";
+
     bool packPopupMissing_ = false;
+    bool packUnavailable_ = false;
+    std::optional<std::pair<std::string, int>> checkedPack_;
     // The buttons may go first when the scene is torn down.
     std::weak_ptr<const void> classicButtonToken_;
     std::weak_ptr<const void> adventureButtonToken_;

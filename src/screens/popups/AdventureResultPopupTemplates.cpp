@@ -62,8 +62,8 @@ void BuildFail(Engine::Object& root) {
     auto* popup = root.AddComponent<GameOverFailPopup>();
     Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
     PopupLook::Ribbon(panel, "LEVEL FAILED", kPanelSize.y, PopupLook::kFailRibbon);
-    PopupLook::Label(panel, "Caption", "So close! Your goal:", 50, {700, 80}, {0, 260},
-                     UiPalette::kLabel);
+    popup->captionText = &PopupLook::Label(panel, "Caption", "Your goal:", 50, {700, 80}, {0, 260},
+                                           UiPalette::kLabel);
 
     Engine::Object& score = UiParts::AddChild(panel, "scoreContentObject", {700, 300}, {0, 60});
     popup->scoreGoalDisplay = &GoalDisplayLook::AddScoreGoalDisplay(score, {}, true);

@@ -3,12 +3,23 @@
 #include <utility>
 
 #include "platform/Object.h"
+#include "platform/ui/Text.h"
 #include "screens/goals/CollectGoalDisplay.h"
 #include "screens/goals/ScoreGoalDisplay.h"
 #include "screens/popups/PopupButtons.h"
 
+const char* GameOverFailPopup::CaptionFor(float reachedShare) {
+    if (reachedShare >= 0.7f)
+        return "So close! Your goal:";
+    if (reachedShare >= 0.3f)
+        return "Good try! Your goal:";
+    return "Try again! Your goal:";
+}
+
 void GameOverFailPopup::Init(int type, std::vector<PuzzleGame::Gameplay::QuestData> levelQuests,
-                             int finalScore) {
+                             int finalScore, float reachedShare) {
+    if (captionText)
+        captionText->SetText(CaptionFor(reachedShare));
     questType = type;
     quests = std::move(levelQuests);
     score = finalScore;
