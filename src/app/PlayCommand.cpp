@@ -117,7 +117,8 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
     bool headless = false;
     cli.add_flag("--headless", headless, "run without a window, on the virtual clock");
     bool cheatPanel = false;
-    cli.add_flag("--cheats", cheatPanel, "place the developer cheat panel, whatever the build");
+    if (CheatPanelOffered())
+        cli.add_flag("--cheats", cheatPanel, "place the developer cheat panel, whatever the build");
     Engine::Sdl::WindowOptions window;
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
     cli.add_option("--width", window.width, "window (or, headless, picture) width in points")
