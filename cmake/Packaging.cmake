@@ -60,8 +60,6 @@ foreach(package viredodeza viredodeza-servers)
   string(REPLACE "viredodeza" "game" component ${component})
   install(FILES ${packaging}/copyright ${generated}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
-  install(FILES ${packaging}/${package}.lintian-overrides DESTINATION share/lintian/overrides
-          RENAME ${package} COMPONENT ${component})
 endforeach()
 
 # The reference servers, under names of their own in /usr/bin, run by systemd as dynamic users.
@@ -90,17 +88,19 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VIREDODEZA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME viredodeza)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
+# The one dependency no library tells: the game draws its texts with the system's DejaVu fonts.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_COMPONENT_GAME_DESCRIPTION
     "block-placement puzzle on an 8 x 8 board
- Drag the three pieces of the tray onto the board, fill rows and columns
- to clear them and chain clears into combos. The classic mode is an endless
- game against your best score; the adventure mode plays designed levels in
- picture packs with score and colour goals.")
+Drag the three pieces of the tray onto the board, fill rows and columns
+to clear them and chain clears into combos. The classic mode is an endless
+game against your best score; the adventure mode plays designed levels in
+picture packs with score and colour goals.")
 set(CPACK_DEBIAN_SERVERS_PACKAGE_NAME viredodeza-servers)
 set(CPACK_DEBIAN_SERVERS_PACKAGE_SECTION net)
 set(CPACK_COMPONENT_SERVERS_DESCRIPTION
     "reference servers of the ViredOdeza block puzzle
- The analytics collector that stores the game's events, and the house-ad
- server that answers the game's cross-promotion requests, each with a
- systemd unit that runs it as a dynamic user.")
+The analytics collector that stores the game's events, and the house-ad
+server that answers the game's cross-promotion requests, each with a
+systemd unit that runs it as a dynamic user.")
 include(CPack)
