@@ -127,6 +127,14 @@ bool CheatsBuiltIn() {
 #endif
 }
 
+bool CheatPanelOffered() {
+#ifdef VIREDODEZA_NO_CHEAT_OPTION
+    return false;
+#else
+    return true;
+#endif
+}
+
 void CreateCheatPanel(Engine::World& world) {
     constexpr int kAboveEverything = 500;
     Engine::Object* canvas = SceneParts::AddCanvas(world, "Cheat Canvas", kAboveEverything);

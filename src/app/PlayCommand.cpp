@@ -142,7 +142,8 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
     bool headless = false;
     cli.add_flag("--headless", headless, "run without a window, on the virtual clock");
     bool cheatPanel = false;
-    cli.add_flag("--cheats", cheatPanel, "place the developer cheat panel, whatever the build");
+    if (CheatPanelOffered())
+        cli.add_flag("--cheats", cheatPanel, "place the developer cheat panel, whatever the build");
     GameOptions game;
     cli.add_option("--theme", game.theme,
                    "the colour theme of this run, over the one chosen in the settings: " +

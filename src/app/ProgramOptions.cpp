@@ -52,9 +52,9 @@ bool ProgramOptions::FindAssets(std::string& error) const {
         return true;
     error = assetsDir.empty()
                 ? "cannot find the game's assets: looked in " + folder.string() +
-                      " (they are searched next to the program, one folder up, in"
-                      " ../share/viredodeza, then in the current folder); give --assets DIR with"
-                      " the assets/ folder of the source tree"
+                      " (they are searched in ../share/games/viredodeza beside the program, next to"
+                      " the program, one folder up, then in the current folder); give --assets DIR"
+                      " with the assets/ folder of the source tree"
                 : "--assets " + assetsDir +
                       " holds no game assets (no Resources/ folder in it); give --assets DIR with"
                       " the assets/ folder of the source tree";

@@ -60,10 +60,12 @@ fs::path Paths::DefaultAssetData() {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
+        // Installed (/usr/games/viredodeza with /usr/share/games/viredodeza), then the build
+        // tree (build/viredodeza beside the source tree's assets/).
         for (const fs::path& candidate :
-             {executable.parent_path() / "assets",
-              executable.parent_path().parent_path() / "assets",
-              executable.parent_path().parent_path() / "share/viredodeza/assets"}) {
+             {executable.parent_path().parent_path() / "share/games/viredodeza",
+              executable.parent_path() / "assets",
+              executable.parent_path().parent_path() / "assets"}) {
             if (fs::is_directory(candidate, error))
                 return candidate;
         }

@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "support/ChildProcess.h"
 #include "support/PngDecoder.h"
+#include "support/ScreenshotCheck.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -60,17 +61,7 @@ TEST(PlayHeadless, RunsTheGameWithoutADisplayAndWritesWhatTheScreenShows) {
         const Engine::Art::Bitmap shot = TestSupport::DecodePng(*png);
         EXPECT_EQ(shot.width, c.width);
         EXPECT_EQ(shot.height, c.height);
-        // The game is on it, not an empty screen: many colours, all opaque.
-        std::vector<std::uint32_t> colours;
-        for (int y = 0; y < shot.height; y += 7) {
-            for (int x = 0; x < shot.width; x += 7) {
-                const std::uint8_t* p = shot.At(x, y);
-                EXPECT_EQ(p[3], 255) << x << ", " << y;
-                colours.push_back(p[0] << 16 | p[1] << 8 | p[2]);
-            }
-        }
-        std::sort(colours.begin(), colours.end());
-        EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 20);
+        EXPECT_TRUE(TestSupport::ShowsADrawnScreen(shot));
     }
 }
 

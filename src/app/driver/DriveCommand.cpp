@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/CheatPanel.h"
 #include "app/driver/DriverProtocol.h"
 #include "app/driver/DriverSession.h"
 #include "platform/sdl/GameWindow.h"
@@ -22,7 +23,8 @@ int RunDriveCommand(const std::vector<std::string>& arguments, ProgramOptions op
     cli.add_option("--width", picture.width, "picture width in points")->check(AtLeast(1));
     cli.add_option("--height", picture.height, "picture height in points")->check(AtLeast(1));
     bool cheatPanel = false;
-    cli.add_flag("--cheats", cheatPanel, "place the developer cheat panel");
+    if (CheatPanelOffered())
+        cli.add_flag("--cheats", cheatPanel, "place the developer cheat panel");
     if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
         return *exit;
     options.Apply();
