@@ -1,4 +1,4 @@
-#include "app/StoreRecoveryNotice.h"
+#include "app/StoreNotice.h"
 
 #include "platform/Object.h"
 #include "platform/Tweens.h"
@@ -26,18 +26,32 @@ std::string StoreRecoveryText(const Engine::PrefsRecoveryReport& report) {
            keptAs + ".";
 }
 
-void ShowStoreRecoveryNotice(const Engine::PrefsRecoveryReport& report) {
-    Engine::World& world = Engine::World::Current();
-    Engine::Object* canvas = world.CreateObject("Store Recovery Notice");
+std::string StoreNoticeText() {
+    std::string text;
+    if (const auto& recovery = Engine::PlayerPrefs::LastRecovery())
+        text = StoreRecoveryText(*recovery);
+    if (const auto& unsaved = Engine::PlayerPrefs::UnsavedReason()) {
+        if (!text.empty())
+            text += ' ';
+        text.append("Progress can't be saved: ").append(*unsaved);
+    }
+    return text;
+}
+
+void ShowStoreNotice(Engine::World& world) {
+    const std::string text = StoreNoticeText();
+    if (text.empty())
+        return;
+    Engine::Object* canvas = world.CreateObject("Store Notice");
+    world.DontDestroyOnLoad(canvas);
     canvas->AddComponent<Engine::UI::Canvas>();
     canvas->Rect().overrideSorting = true;
     canvas->Rect().sortingOrder = kAboveEverything;
     Engine::UI::Image& band =
         UiParts::AddImage(*canvas, "Band", "", {1000, 170}, {0, 780}, UiPalette::kBar);
     band.SetRaycastTarget(false);
-    Engine::UI::Text& message =
-        UiParts::AddText(*band.GetObject(), "Message", StoreRecoveryText(report), 30, {940, 150},
-                         {}, UiPalette::kGoldLabel, false);
+    Engine::UI::Text& message = UiParts::AddText(*band.GetObject(), "Message", text, 30, {940, 150},
+                                                 {}, UiPalette::kGoldLabel, false);
     message.SetWrap(true);
     message.SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
     Engine::Tweens::DelayedCall(kShownSeconds, [&world, canvas] {
