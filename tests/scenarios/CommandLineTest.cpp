@@ -64,6 +64,18 @@ TEST(CommandLine, RangesAreWrittenSoAPersonCanReadThem) {
         {{"play", "--headless", "--seconds", "-2"},
          "--seconds: must be a number from 0 to 86400, not -2"},
         {{"simulate", "--games", "0"}, "--games: must be at least 1, not 0"},
+        // Seeds are read whole: nothing wraps round, saturates or turns random.
+        {{"play", "--headless", "--seed", ""},
+         "--seed: must be a whole number from 0 to 18446744073709551615, not \"\""},
+        {{"play", "--headless", "--seed", "99999999999999999999"},
+         "--seed: must be a whole number from 0 to 18446744073709551615, not "
+         "\"99999999999999999999\""},
+        {{"simulate", "--seed", "-5"},
+         "--seed: must be a whole number from 0 to 18446744073709551615, not \"-5\""},
+        {{"simulate", "--seed", "12x"}, "--seed: must be a whole number"},
+        {{"simulate", "--max-drops", "9223372036854775808"},
+         "--max-drops: must be a whole number from 1 to 9223372036854775807, not "
+         "\"9223372036854775808\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
