@@ -1,7 +1,8 @@
 #include "app/StoreNotice.h"
 
+#include "app/BootScene.h"
+#include "platform/Component.h"
 #include "platform/Object.h"
-#include "platform/Tweens.h"
 #include "platform/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -13,6 +14,23 @@ namespace {
 
 constexpr double kShownSeconds = 10;
 constexpr int kAboveEverything = 1000;
+
+// Takes the notice away once it has been up for a while past the boot splash: a boot held up
+// by services that cannot start (a read-only folder) would otherwise end with the notice gone.
+class NoticeTimer : public Engine::Component {
+public:
+    void Update() override {
+        Engine::World& world = GetWorld();
+        if (world.ActiveScene() && world.ActiveScene()->Name() == kBootSceneName)
+            return;
+        shown_ += world.GetClock().UnscaledDeltaTime();
+        if (shown_ >= kShownSeconds)
+            world.Destroy(GetObject());
+    }
+
+private:
+    double shown_ = 0;
+};
 
 }  // namespace
 
@@ -54,9 +72,7 @@ void ShowStoreNotice(Engine::World& world) {
                                                  {}, UiPalette::kGoldLabel, false);
     message.SetWrap(true);
     message.SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
-    Engine::Tweens::DelayedCall(kShownSeconds, [&world, canvas] {
-        world.Destroy(canvas);
-    })->SetLink(canvas->Token());
+    canvas->AddComponent<NoticeTimer>();
 }
 
 }  // namespace App

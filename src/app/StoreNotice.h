@@ -15,7 +15,7 @@ std::string StoreNoticeText();
 
 // When there is something to tell: a band across the top of the screen with the store's notice,
 // above everything, letting the pointer through. It stays across scene loads, so whichever scene
-// comes first the player sees it, and goes by itself after a few seconds.
+// comes first the player sees it, and goes by itself ten seconds after the boot splash.
 void ShowStoreNotice(Engine::World& world);
 
 }  // namespace App
