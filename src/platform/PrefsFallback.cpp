@@ -8,7 +8,8 @@ namespace {
 
 // Every row of the open store; nullopt when it cannot be read to its end.
 std::optional<StoredRows> ReadRows(sqlite3* db) {
-    SqliteStatement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    SqliteStatement table(db,
+                          "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
     if (!table)
         return std::nullopt;
     const int found = sqlite3_step(table.get());
@@ -38,8 +39,8 @@ std::optional<StoredRows> ReadStoreWithoutWriting(const std::filesystem::path& f
         return error ? std::nullopt : std::optional(StoredRows{});
     std::filesystem::path journal = file;
     journal += "-wal";
-    const bool journalEmpty = !std::filesystem::exists(journal, error) ||
-                              std::filesystem::file_size(journal, error) == 0;
+    const bool journalEmpty =
+        !std::filesystem::exists(journal, error) || std::filesystem::file_size(journal, error) == 0;
     sqlite3* db = nullptr;
     std::optional<StoredRows> rows;
     if (journalEmpty) {
@@ -62,16 +63,16 @@ std::optional<StoredRows> ReadStoreWithoutWriting(const std::filesystem::path& f
 std::string UnwritableReason(const PrefsStore& failed) {
     const std::string folder = failed.File().parent_path().string();
     switch (failed.ErrorCode() & 0xFF) {
-    case SQLITE_FULL:
-        return "the disk is full (" + folder + ")";
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-        return "the data folder " + folder + " cannot be written";
-    case SQLITE_IOERR:
-        return "the disk refuses writes (" + folder + ")";
-    default:
-        return failed.Error();
+        case SQLITE_FULL:
+            return "the disk is full (" + folder + ")";
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return "the data folder " + folder + " cannot be written";
+        case SQLITE_IOERR:
+            return "the disk refuses writes (" + folder + ")";
+        default:
+            return failed.Error();
     }
 }
 

@@ -9,9 +9,9 @@ namespace Engine {
 // `ps` to every user of the machine, so the environment variable or a file readable by its owner
 // alone is the better place; the command line stays for trying things by hand.
 struct SecretSource {
-    std::string commandLine;            // the option's value, empty when not given
-    std::filesystem::path file;         // a file holding it, empty when not given
-    const char* environmentVariable;    // read when neither is given
+    std::string commandLine;          // the option's value, empty when not given
+    std::filesystem::path file;       // a file holding it, empty when not given
+    const char* environmentVariable;  // read when neither is given
 };
 
 // The secret: the command line's, else the file's first line (without its line end), else the

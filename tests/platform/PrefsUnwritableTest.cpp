@@ -53,8 +53,7 @@ struct Unwritable {
 };
 
 const Unwritable kUnwritables[] = {
-    {"full disk",
-     [](const fs::path&) { return std::make_shared<TestSupport::ScopedFullDisk>(); },
+    {"full disk", [](const fs::path&) { return std::make_shared<TestSupport::ScopedFullDisk>(); },
      "disk"},
     {"read-only folder",
      [](const fs::path& folder) { return std::make_shared<ScopedReadOnlyFolder>(folder); },
