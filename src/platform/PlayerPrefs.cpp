@@ -1,7 +1,6 @@
 #include "platform/PlayerPrefs.h"
 
 #include <charconv>
-#include <set>
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -22,71 +21,18 @@ std::optional<PrefsRecoveryReport>& LastRecoveryReport() {
     return report;
 }
 
-// The game playing on a copy in memory of a store that takes no writes.
-struct InMemoryPlay {
-    std::filesystem::path folder;
-    std::optional<std::string> reason;
-    bool writeBack = false;         // the copy holds all that was stored, so it may go back
-    std::set<std::string> changed;  // keys written or deleted in memory
-};
-
-InMemoryPlay& Unsaved() {
-    static InMemoryPlay play;
-    return play;
-}
-
 bool PlayInMemory(const std::filesystem::path& folder, const std::string& reason,
-                  const std::vector<std::pair<std::string, std::string>>& rows, bool writeBack) {
-    auto copy = std::make_unique<PrefsStore>(":memory:");
-    if (!copy->Ok() || !copy->SetAll(rows)) {
-        Debug::LogError("System: no preference store, not even in memory: " + copy->Error());
+                  const StoredRows& rows, bool writeBack) {
+    auto copy = UnsavedPlay::Begin(folder, reason, rows, writeBack);
+    if (!copy)
         return false;
-    }
     OpenStore() = std::move(copy);
-    Unsaved() = {folder, reason, writeBack, {}};
-    Debug::LogError("System: Progress can't be saved (" + reason + "); the game goes on with " +
-                    std::to_string(rows.size()) + " stored values in memory" +
-                    (writeBack ? " and saves once the store takes writes again"
-                               : " and leaves the store as it is"));
     return true;
 }
 
-// Tries the store in the data folder again; once it takes writes, what changed in memory is
-// written to it and it replaces the copy.
-void TryWriteBack() {
-    InMemoryPlay& play = Unsaved();
-    std::error_code ignored;
-    std::filesystem::create_directories(play.folder, ignored);
-    auto store = std::make_unique<PrefsStore>(play.folder / PlayerPrefs::kFileName);
-    if (!store->Ok())
-        return;
-    std::vector<std::pair<std::string, std::string>> written;
-    std::vector<std::string> deleted;
-    for (const std::string& key : play.changed) {
-        if (auto value = OpenStore()->Get(key))
-            written.emplace_back(key, std::move(*value));
-        else
-            deleted.push_back(key);
-    }
-    if (!store->SetAll(written))
-        return;
-    for (const std::string& key : deleted) {
-        if (!store->Delete(key))
-            Debug::LogError("PlayerPrefs: cannot delete '" + key + "': " + store->Error());
-    }
-    Debug::Log("System: the preference store takes writes again; " +
-               std::to_string(play.changed.size()) + " values changed meanwhile were saved");
-    OpenStore() = std::move(store);
-    play = {};
-}
-
 void NoteChange(const std::string& key) {
-    InMemoryPlay& play = Unsaved();
-    if (!play.reason)
-        return;
-    play.changed.insert(key);
-    if (play.writeBack)
-        TryWriteBack();
+    if (auto store = UnsavedPlay::NoteChange(key, *OpenStore()))
+        OpenStore() = std::move(store);
 }
 
 }  // namespace
@@ -290,12 +236,12 @@ const std::optional<PrefsRecoveryReport>& PlayerPrefs::LastRecovery() {
 }
 
 const std::optional<std::string>& PlayerPrefs::UnsavedReason() {
-    return Unsaved().reason;
+    return UnsavedPlay::Reason();
 }
 
 void PlayerPrefs::Close() {
     OpenStore().reset();
-    Unsaved() = {};
+    UnsavedPlay::End();
 }
 
 bool PlayerPrefs::IsOpen() {

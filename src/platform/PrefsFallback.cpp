@@ -1,5 +1,8 @@
 #include "platform/PrefsFallback.h"
 
+#include <set>
+
+#include "platform/Log.h"
 #include "platform/SqliteStatement.h"
 
 namespace Engine {
@@ -74,6 +77,79 @@ std::string UnwritableReason(const PrefsStore& failed) {
         default:
             return failed.Error();
     }
+}
+
+namespace {
+
+struct InMemoryPlay {
+    std::filesystem::path folder;
+    std::optional<std::string> reason;
+    bool writeBack = false;
+    std::set<std::string> changed;  // keys written or deleted in the copy
+};
+
+InMemoryPlay& Play() {
+    static InMemoryPlay play;
+    return play;
+}
+
+}  // namespace
+
+std::unique_ptr<PrefsStore> UnsavedPlay::Begin(const std::filesystem::path& folder,
+                                               const std::string& reason, const StoredRows& rows,
+                                               bool writeBack) {
+    auto copy = std::make_unique<PrefsStore>(":memory:");
+    if (!copy->Ok() || !copy->SetAll(rows)) {
+        Debug::LogError("System: no preference store, not even in memory: " + copy->Error());
+        return nullptr;
+    }
+    Play() = {folder, reason, writeBack, {}};
+    Debug::LogError("System: Progress can't be saved (" + reason + "); the game goes on with " +
+                    std::to_string(rows.size()) + " stored values in memory" +
+                    (writeBack ? " and saves once the store takes writes again"
+                               : " and leaves the store as it is"));
+    return copy;
+}
+
+const std::optional<std::string>& UnsavedPlay::Reason() {
+    return Play().reason;
+}
+
+std::unique_ptr<PrefsStore> UnsavedPlay::NoteChange(const std::string& key,
+                                                    const PrefsStore& copy) {
+    InMemoryPlay& play = Play();
+    if (!play.reason)
+        return nullptr;
+    play.changed.insert(key);
+    if (!play.writeBack)
+        return nullptr;
+    std::error_code ignored;
+    std::filesystem::create_directories(play.folder, ignored);
+    auto store = std::make_unique<PrefsStore>(play.folder / PlayerPrefs::kFileName);
+    if (!store->Ok())
+        return nullptr;
+    StoredRows written;
+    std::vector<std::string> deleted;
+    for (const std::string& changed : play.changed) {
+        if (auto value = copy.Get(changed))
+            written.emplace_back(changed, std::move(*value));
+        else
+            deleted.push_back(changed);
+    }
+    if (!store->SetAll(written))
+        return nullptr;
+    for (const std::string& gone : deleted) {
+        if (!store->Delete(gone))
+            Debug::LogError("PlayerPrefs: cannot delete '" + gone + "': " + store->Error());
+    }
+    Debug::Log("System: the preference store takes writes again; " +
+               std::to_string(play.changed.size()) + " values changed meanwhile were saved");
+    End();
+    return store;
+}
+
+void UnsavedPlay::End() {
+    Play() = {};
 }
 
 }  // namespace Engine
