@@ -24,7 +24,7 @@ TEST(Json, NestingIsBoundedAndOnlyBracketsOutsideStringsCount) {
         {"{\"a\":" + Nested(Engine::kMaxJsonDepth) + "}", false},
         {Nested(1'000'000), false},
         {Nested(3, "\"" + std::string(500, '[') + "\""), true},
-        {Nested(3, "\"\\\"" + std::string(500, '{') + "\""), true},  // an escaped quote
+        {Nested(3, "\"\\\"" + std::string(500, '{') + "\""), true},       // an escaped quote
         {Nested(3, "\"\\\\\"," + Nested(Engine::kMaxJsonDepth)), false},  // an escaped backslash
     };
     for (const auto& c : cases) {
