@@ -10,6 +10,7 @@
 #include "crosspromotion/ServerNetwork.h"
 #include "platform/Json.h"
 #include "platform/RunFramesUntil.h"
+#include "platform/SecretSource.h"
 #include "platform/World.h"
 
 namespace App {
@@ -21,6 +22,8 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 
 const std::vector<std::string> kTypes = {"banner", "interstitial", "reward"};
+// The same name the reference server reads, so one export serves both.
+constexpr const char* kKeyVariable = "VIREDODEZA_CROSSPROMO_KEY";
 
 // What the request reported: a text to print on success, or the failure.
 struct Answer {
@@ -53,7 +56,11 @@ int RunCrossPromoCommand(const std::vector<std::string>& arguments, std::ostream
     bool debug = false;
     cli.add_option("--url", url, "the server's base URL (download: the resource's URL)")
         ->required();
-    cli.add_option("--key", key, "the SDK key");
+    std::string keyFile;
+    cli.add_option(
+        "--key", key,
+        std::string("the SDK key (shows in `ps`: better ") + kKeyVariable + " or --key-file)");
+    cli.add_option("--key-file", keyFile, "a file whose first line is the SDK key");
     cli.add_option("--user", user, "the user id");
     cli.add_option("--timeout", timeOut, "seconds to wait for the reply")
         ->check(CLI::Range(1, 600));
@@ -79,6 +86,14 @@ int RunCrossPromoCommand(const std::vector<std::string>& arguments, std::ostream
 
     if (const std::optional<int> exit = ParseSubcommandArguments(cli, arguments))
         return *exit;
+    std::string keyError;
+    const std::optional<std::string> resolvedKey =
+        Engine::ResolveSecret({key, keyFile, kKeyVariable}, &keyError);
+    if (!keyError.empty()) {
+        err << "viredodeza crosspromo: " << keyError << '\n';
+        return 2;
+    }
+    key = resolvedKey.value_or("");
     std::map<std::string, std::string> eventParams;
     for (const std::string& param : params) {
         const std::size_t equals = param.find('=');

@@ -5,7 +5,7 @@
 #include "app/BootScene.h"
 #include "app/CheatPanel.h"
 #include "app/Scenes.h"
-#include "app/StoreRecoveryNotice.h"
+#include "app/StoreNotice.h"
 #include "app/boot/PersistentCarrier.h"
 #include "framework/CoroutineManager.h"
 #include "persistence/RemoteConfigController.h"
@@ -65,7 +65,9 @@ GameProgram::~GameProgram() {
 }
 
 bool GameProgram::BringUpServices(std::string& error) {
-    if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData())) {
+    // A read-only folder or a full disk does not stop the game: it plays on unsaved and says so.
+    if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData(),
+                                   Engine::PlayerPrefs::Unwritable::PlayInMemory)) {
         error = "cannot open the preference store in " + Engine::Paths::PersistentData().string();
         return false;
     }
@@ -109,6 +111,7 @@ bool GameProgram::Start(std::string& error) {
     if (!BringUpServices(error))
         return false;
     world_->LoadSceneImmediate(kBootSceneName);
+    ShowStoreNotice(*world_);
     started_ = true;
     return true;
 }
@@ -141,8 +144,7 @@ bool GameProgram::StartScene(const std::string& scene, GameMode mode, std::strin
     WaitForAdNetwork();
     GameConfig::SetCurrentGameMode(mode);
     world_->LoadSceneImmediate(scene);
-    if (const auto& recovery = Engine::PlayerPrefs::LastRecovery())
-        ShowStoreRecoveryNotice(*recovery);
+    ShowStoreNotice(*world_);
     started_ = true;
     return true;
 }

@@ -1,7 +1,10 @@
 #include "app/ProgramOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "persistence/LocalTime.h"
@@ -17,7 +20,9 @@ void ProgramOptions::AddTo(CLI::App& cli) {
         ->type_name("DIR");
     cli.add_option("--assets", assetsDir, "the read-only asset data folder (the shipped assets/)")
         ->type_name("DIR");
-    cli.add_option("--seed", seed, "seed of the engine's random generator")->type_name("N");
+    cli.add_option("--seed", seed, "seed of the engine's random generator")
+        ->type_name("N")
+        ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
 }
 
 void ProgramOptions::AddNowTo(CLI::App& cli) {
@@ -91,6 +96,21 @@ CLI::Validator AtLeast(double minimum) {
             return {};
         },
         ">= " + limit.str());
+}
+
+CLI::Validator WholeNumber(std::uint64_t minimum, std::uint64_t maximum) {
+    const std::string range = std::to_string(minimum) + " to " + std::to_string(maximum);
+    return CLI::Validator(
+        [minimum, maximum, range](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (text.empty() || error != std::errc() || stop != end || value < minimum ||
+                value > maximum)
+                return "must be a whole number from " + range + ", not \"" + text + "\"";
+            return {};
+        },
+        range);
 }
 
 }  // namespace App

@@ -43,4 +43,9 @@ int UsageExit(CLI::App& cli, const CLI::ParseError& error);
 // not -5"); CLI11's own checks spell out the limits of a double to the last digit.
 CLI::Validator AtLeast(double minimum);
 
+// A whole number from `minimum` to `maximum` in plain decimal digits (no sign, space or
+// fraction), refused with the accepted range otherwise: CLI11's own reading lets "-5" wrap round
+// to a huge number, clamps one too long for 64 bits and takes an empty text as no value.
+CLI::Validator WholeNumber(std::uint64_t minimum, std::uint64_t maximum);
+
 }  // namespace App

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <limits>
 #include <random>
 
 #include "app/HeadlessRun.h"
@@ -51,7 +52,7 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
         ->capture_default_str()
         ->check(CLI::IsMember(Classic::PolicyNames()));
     cli.add_option("--max-drops", simulation.maxDropsPerGame, "end a game after this many drops")
-        ->check(AtLeast(1));
+        ->check(WholeNumber(1, std::numeric_limits<long>::max()));
     cli.add_flag("--json", json, "print one JSON object");
     cli.add_flag("--no-save", noSave, "never write the game to the preference store");
     cli.add_flag("--log", log, "show the game's debug log on standard error while it plays");

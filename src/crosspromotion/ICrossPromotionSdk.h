@@ -17,8 +17,11 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual void Load(AdType type) = 0;
     virtual bool IsLoaded(AdType type) const = 0;
-    // Shows the loaded ad of the kind; with none loaded the kind's fallback event follows.
+    // Shows the loaded ad of the kind; with none loaded, or when the SDK leaves this show to
+    // another provider, the kind's fallback event follows.
     virtual void Show(AdType type) = 0;
+    // Whether the kind's ad is on screen: right after Show, whether the SDK took the show.
+    virtual bool IsShowing(AdType type) const = 0;
     virtual void Close(AdType type) = 0;
 
     // The banner's size in the SDK's units, and the device facts its placement needs.

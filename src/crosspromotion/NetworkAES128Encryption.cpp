@@ -1,6 +1,8 @@
 #include "crosspromotion/NetworkAES128Encryption.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <climits>
 #include <cstdlib>
@@ -115,6 +117,25 @@ std::string NetworkAES128Encryption::Encrypt(std::string_view text) const {
 
 std::string NetworkAES128Encryption::Decrypt(std::string_view cipherText) const {
     return Cipher(false, key_, FromBase64(cipherText));
+}
+
+std::string NetworkAES128Encryption::ComputeHmac(std::string_view text) const {
+    if (!hmacKey_)
+        throw EncryptionError("no HMAC key is set");
+    if (hmacKey_->size() > INT_MAX)
+        throw EncryptionError("the HMAC key is too large");
+    unsigned char code[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), hmacKey_->data(), static_cast<int>(hmacKey_->size()), Bytes(text),
+              text.size(), code, &length))
+        throw EncryptionError("the HMAC failed");
+    return ToBase64(std::string_view(reinterpret_cast<const char*>(code), length));
+}
+
+bool NetworkAES128Encryption::VerifyHmac(std::string_view text, std::string_view code) const {
+    const std::string expected = ComputeHmac(text);
+    return code.size() == expected.size() &&
+           CRYPTO_memcmp(code.data(), expected.data(), expected.size()) == 0;
 }
 
 }  // namespace Quillo::CrossPromotion

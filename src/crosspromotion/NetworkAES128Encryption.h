@@ -38,8 +38,17 @@ public:
     // Throws EncryptionError for text that is not the Base64 of something this key encrypted.
     std::string Decrypt(std::string_view cipherText) const;
 
+    // Message authentication, HMAC-SHA256 over the text's UTF-8 bytes, the code as Base64. Its
+    // key is a setting of its own (nothing in the game sets one); both throw EncryptionError
+    // while none is set.
+    void SetHmacKey(std::string key) { hmacKey_ = std::move(key); }
+    std::string ComputeHmac(std::string_view text) const;
+    // Whether `code` is the text's; the comparison takes as long whatever it finds.
+    bool VerifyHmac(std::string_view text, std::string_view code) const;
+
 private:
     std::string key_;
+    std::optional<std::string> hmacKey_;
 };
 
 }  // namespace Quillo::CrossPromotion

@@ -40,11 +40,13 @@ void Send(const std::shared_ptr<Engine::WebRequest>& request, int timeOut,
           std::shared_ptr<DownloadHandler> handler, ServerNetwork::SuccessCallback onSuccess,
           ServerNetwork::ErrorCallback onError) {
     request->SetTimeout(timeOut);
+    handler->Prepare(*request);
     request->SetOnComplete([handler = std::move(handler), onSuccess = std::move(onSuccess),
                             onError = std::move(onError)](Engine::WebRequest& done) {
-        if (done.Succeeded()) {
+        // A reply its file refused did arrive: the caller hears that it could not be saved.
+        if (done.Succeeded() || done.GetResult() == Engine::WebRequest::Result::FileError) {
             DebugLine("reply to " + done.Method() + ": " + done.Text());
-            handler->Receive(done.Text());
+            handler->Receive(done);
             if (onSuccess)
                 onSuccess(*handler);
             return;

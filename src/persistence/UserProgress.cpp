@@ -191,14 +191,14 @@ bool UserProgress::FromJson(const Engine::Json& json, std::string& error) {
     using JsonFields::Read;
     auto check = [&error](bool read, const char* key) {
         if (!read)
-            error = std::string("\"") + key + "\" has the wrong type";
+            error = std::string("\"") + key + "\" has the wrong type or is out of range";
         return read;
     };
     return check(Read(json, "isFirstUser", isFirstUser), "isFirstUser") &&
            check(Read(json, "initDateTicks", initDateTicks), "initDateTicks") &&
            check(Read(json, "packName", packName), "packName") &&
            check(Read(json, "packEndDate", packEndDate), "packEndDate") &&
-           check(Read(json, "levelIndex", levelIndex), "levelIndex") &&
+           check(Read(json, "levelIndex", levelIndex) && levelIndex >= 0, "levelIndex") &&
            check(Read(json, "coins", coins), "coins") &&
            check(Read(json, "isSFXMuted", isSFXMuted), "isSFXMuted") &&
            check(Read(json, "isBackgroundMusicMuted", isBackgroundMusicMuted),

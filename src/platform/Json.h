@@ -15,7 +15,13 @@ enum class JsonStyle { Compact, Pretty };
 // their decimal point (35.0), which is what the records we store and send expect.
 std::string ToJsonText(const Json& value, JsonStyle style = JsonStyle::Compact);
 
-// Parses text; nullopt (and the parser's message in `error`) for anything that is not JSON.
+// The deepest nesting of arrays and objects ParseJson takes. Copying and freeing a tree recurse
+// once a level, so a reply nested a million deep would end the program; none of our records
+// comes near this.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Parses text; nullopt (and the parser's message in `error`) for anything that is not JSON or
+// nests deeper than kMaxJsonDepth.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
 // Reads a field into `out` when present with a compatible type; leaves `out` alone otherwise.

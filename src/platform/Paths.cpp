@@ -11,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -132,47 +133,76 @@ std::optional<fs::path> ReplaceableTarget(const fs::path& path, std::string* err
 
 }  // namespace
 
-bool WriteFileAtomic(const fs::path& path, std::string_view contents, std::string* error) {
-    const std::optional<fs::path> target = ReplaceableTarget(path, error);
+AtomicFileWriter::AtomicFileWriter(const fs::path& path) {
+    const std::optional<fs::path> target = ReplaceableTarget(path, &error_);
     if (!target)
-        return false;
-    const fs::path folder = target->has_parent_path() ? target->parent_path() : fs::path(".");
+        return;
+    target_ = *target;
+    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     // ".name.tmp-pid-random", appended piece by piece (GCC 12 at -O3 warns, wrongly, of an
     // overlap in the insert that "." + name makes).
     std::string hidden = ".";
-    hidden += target->filename().string();
+    hidden += target_.filename().string();
     hidden += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}());
-    const std::string temporary = (folder / hidden).string();
-    auto fail = [&](const std::string& what) {
-        if (error)
-            *error = what + " " + target->string() + ": " + std::strerror(errno);
-        ::unlink(temporary.c_str());
+    temporary_ = folder / hidden;
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_ < 0)
+        Fail("cannot create a temporary file for");
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!committed_ && !temporary_.empty())
+        ::unlink(temporary_.c_str());
+}
+
+bool AtomicFileWriter::Fail(const char* what) {
+    error_ = std::string(what) + " " + target_.string() + ": " + std::strerror(errno);
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    return false;
+}
+
+bool AtomicFileWriter::Append(std::string_view bytes) {
+    if (fd_ < 0)
         return false;
-    };
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return fail("cannot create a temporary file for");
     std::size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ::close(fd);
-            return fail("cannot write");
+            return Fail("cannot write");
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return fail("cannot flush");
-    }
+    return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (fd_ < 0)
+        return false;
+    if (::fsync(fd_) != 0)
+        return Fail("cannot flush");
+    const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0)
-        return fail("cannot close");
-    if (::rename(temporary.c_str(), target->c_str()) != 0)
-        return fail("cannot replace");
+        return Fail("cannot close");
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        return Fail("cannot replace");
+    committed_ = true;
     // The new name is only durable once the folder that holds it is.
-    return SyncFolder(folder, error);
+    return SyncFolder(target_.has_parent_path() ? target_.parent_path() : fs::path("."), &error_);
+}
+
+bool WriteFileAtomic(const fs::path& path, std::string_view contents, std::string* error) {
+    AtomicFileWriter writer(path);
+    if (writer.Append(contents) && writer.Commit())
+        return true;
+    if (error)
+        *error = writer.Error();
+    return false;
 }
 
 bool SyncFolder(const fs::path& folder, std::string* error) {

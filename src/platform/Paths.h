@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -32,6 +33,30 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& path,
                                         std::string* error = nullptr);
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents,
                      std::string* error = nullptr);
+
+// The same for a file written in pieces (a download as it arrives): the pieces go to the
+// temporary file, Commit flushes it and renames it over the target. Dropped uncommitted, or after
+// any failure, it removes the temporary file and leaves the target as it was.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::filesystem::path& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool Append(std::string_view bytes);
+    bool Commit();
+    // Why the last call failed.
+    const std::string& Error() const { return error_; }
+
+private:
+    bool Fail(const char* what);
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    bool committed_ = false;
+    std::string error_;
+};
 
 // fsync of a folder, so names created or renamed in it survive a power cut.
 bool SyncFolder(const std::filesystem::path& folder, std::string* error = nullptr);

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/PrefsFallback.h"
 #include "platform/PrefsRecovery.h"
 #include "platform/SqliteStatement.h"
 
@@ -20,12 +21,28 @@ std::optional<PrefsRecoveryReport>& LastRecoveryReport() {
     return report;
 }
 
+bool PlayInMemory(const std::filesystem::path& folder, const std::string& reason,
+                  const StoredRows& rows, bool writeBack) {
+    auto copy = UnsavedPlay::Begin(folder, reason, rows, writeBack);
+    if (!copy)
+        return false;
+    OpenStore() = std::move(copy);
+    return true;
+}
+
+void NoteChange(const std::string& key) {
+    if (auto store = UnsavedPlay::NoteChange(key, *OpenStore()))
+        OpenStore() = std::move(store);
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
-    if (sqlite3_open_v2(file.c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
+    const int opened = sqlite3_open_v2(
+        file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+        nullptr);
+    if (opened != SQLITE_OK) {
+        errorCode_ = opened;
         error_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
         Fail("cannot open the preference store ", false);
         return;
@@ -33,12 +50,13 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
     sqlite3_busy_timeout(db_, 5000);
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
         !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)")) {
-        const int code = sqlite3_errcode(db_);
+        errorCode_ = sqlite3_errcode(db_);
         Fail("cannot prepare the preference store ",
-             code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
+             errorCode_ == SQLITE_NOTADB || errorCode_ == SQLITE_CORRUPT);
         return;
     }
     if (std::string unsound = Unsoundness(); !unsound.empty()) {
+        errorCode_ = SQLITE_CORRUPT;
         error_ = std::move(unsound);
         Fail("the preference store is damaged: ", true);
     }
@@ -47,6 +65,9 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
 void PrefsStore::Fail(const std::string& what, bool damaged) {
     error_ = what + file_.string() + ": " + error_;
     damaged_ = damaged;
+    // A refused store is left as it was found: closing would otherwise checkpoint its journal
+    // into a damaged file and delete it, losing the writes it still held.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -177,22 +198,34 @@ bool PrefsStore::Save() {
            Report("cannot save");
 }
 
-bool PlayerPrefs::Open(const std::filesystem::path& folder) {
+bool PlayerPrefs::Open(const std::filesystem::path& folder, Unwritable whenUnwritable) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
+    Close();
     LastRecoveryReport().reset();
-    OpenStore().reset();
-    auto store = std::make_unique<PrefsStore>(folder / kFileName);
+    const std::filesystem::path file = folder / kFileName;
+    auto store = std::make_unique<PrefsStore>(file);
     if (store->Damaged()) {
-        auto recovered = RecoverDamagedStore(folder / kFileName, store->Error());
-        if (!recovered.store)
-            return false;
+        auto recovered = RecoverDamagedStore(file, store->Error());
+        if (!recovered.store) {
+            if (whenUnwritable == Unwritable::Fail)
+                return false;
+            // The damaged file must be set aside before anything may be written in its place.
+            return PlayInMemory(
+                folder, "the saved data is damaged and cannot be mended in " + folder.string(),
+                SalvageRows(file), false);
+        }
         store = std::move(recovered.store);
         LastRecoveryReport() = recovered.report;
     }
     if (!store->Ok()) {
         Debug::LogError(store->Error());
-        return false;
+        if (whenUnwritable == Unwritable::Fail)
+            return false;
+        // What could not be read must never be replaced by what was played without it.
+        const auto stored = ReadStoreWithoutWriting(file);
+        return PlayInMemory(folder, UnwritableReason(*store), stored.value_or(StoredRows{}),
+                            stored.has_value());
     }
     OpenStore() = std::move(store);
     return true;
@@ -202,8 +235,13 @@ const std::optional<PrefsRecoveryReport>& PlayerPrefs::LastRecovery() {
     return LastRecoveryReport();
 }
 
+const std::optional<std::string>& PlayerPrefs::UnsavedReason() {
+    return UnsavedPlay::Reason();
+}
+
 void PlayerPrefs::Close() {
     OpenStore().reset();
+    UnsavedPlay::End();
 }
 
 bool PlayerPrefs::IsOpen() {
@@ -225,8 +263,10 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 bool PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     PrefsStore* store = Store();
-    if (store && store->Set(key, value))
+    if (store && store->Set(key, value)) {
+        NoteChange(key);
         return true;
+    }
     Debug::LogError("PlayerPrefs: cannot store '" + key +
                     "': " + (store ? store->Error() : "no preference store"));
     return false;
@@ -269,7 +309,11 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     PrefsStore* store = Store();
-    if (store && !store->Delete(key))
+    if (!store)
+        return;
+    if (store->Delete(key))
+        NoteChange(key);
+    else
         Debug::LogError("PlayerPrefs: cannot delete '" + key + "': " + store->Error());
 }
 

@@ -35,6 +35,8 @@ public:
     PrefsStore& operator=(const PrefsStore&) = delete;
 
     bool Ok() const { return db_ != nullptr; }
+    // The SQLite result code of the failure that made it not Ok (SQLITE_OK while it is).
+    int ErrorCode() const { return errorCode_; }
     // Not Ok because the file itself is unsound: not a store at all, a failed integrity check, or
     // a table whose keys are not unique. Such a file can be set aside and its rows salvaged;
     // other failures (a folder in its place, no permission, a full disk) cannot be mended so.
@@ -60,6 +62,7 @@ private:
     void Fail(const std::string& what, bool damaged);
     sqlite3* db_ = nullptr;
     bool damaged_ = false;
+    int errorCode_ = 0;
     std::filesystem::path file_;
     mutable std::string error_;
 };
@@ -68,11 +71,24 @@ private:
 // missing key return the default; a failed write is logged and reported by the return value.
 class PlayerPrefs {
 public:
-    // Opens the store in `folder` (file "prefs.sqlite"), replacing any open one. A damaged store
-    // is set aside and what can be read of it carried into a fresh one (PrefsRecovery.h); the
-    // report of that stays readable through LastRecovery() until the next Open.
-    static bool Open(const std::filesystem::path& folder);
+    // What Open does with a store that cannot take writes (a read-only folder, a full disk).
+    enum class Unwritable {
+        Fail,          // a tool must not report writes it cannot make
+        PlayInMemory,  // the game plays on a copy in memory (UnsavedReason)
+    };
+
+    // Opens the store in `folder` (file "prefs.sqlite", the folder created when missing),
+    // replacing any open one. A damaged store is set aside and what can be read of it carried
+    // into a fresh one (PrefsRecovery.h); the report of that stays readable through
+    // LastRecovery() until the next Open.
+    static bool Open(const std::filesystem::path& folder,
+                     Unwritable whenUnwritable = Unwritable::Fail);
     static const std::optional<PrefsRecoveryReport>& LastRecovery();
+    // While the game plays on a copy in memory: why the store takes no writes. Nothing stored is
+    // changed meanwhile; when what was stored could be read, every later write first tries the
+    // store again and, once it takes writes, the values changed in memory are written to it and
+    // the copy is dropped.
+    static const std::optional<std::string>& UnsavedReason();
     static void Close();
     static bool IsOpen();
     static PrefsStore* Store();

@@ -75,16 +75,20 @@ RecoveredStore RecoverDamagedStore(const fs::path& file, const std::string& reas
     }
     const auto rows = SalvageRows(result.report.keptAs);
     result.store = std::make_unique<PrefsStore>(file);
-    if (result.store->Ok() && !result.store->SetAll(rows)) {
-        Debug::LogError(
-            "System: the values read from the damaged preference store cannot be "
-            "written to a fresh one: " +
-            result.store->Error());
+    if (!result.store->Ok() || !result.store->SetAll(rows)) {
+        Debug::LogError("System: " + reason + "; no fresh store can take its " +
+                        std::to_string(rows.size()) + " readable values (" + result.store->Error() +
+                        "), so it is put back as it was");
+        // An empty store in its place would greet the next start as a new player.
         result.store.reset();
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(fs::path(file) += suffix, ignored);
+        if (!MoveAside(result.report.keptAs, file, error))
+            Debug::LogError("System: it stays as " + result.report.keptAs.string() + " (" + error +
+                            ")");
         return result;
     }
-    if (!result.store->Ok())
-        return result;
     result.report.carriedOver = rows.size();
     Debug::LogError("System: " + reason + "; it is kept as " + result.report.keptAs.string() +
                     " and " + std::to_string(rows.size()) +

@@ -13,7 +13,9 @@ namespace Engine {
 // aside (never deleted), every row that can still be read is carried into a fresh store, and the
 // game goes on with what was saved.
 struct RecoveredStore {
-    std::unique_ptr<PrefsStore> store;  // null when the damaged file could not even be moved
+    // Null when the damaged file could not be moved or no fresh store could take its rows (a
+    // full disk); it is then back in its place as it was.
+    std::unique_ptr<PrefsStore> store;
     PrefsRecoveryReport report;
 };
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/MainThreadQueue.h"
+#include "platform/Paths.h"
 
 namespace Engine {
 
@@ -70,6 +71,7 @@ private:
                 request->responseCode_ = request->workerCode_;
                 request->responseText_ = std::move(request->workerText_);
                 request->error_ = std::move(request->workerError_);
+                request->wroteFile_ = request->workerWroteFile_;
                 request->done_ = true;
                 if (request->onComplete_) {
                     auto callback = std::move(request->onComplete_);
@@ -86,11 +88,39 @@ private:
     std::atomic<bool> stopping_{false};
 };
 
+// Where a reply's bytes go as they arrive: memory or the reply file, never past the limit.
+struct ReplySink {
+    WebRequest& request;
+    std::optional<AtomicFileWriter> file;
+    std::size_t received = 0;
+    bool tooLarge = false;
+    bool fileFailed = false;
+
+    // Returning less than was given stops the transfer.
+    static size_t Take(char* data, size_t size, size_t count, void* self) {
+        auto& sink = *static_cast<ReplySink*>(self);
+        const std::size_t bytes = size * count;
+        sink.received += bytes;
+        if (sink.received > sink.request.maxReplyBytes_) {
+            sink.tooLarge = true;
+            return 0;
+        }
+        if (!sink.file) {
+            sink.request.workerText_.append(data, bytes);
+            return bytes;
+        }
+        if (!sink.file->Append(std::string_view(data, bytes))) {
+            sink.fileFailed = true;
+            return 0;
+        }
+        return bytes;
+    }
+};
+
 namespace {
 
-size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+std::string TooLarge(std::size_t limit) {
+    return "the reply is larger than " + std::to_string(limit) + " bytes";
 }
 
 int AbortWhenStopping(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -173,8 +203,13 @@ void WebRequest::Perform() {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &workerText_);
+    ReplySink sink{*this, {}};
+    if (replyFile_)
+        sink.file.emplace(*replyFile_);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, ReplySink::Take);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    // A length announced over the limit is refused before any of the body is read.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes_));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
     if (method_ == "GET") {
@@ -185,17 +220,28 @@ void WebRequest::Perform() {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
     }
     const CURLcode code = curl_easy_perform(curl);
-    if (code != CURLE_OK) {
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &workerCode_);
+    if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        workerResult_ = Result::ProtocolError;
+        workerError_ = TooLarge(maxReplyBytes_);
+        workerText_.clear();  // a part of a reply is no reply
+    } else if (sink.fileFailed) {
+        workerResult_ = Result::FileError;
+        workerError_ = sink.file->Error();
+    } else if (code != CURLE_OK) {
         workerResult_ = Result::ConnectionError;
         workerError_ = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+    } else if (workerCode_ >= 300) {
+        // Redirects are not followed, so a 3xx brought none of what was asked for.
+        workerResult_ = Result::ProtocolError;
+        workerError_ = "HTTP/1.1 " + std::to_string(workerCode_) +
+                       (workerCode_ < 400 ? " (a redirect, not followed)" : "");
+    } else if (sink.file && !sink.file->Commit()) {
+        workerResult_ = Result::FileError;
+        workerError_ = sink.file->Error();
     } else {
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &workerCode_);
-        if (workerCode_ >= 400) {
-            workerResult_ = Result::ProtocolError;
-            workerError_ = "HTTP/1.1 " + std::to_string(workerCode_);
-        } else {
-            workerResult_ = Result::Success;
-        }
+        workerResult_ = Result::Success;
+        workerWroteFile_ = sink.file.has_value();
     }
     curl_slist_free_all(headerList);
     curl_easy_cleanup(curl);

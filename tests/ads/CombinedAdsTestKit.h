@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -61,8 +62,16 @@ public:
     bool IsInitialized() const override { return initialized; }
     void Load(Type type) override { loads[type].push_back(clock ? clock() : 0); }
     bool IsLoaded(Type type) const override { return loaded.count(type) && loaded.at(type); }
-    void Show(Type type) override { ++shows[type]; }
-    void Close(Type type) override { ++closes[type]; }
+    void Show(Type type) override {
+        ++shows[type];
+        if (IsLoaded(type) && !refused.count(type))
+            showing.insert(type);
+    }
+    bool IsShowing(Type type) const override { return showing.count(type) > 0; }
+    void Close(Type type) override {
+        ++closes[type];
+        showing.erase(type);
+    }
     float BannerWidth() const override { return 320; }
     float BannerHeight() const override { return 50; }
     bool IsTablet() const override { return tablet; }
@@ -75,6 +84,8 @@ public:
     std::map<Type, bool> loaded;
     std::map<Type, std::vector<double>> loads;  // the clock reading of each load
     std::map<Type, int> shows, closes;
+    std::set<Type> refused;  // kinds whose shows the SDK leaves to the next provider
+    std::set<Type> showing;
     std::function<double()> clock;  // the test's clock, for the load times
 };
 

@@ -144,6 +144,20 @@ TEST_F(CombinedAdvertisementsServiceTest, RegisteringLoadsEveryProviderAndBanner
     EXPECT_EQ(combined.GetBannerSize(), low->bannerSize);
 }
 
+// The layer has no watched time of its own: it says so rather than answer with a made-up one.
+TEST_F(CombinedAdvertisementsServiceTest, WatchedTimeIsNotImplemented) {
+    combined.Register(AdType::Reward, "unit-r");
+    for (const AdType type : {AdType::None, AdType::Interstitial, AdType::Reward, AdType::Banner}) {
+        try {
+            (void)combined.GetWatchedTime(type);
+            ADD_FAILURE() << "answered for " << static_cast<int>(type);
+        } catch (const Quillo::Ads::NotImplementedError& error) {
+            EXPECT_NE(std::string(error.what()).find("GetWatchedTime is not implemented"),
+                      std::string::npos);
+        }
+    }
+}
+
 TEST(MockUpAdvertisementService, SucceedsForRegisteredKindsAndFallsBackForOthers) {
     Quillo::Ads::MockUpAdvertisementService mock;
     int initialized = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -93,14 +94,17 @@ protected:
         StartServer(0);
         StartLayer(server->BaseUrl());
     }
-    void StartLayer(const std::string& baseUrl) {
+    // `next` is the provider after the house ads: one that always shows when none is given.
+    void StartLayer(const std::string& baseUrl,
+                    std::shared_ptr<Quillo::Ads::IAdvertisementsService> next = nullptr) {
         sdk = std::make_unique<DesktopCrossPromotionSdk>(
             DesktopCrossPromotionSdk::Settings{baseUrl, 5, folder / "cache", 96});
         houseAds = std::make_shared<Quillo::Ads::CrossPromotionAdvertisementsService>(
             kKey, false, *Quillo::Util::CoroutineManager::Instance(), bus, user, *sdk);
         combined = std::make_unique<Quillo::Ads::CombinedAdvertisementsService>();
         combined->AddService(10, houseAds);
-        combined->AddService(5, std::make_shared<Quillo::Ads::MockUpAdvertisementService>());
+        combined->AddService(
+            5, next ? next : std::make_shared<Quillo::Ads::MockUpAdvertisementService>());
         CrossPromotionCallbacks::OnInitializeFailedEvent.Add(
             [this](AdErrorType error, const std::string&) { sessionFailures.push_back(error); });
         for (SdkType type : {SdkType::Banner, SdkType::Interstitial, SdkType::Reward}) {
@@ -362,6 +366,60 @@ TEST_F(DesktopCrossPromotionSdkTest, APlacementRatioOfAHalfLeavesEveryOtherShowT
                                             {true, false, AdType::Interstitial},
                                             {true, true, AdType::Interstitial},
                                             {true, false, AdType::Interstitial}}));
+}
+
+// A full-screen house ad on screen is never covered by a second one: that show goes to the next
+// provider.
+TEST_F(DesktopCrossPromotionSdkTest, AFullScreenAdOnScreenIsNeverCoveredByAnother) {
+    Start();
+    combined->Register(AdType::Interstitial, "house");
+    combined->Register(AdType::Reward, "house");
+    ASSERT_TRUE(Loaded(SdkType::Interstitial));
+    ASSERT_TRUE(Loaded(SdkType::Reward));
+    Show(AdType::Interstitial);
+    world.RunFrame();
+    ASSERT_NE(sdk->ShownAdView(), nullptr);
+    Show(AdType::Reward);
+    world.RunFrames(2);
+    EXPECT_TRUE(sdk->IsShowing(SdkType::Interstitial));
+    EXPECT_FALSE(sdk->IsShowing(SdkType::Reward));
+    EXPECT_EQ(results, (std::vector<Result>{{true, false, AdType::Reward}}));
+}
+
+// The reference server's sample catalogue places its banner every other show. A show the house
+// ads leave to the next provider reports nothing for them (nothing of theirs is on screen), and
+// the next provider is asked.
+TEST_F(DesktopCrossPromotionSdkTest, ABannerShowThePlacementRatioGivesAwayGoesToTheNextProvider) {
+    const std::filesystem::path sample =
+        std::filesystem::path(VIREDODEZA_ASSETS_DIR).parent_path() / "tools" /
+        "crosspromotion-server" / "sample";
+    std::ifstream catalogFile(sample / "catalog.json");
+    catalog = Json::parse(catalogFile);
+    ASSERT_EQ(catalog["placement_ratio"]["banner"], 0.5);
+    for (const char* picture : {"banner.png", "interstitial.png", "reward.png"})
+        std::filesystem::copy_file(sample / picture, folder / picture,
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::vector<std::string> journal;
+    auto next = std::make_shared<ScriptedProvider>("next", &journal);
+    next->answer = ScriptedProvider::Answer::Succeed;
+    StartServer(0);
+    ASSERT_TRUE(server);
+    StartLayer(server->BaseUrl(), next);
+    combined->Register(AdType::Banner, "house");
+    ASSERT_TRUE(Loaded(SdkType::Banner));
+    std::vector<bool> houseBanner, nextAsked;
+    for (int show = 0; show < 4; ++show) {
+        results.clear();
+        journal.clear();
+        Show(AdType::Banner);
+        world.RunFrames(2);
+        EXPECT_EQ(results, (std::vector<Result>{{true, false, AdType::Banner}})) << show;
+        houseBanner.push_back(sdk->IsBannerOnScreen());
+        nextAsked.push_back(std::count(journal.begin(), journal.end(), "next show") == 1);
+        combined->CloseAds(AdType::Banner);
+    }
+    EXPECT_EQ(houseBanner, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(nextAsked, (std::vector<bool>{false, true, false, true}));
 }
 
 }  // namespace

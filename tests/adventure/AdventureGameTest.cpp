@@ -32,6 +32,7 @@ TEST_F(AdventureGameTest, ALevelStartsFromItsDesignedBoardWithItsQuestsAndLogsIt
     StartLevel();
 
     ASSERT_NE(game->field[5][2], nullptr);
+    ASSERT_NE(game->field[7][7], nullptr);
     EXPECT_EQ(game->field[5][2]->ColorIndex(), 8);
     EXPECT_EQ(game->field[7][7]->Number(), 4);
     EXPECT_EQ(game->GetBlockCount(), 2) << "0 and -1 leave cells empty";
@@ -311,6 +312,7 @@ TEST_F(AdventureGameTest, ASavedAttemptResumesWithEveryBrickColourWithoutStartin
     EXPECT_EQ(FindCall("LEVEL_START"), nullptr);
     EXPECT_EQ(game->Score(), 120);
     EXPECT_EQ(Remaining(), std::vector<int>{7});
+    ASSERT_NE(game->field[2][1], nullptr);
     EXPECT_EQ(game->field[2][1]->Number(), 5);
     EXPECT_TRUE(game->figureControllers[1]->bricks.empty());
     const auto stored = State().GetFigureSubIndexes();

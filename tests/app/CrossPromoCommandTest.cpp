@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "CrossPromotionServer.h"
 #include "app/CrossPromoCommand.h"
@@ -97,6 +100,42 @@ TEST_F(CrossPromoCommandTest, FailuresPrintTheProtocolsTextAndUsageErrorsExitTwo
     EXPECT_EQ(Run({"event", "--url", url, "--param", "no-equals"}), 2);
     EXPECT_EQ(Run({"request", "--url", url, "--type", "video"}), 2);
     EXPECT_EQ(Run({"session"}), 2);
+}
+
+// The key can stay off the command line, where `ps` shows it: in the environment or a file.
+TEST_F(CrossPromoCommandTest, TakesTheKeyFromTheEnvironmentOrAFile) {
+    const std::string url = server->BaseUrl();
+    constexpr const char* kVariable = "VIREDODEZA_CROSSPROMO_KEY";
+    std::ofstream(folder / "key") << "k\n";
+    std::ofstream(folder / "wrong-key") << "wrong\n";
+    std::ofstream(folder / "empty-key") << "\n";
+    const struct {
+        const char* environment;  // nullptr: unset
+        std::vector<std::string> keyArguments;
+        int exit;
+    } cases[] = {
+        {"k", {}, 0},
+        {nullptr, {"--key-file", (folder / "key").string()}, 0},
+        {"wrong", {"--key-file", (folder / "key").string()}, 0},  // the file before the variable
+        {"wrong", {"--key", "k"}, 0},                             // the command line before both
+        {"k", {"--key-file", (folder / "wrong-key").string()}, 1},
+        {nullptr, {}, 1},  // no key at all: the server refuses
+        {nullptr, {"--key-file", (folder / "missing").string()}, 2},
+        {nullptr, {"--key-file", (folder / "empty-key").string()}, 2},
+        {nullptr, {"--key", "k", "--key-file", (folder / "key").string()}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.environment ? c.environment : "(unset)") + " " +
+                     (c.keyArguments.empty() ? "" : c.keyArguments.back()));
+        if (c.environment)
+            ::setenv(kVariable, c.environment, 1);
+        else
+            ::unsetenv(kVariable);
+        std::vector<std::string> arguments = {"session", "--url", url, "--user", "u"};
+        arguments.insert(arguments.end(), c.keyArguments.begin(), c.keyArguments.end());
+        EXPECT_EQ(Run(arguments), c.exit) << err.str();
+    }
+    ::unsetenv(kVariable);
 }
 
 TEST_F(CrossPromoCommandTest, ShowPutsTheHouseAdOnAnOffscreenScreenAndSavesIt) {

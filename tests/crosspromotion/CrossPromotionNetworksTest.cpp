@@ -7,8 +7,10 @@
 
 #include "crosspromotion/BaseRequestData.h"
 #include "crosspromotion/CrossPromotionNetworks.h"
+#include "crosspromotion/DownloadHandler.h"
 #include "crosspromotion/HouseAdServerFixture.h"
 #include "crosspromotion/ServerNetwork.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace {
 
@@ -170,6 +172,16 @@ TEST_F(CrossPromotionNetworksTest, EachFailureReportsItsKindAndTextOnce) {
          "Exception occured during parsing / \"data\" is not an object"},
         {"refused key", std::nullopt, "wrong-key", AdErrorType::NetworkError,
          R"(Error: HTTP/1.1 401 / Message: {"error":"wrong SDK key"})"},
+        // Copying a tree recurses once a level: deep nesting is refused before it is built.
+        {"nested past the limit", "{\"data\":" + std::string(64, '[') + std::string(64, ']') + "}",
+         kSdkKey, AdErrorType::NetworkResultException,
+         "Exception occured during parsing / nested deeper than 64 levels"},
+        {"nested 400,000 deep", std::string(400'000, '[') + std::string(400'000, ']'), kSdkKey,
+         AdErrorType::NetworkResultException,
+         "Exception occured during parsing / nested deeper than 64 levels"},
+        {"a million deep, over the size limit",
+         std::string(1'000'000, '[') + std::string(1'000'000, ']'), kSdkKey,
+         AdErrorType::NetworkError, "Error: the reply is larger than 1048576 bytes / Message: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,6 +195,9 @@ TEST_F(CrossPromotionNetworksTest, EachFailureReportsItsKindAndTextOnce) {
                     << outcome.message;
             else
                 EXPECT_EQ(outcome.message, c.message);
+        }
+        if (c.key != kSdkKey) {
+            EXPECT_TRUE(server->Requests().empty()) << "nothing of a refused request is kept";
         }
     }
     server->Stop();  // nobody listens any more: a transport error
@@ -254,6 +269,39 @@ TEST_F(CrossPromotionNetworksTest, DownloadWritesTheFileOrSaysWhyNot) {
     EXPECT_EQ(missing.reports, 1);
 }
 
+// A redirect is not followed, so it brought no resource; a resource over the limit is not kept.
+// Neither leaves a file, and each says why.
+TEST_F(CrossPromotionNetworksTest, ADownloadThatIsRedirectedOrTooLargeSavesNothing) {
+    TestSupport::LoopbackHttpServer elsewhere;
+    elsewhere.Routes().Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/resources/inter.png");
+    });
+    elsewhere.Routes().Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(DownloadHandlerFile::kMaxBytes + 1, 'x'), "image/png");
+    });
+    elsewhere.Start();
+    const struct {
+        const char* path;
+        const char* message;
+    } cases[] = {
+        {"/moved", "Error: HTTP/1.1 302 (a redirect, not followed) / Message: "},
+        {"/huge", "Error: the reply is larger than 16777216 bytes / Message: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto target = folder / "cached.png";
+        Outcome outcome;
+        CrossPromotionNetworks::SendDownloadProtocol(
+            elsewhere.Url(c.path), target, 5, [&] { outcome.Succeed(); }, outcome.OnError());
+        ASSERT_TRUE(RunUntil([&] { return outcome.done; }));
+        EXPECT_FALSE(outcome.succeeded);
+        EXPECT_EQ(outcome.reports, 1);
+        EXPECT_EQ(outcome.error, AdErrorType::NetworkError);
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+}
+
 TEST_F(CrossPromotionNetworksTest, AnalyticsPutsTheParametersAsJson) {
     auto event = CrossPromotionNetworks::SendAnalyticsProtocol(
         BaseUrl(), "impression", kSdkKey, "inter-1", "player-1",
@@ -280,11 +328,18 @@ TEST_F(CrossPromotionNetworksTest, AnalyticsPutsTheParametersAsJson) {
     EXPECT_EQ(requests[1].contentType, "application/json");
     EXPECT_EQ(requests[1].body, "{}");
 
+    auto withoutParams = CrossPromotionNetworks::SendAnalyticsProtocol(
+        BaseUrl(), "click", kSdkKey, "inter-1", "p", std::nullopt, 5);
+    ASSERT_TRUE(RunUntil([&] { return !withoutParams->IsSending(); }));
+    EXPECT_EQ(Engine::Json::parse(server->Requests().back().body).count("params"), 0u);
+
+    // The server keeps nothing of a request it refuses.
+    const std::size_t kept = server->Requests().size();
     auto refused = CrossPromotionNetworks::SendAnalyticsProtocol(BaseUrl(), "click", "bad",
                                                                  "inter-1", "p", std::nullopt, 5);
     ASSERT_TRUE(RunUntil([&] { return !refused->IsSending(); }));
     EXPECT_TRUE(refused->Outcome()->starts_with("Error: HTTP/1.1 401")) << *refused->Outcome();
-    EXPECT_EQ(Engine::Json::parse(server->Requests().back().body).count("params"), 0u);
+    EXPECT_EQ(server->Requests().size(), kept);
 }
 
 TEST_F(CrossPromotionNetworksTest, DebugLogShowsRequestsButNotTheKey) {

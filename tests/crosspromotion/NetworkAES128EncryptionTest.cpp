@@ -24,6 +24,36 @@ TEST(NetworkAES128Encryption, MatchesKnownVectorsAndRoundTrips) {
     EXPECT_EQ(cipher.Decrypt(cipher.Encrypt(block)), block);
 }
 
+// RFC 4231, test cases 1, 2, 3 and 6 (a key longer than a block); the codes are the RFC's hex
+// written as Base64.
+TEST(NetworkAES128Encryption, HmacMatchesTheRfcVectorsAndVerifiesOnlyItsOwnCode) {
+    const struct {
+        std::string key;
+        std::string text;
+        const char* code;
+    } vectors[] = {
+        {std::string(20, '\x0b'), "Hi There", "sDRMYdjbOFNcqK/OrwvxK4gdwgDJgz2nJuk3bC4yz/c="},
+        {"Jefe", "what do ya want for nothing?", "W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM="},
+        {std::string(20, '\xaa'), std::string(50, '\xdd'),
+         "dz6pHjaADkaFTbjr0JGBpylZCYs++MEi2WNVFM7VZf4="},
+        {std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "YOQxWR7gtn8Niiaqy/W3f44LxiE3KMUUBUYEDw7jf1Q="},
+    };
+    NetworkAES128Encryption cipher(kPassPhrase);
+    EXPECT_THROW(cipher.ComputeHmac("Hi There"), EncryptionError) << "no key is built in";
+    for (const auto& vector : vectors) {
+        SCOPED_TRACE(vector.code);
+        cipher.SetHmacKey(vector.key);
+        EXPECT_EQ(cipher.ComputeHmac(vector.text), vector.code);
+        EXPECT_TRUE(cipher.VerifyHmac(vector.text, vector.code));
+        EXPECT_FALSE(cipher.VerifyHmac(vector.text + ".", vector.code));
+        std::string altered = vector.code;
+        altered[0] = altered[0] == 'A' ? 'B' : 'A';
+        EXPECT_FALSE(cipher.VerifyHmac(vector.text, altered));
+        EXPECT_FALSE(cipher.VerifyHmac(vector.text, ""));
+    }
+}
+
 TEST(NetworkAES128Encryption, RefusesWhatThisKeyDidNotWrite) {
     const NetworkAES128Encryption cipher(kPassPhrase);
     const NetworkAES128Encryption other("another-phrase16");

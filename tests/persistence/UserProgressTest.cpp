@@ -1,6 +1,7 @@
 #include "persistence/UserProgress.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <memory>
@@ -434,6 +435,7 @@ TEST_F(CorruptStoreTest, ABrokenProgressRecordIsKeptAsideAndAFreshOneIsUsed) {
         "{\"isFirstUser\": 0}",
         "{\"coins\": \"many\"}",
         "{\"levelIndex\": 4294967296}",
+        "{\"levelIndex\": -3}",  // in an int, but no level has it
         "{\"initDateTicks\": 1.5}",
         "{\"packName\": 5}",
     };
@@ -455,6 +457,28 @@ TEST_F(CorruptStoreTest, ABrokenProgressRecordIsKeptAsideAndAFreshOneIsUsed) {
         EXPECT_EQ(PlayerPrefs::GetString(std::string(UserProgress::kPreferenceKey) + ".corrupt"),
                   text);
     }
+}
+
+// A store that takes no backup (here it refuses every ".corrupt" key) must not lose the record:
+// it stays under its key for a later start, and the log says it could not be kept.
+TEST_F(CorruptStoreTest, ARecordWhoseBackupIsRefusedStaysUnderItsKey) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / PlayerPrefs::kFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse_backups BEFORE INSERT ON prefs "
+                           "WHEN NEW.key LIKE '%.corrupt%' BEGIN SELECT RAISE(ABORT, 'no room'); "
+                           "END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const char* const broken = "{\"score\": 12";
+    PlayerPrefs::SetString(kAdventure, broken);
+
+    Engine::LogCapture log;
+    EXPECT_FALSE(UserProgress::Current().GetGameState<ModeState>(kAdventure));
+    EXPECT_EQ(PlayerPrefs::GetString(kAdventure), broken);
+    EXPECT_FALSE(PlayerPrefs::HasKey(std::string(kAdventure) + ".corrupt"));
+    EXPECT_TRUE(log.Contains("could not be kept as '" + std::string(kAdventure) + ".corrupt'"));
 }
 
 TEST_F(CorruptStoreTest, AnEarlierBackupIsNeverOverwritten) {

@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 using Engine::PlayerPrefs;
 
 constexpr const char* kSavedGame = "{\"score\":407,\"field\":[]}";
+// Written after the filler, so it sits on a page after any page the filler damage hits.
+constexpr const char* kWrittenLast = "written-last";
 constexpr int kPageSize = 4096;
 
 std::string ReadAll(const fs::path& file) {
@@ -37,6 +39,7 @@ void WriteSoundStore(const fs::path& folder) {
     PlayerPrefs::SetInt("quillo_app_event_registered_event", 1);
     for (int i = 0; i < 40; ++i)
         PlayerPrefs::SetString("filler-" + std::to_string(i), std::string(300, 'a' + i % 26));
+    PlayerPrefs::SetString(kWrittenLast, "last");
     PlayerPrefs::Close();
 }
 
@@ -127,7 +130,8 @@ TEST(PrefsDamage, EveryKindOfDamageIsSetAsideAndPlayGoesOn) {
         if (damage.savedGameSurvives) {
             EXPECT_EQ(PlayerPrefs::GetString("ViredOdeza"), kSavedGame);
             EXPECT_EQ(PlayerPrefs::GetInt("quillo_app_event_registered_event"), 1);
-            EXPECT_GE(report->carriedOver, 3u);
+            EXPECT_EQ(PlayerPrefs::GetString(kWrittenLast), "last") << "read from the far end";
+            EXPECT_GE(report->carriedOver, 4u);
         }
         // The fresh store takes writes, and rewriting a key never adds a second row.
         ASSERT_TRUE(PlayerPrefs::SetString("ViredOdeza", "{\"score\":408}"));
@@ -165,6 +169,42 @@ TEST(PrefsDamage, ATableWithoutAUniqueKeyIsRebuiltKeepingTheLastValue) {
     EXPECT_EQ(PlayerPrefs::GetString("ViredOdeza"), "new");
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
     PlayerPrefs::Close();
+}
+
+// A store damaged while its journal still held writes: the journal goes with the kept copy (it
+// belongs to it), and the fresh store starts without one.
+TEST(PrefsDamage, TheJournalOfADamagedStoreIsKeptBesideIt) {
+    TestSupport::TempDir written, dir;
+    const fs::path file = written / PlayerPrefs::kFileName;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT);"
+                           "INSERT INTO prefs VALUES('UserProgress', 'in the file');"
+                           "PRAGMA wal_checkpoint(TRUNCATE);"
+                           "INSERT INTO prefs VALUES('ViredOdeza', 'in the journal');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // The files as a crash leaves them: the connection is still open, nothing checkpointed.
+    fs::copy_file(file, dir / PlayerPrefs::kFileName);
+    fs::copy_file(fs::path(file) += "-wal", dir / "prefs.sqlite-wal");
+    sqlite3_close(db);
+    const std::string journal = ReadAll(dir / "prefs.sqlite-wal");
+    ASSERT_FALSE(journal.empty());
+    std::string bytes = ReadAll(dir / PlayerPrefs::kFileName);
+    ASSERT_GE(bytes.size(), 100u);
+    std::fill_n(bytes.begin(), 100, '\0');
+    WriteAll(dir / PlayerPrefs::kFileName, bytes);
+
+    ASSERT_TRUE(PlayerPrefs::Open(dir.Path()));
+    ASSERT_TRUE(PlayerPrefs::LastRecovery().has_value());
+    const fs::path keptJournal = fs::path(PlayerPrefs::LastRecovery()->keptAs) += "-wal";
+    PlayerPrefs::Close();
+    EXPECT_TRUE(fs::exists(keptJournal));
+    EXPECT_EQ(ReadAll(keptJournal).size(), journal.size());
+    EXPECT_TRUE(ReadAll(keptJournal) == journal) << "the journal is kept as it was";
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite-wal"));
 }
 
 // What cannot be mended by setting the file aside stays a plain error and moves nothing.

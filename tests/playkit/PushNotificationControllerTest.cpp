@@ -62,7 +62,8 @@ TEST_F(PushNotificationControllerTest, AsksForThePermissionOnlyFromApiLevel33Wit
         {"Android OS 13 / API-33 (x)", false, 1, 1},
         {"Android OS 13 / API-33 (x)", true, 0, 1},
         {"Android OS 12 / API-32 (x)", false, 0, 1},
-        {"Android OS 7.1.1 / API-25 (x)", false, 0, 0},  // no channels before 26
+        {"Android OS 8.0.0 / API-26 (x)", false, 0, 1},  // channels begin at 26
+        {"Android OS 7.1.1 / API-25 (x)", false, 0, 0},
         {"Debian GNU/Linux 12 (Linux 6.1.0-18-amd64 x86_64)", false, 0, 1},
     };
     for (const auto& c : cases) {

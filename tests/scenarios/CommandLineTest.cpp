@@ -72,6 +72,18 @@ TEST(CommandLine, RangesAreWrittenSoAPersonCanReadThem) {
          "--now: \"2030-02-30 10:00:00\" is no date and time of the form YYYY-MM-DD HH:MM:SS"},
         {{"drive", "--now", "tomorrow"},
          "--now: \"tomorrow\" is no date and time of the form YYYY-MM-DD HH:MM:SS"},
+        // Seeds are read whole: nothing wraps round, saturates or turns random.
+        {{"play", "--headless", "--seed", ""},
+         "--seed: must be a whole number from 0 to 18446744073709551615, not \"\""},
+        {{"play", "--headless", "--seed", "99999999999999999999"},
+         "--seed: must be a whole number from 0 to 18446744073709551615, not "
+         "\"99999999999999999999\""},
+        {{"simulate", "--seed", "-5"},
+         "--seed: must be a whole number from 0 to 18446744073709551615, not \"-5\""},
+        {{"simulate", "--seed", "12x"}, "--seed: must be a whole number"},
+        {{"simulate", "--max-drops", "9223372036854775808"},
+         "--max-drops: must be a whole number from 1 to 9223372036854775807, not "
+         "\"9223372036854775808\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

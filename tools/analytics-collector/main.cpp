@@ -1,7 +1,9 @@
-// The reference analytics collector. Serve:  analytics-collector --port N --key K --db FILE
+// The reference analytics collector. Serve, with the key in the environment (or --key-file FILE;
+// --key K shows in `ps`):
+//   export VIREDODEZA_ANALYTICS_KEY=K; analytics-collector --port N --db FILE
 // Print what it stored, one JSON line per event:  analytics-collector --db FILE --dump
-// To watch the game's events arrive, start the game beside it with
-//   VIREDODEZA_ANALYTICS_URL=http://127.0.0.1:N/events VIREDODEZA_ANALYTICS_KEY=K viredodeza
+// To watch the game's events arrive, start the game beside it, in the same shell, with
+//   VIREDODEZA_ANALYTICS_URL=http://127.0.0.1:N/events viredodeza
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <filesystem>
@@ -9,8 +11,12 @@
 
 #include "CollectorServer.h"
 #include "CollectorStore.h"
+#include "platform/SecretSource.h"
 
 namespace {
+
+// The variable the game reads its key from, so one export serves both.
+constexpr const char* kKeyVariable = "VIREDODEZA_ANALYTICS_KEY";
 
 int Dump(const AnalyticsCollector::CollectorStore& store) {
     for (const auto& event : store.All())
@@ -54,7 +60,12 @@ int main(int argc, char** argv) {
     app.add_flag("--dump", dump, "print the stored events as JSON lines and exit");
     app.add_option("--port", options.port, "the port to listen on (0: any free port)")
         ->check(CLI::Range(0, 65535));
-    app.add_option("--key", options.apiKey, "the API key the game must send in \"x-api-key\"");
+    std::string key, keyFile;
+    app.add_option("--key", key,
+                   std::string("the API key the game must send in \"x-api-key\" (shows in `ps`: "
+                               "better ") +
+                       kKeyVariable + " or --key-file)");
+    app.add_option("--key-file", keyFile, "a file whose first line is the API key");
     app.add_option("--delay-ms", delayMs, "hold every reply back this long")
         ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
@@ -70,10 +81,18 @@ int main(int argc, char** argv) {
     }
     if (dump)
         return Dump(store);
-    if (options.apiKey.empty()) {
-        std::cerr << "analytics-collector: --key is required to serve\n";
+    std::string keyError;
+    const std::optional<std::string> resolved =
+        Engine::ResolveSecret({key, keyFile, kKeyVariable}, &keyError);
+    if (!resolved) {
+        std::cerr << "analytics-collector: "
+                  << (keyError.empty() ? std::string("no API key to serve with: set ") +
+                                             kKeyVariable + ", or give --key-file or --key"
+                                       : keyError)
+                  << '\n';
         return 2;
     }
+    options.apiKey = *resolved;
     options.replyDelay = std::chrono::milliseconds(delayMs);
     return Serve(store, std::move(options));
 }

@@ -43,8 +43,9 @@ bool SameKey(const std::string& given, const std::string& expected) {
            CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
 }
 
-std::string ParameterOf(const RecordedRequest& request, const std::string& name) {
-    for (const auto& [key, value] : request.parameters) {
+std::string ParameterOf(const std::vector<std::pair<std::string, std::string>>& parameters,
+                        const std::string& name) {
+    for (const auto& [key, value] : parameters) {
         if (key == name)
             return value;
     }
@@ -60,13 +61,16 @@ void ReplyError(httplib::Response& response, int status, const std::string& erro
     ReplyJson(response, status, Json{{"error", error}});
 }
 
+std::string QueryOf(const httplib::Request& request) {
+    const std::size_t mark = request.target.find('?');
+    return mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
+}
+
 RecordedRequest RecordOf(const httplib::Request& request) {
     RecordedRequest recorded;
     recorded.method = request.method;
     recorded.path = request.path;
-    const std::size_t mark = request.target.find('?');
-    if (mark != std::string::npos)
-        recorded.query = request.target.substr(mark + 1);
+    recorded.query = QueryOf(request);
     recorded.parameters = DecodeQuery(recorded.query);
     recorded.contentType = request.get_header_value("Content-Type");
     recorded.body = request.body;
@@ -158,7 +162,7 @@ Server::Server(AdCatalog catalog, ServerOptions options)
     });
     server.Get("/request", [this](const httplib::Request& request, httplib::Response& response) {
         AnswerGet(request, response, [this](const RecordedRequest& recorded, Json& data) {
-            for (const auto& [kind, _] : DecodeList(ParameterOf(recorded, "ad_type"))) {
+            for (const auto& [kind, _] : DecodeList(ParameterOf(recorded.parameters, "ad_type"))) {
                 const auto ad = catalog_.ads.find(kind);
                 if (!catalog_.IsKind(kind))
                     return false;
@@ -177,18 +181,21 @@ Server::Server(AdCatalog catalog, ServerOptions options)
                        return ReplyError(response, 404, "no such resource");
                    response.set_content(bytes, ContentTypeOf(resource->second));
                });
+    // A refused request is answered and forgotten: whoever sends without the key fills no memory.
     server.Put(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-        const RecordedRequest recorded = RecordOf(request);
-        Record(recorded);
         const Json body = Json::parse(request.body, nullptr, false);
         if (!body.is_object())
             return ReplyError(response, 400, "the body must be a JSON object");
-        if (request.path == "/")
+        if (request.path == "/") {
+            Record(RecordOf(request));
             return ReplyJson(response, 200, Json{{"status", "ok"}});
-        if (!SameKey(body.value("key", std::string()), options_.key))
+        }
+        const auto key = body.find("key");
+        if (key == body.end() || !key->is_string() || !SameKey(*key, options_.key))
             return ReplyError(response, 401, "wrong SDK key");
         if (!body.contains("ad_id") || !body["ad_id"].is_string())
             return ReplyError(response, 400, "the event has no \"ad_id\"");
+        Record(RecordOf(request));
         if (onEvent_)
             onEvent_(request.path.substr(1), request.body);
         ReplyJson(response, 200, Json{{"status", "ok"}});
@@ -197,10 +204,10 @@ Server::Server(AdCatalog catalog, ServerOptions options)
 
 void Server::AnswerGet(const httplib::Request& request, httplib::Response& response,
                        const std::function<bool(const RecordedRequest&, Json&)>& fill) {
+    if (!SameKey(ParameterOf(DecodeQuery(QueryOf(request)), "key"), options_.key))
+        return ReplyError(response, 401, "wrong SDK key");
     const RecordedRequest recorded = RecordOf(request);
     Record(recorded);
-    if (!SameKey(ParameterOf(recorded, "key"), options_.key))
-        return ReplyError(response, 401, "wrong SDK key");
     if (options_.fixedReply)
         return response.set_content(*options_.fixedReply, "application/json");
     Json data = Json::object();

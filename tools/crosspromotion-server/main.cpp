@@ -1,6 +1,7 @@
-// The reference house-ad server.  crosspromotion-server --catalog FILE --key K [--port N]
-// Try it by hand beside it with
-//   viredodeza crosspromo session --url http://127.0.0.1:N --key K --user me
+// The reference house-ad server.
+//   VIREDODEZA_CROSSPROMO_KEY=K crosspromotion-server --catalog FILE [--port N]
+// (or --key-file FILE; --key K shows in `ps`). Try it by hand beside it, in the same shell, with
+//   viredodeza crosspromo session --url http://127.0.0.1:N --user me
 // Every analytics event it accepts is printed as one JSON line, without the key.
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -9,8 +10,11 @@
 
 #include "AdCatalog.h"
 #include "CrossPromotionServer.h"
+#include "platform/SecretSource.h"
 
 namespace {
+
+constexpr const char* kKeyVariable = "VIREDODEZA_CROSSPROMO_KEY";
 
 int Serve(CrossPromotionServer::AdCatalog catalog, CrossPromotionServer::ServerOptions options) {
     // Stop signals are taken by sigwait below, so the serving threads must not receive them.
@@ -51,7 +55,11 @@ int main(int argc, char** argv) {
     CrossPromotionServer::ServerOptions options;
     std::string fixedReply;
     app.add_option("--catalog", catalogFile, "the JSON catalog of ads")->required();
-    app.add_option("--key", options.key, "the SDK key clients must send")->required();
+    std::string key, keyFile;
+    app.add_option("--key", key,
+                   std::string("the SDK key clients must send (shows in `ps`: better ") +
+                       kKeyVariable + " or --key-file)");
+    app.add_option("--key-file", keyFile, "a file whose first line is the SDK key");
     app.add_option("--port", options.port, "the port to listen on (0: any free port)")
         ->check(CLI::Range(0, 65535));
     CLI::Option* fixed = app.add_option(
@@ -59,6 +67,18 @@ int main(int argc, char** argv) {
         "answer every session and ad request with this text (\"\" for an empty reply)");
     CLI11_PARSE(app, argc, argv);
 
+    std::string keyError;
+    const std::optional<std::string> resolved =
+        Engine::ResolveSecret({key, keyFile, kKeyVariable}, &keyError);
+    if (!resolved) {
+        std::cerr << "crosspromotion-server: "
+                  << (keyError.empty() ? std::string("no SDK key: set ") + kKeyVariable +
+                                             ", or give --key-file or --key"
+                                       : keyError)
+                  << '\n';
+        return 2;
+    }
+    options.key = *resolved;
     if (fixed->count() > 0)
         options.fixedReply = fixedReply;
     std::string error;

@@ -76,4 +76,8 @@ Engine::Rect CombinedAdvertisementsService::GetBannerSize() const {
     return {};
 }
 
+WatchedTime CombinedAdvertisementsService::GetWatchedTime(AdType) const {
+    throw NotImplementedError("CombinedAdvertisementsService::GetWatchedTime is not implemented");
+}
+
 }  // namespace Quillo::Ads

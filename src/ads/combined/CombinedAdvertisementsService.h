@@ -1,11 +1,17 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "ads/combined/CombinedAdvertisement.h"
 #include "ads/combined/ICombinedAdvertisementsService.h"
 
 namespace Quillo::Ads {
+
+class NotImplementedError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 // Providers kept best first by weight (equal weights in no promised order); a show of a kind
 // that was registered with a unit goes through that kind's CombinedAdvertisement.
@@ -25,6 +31,9 @@ public:
     bool IsAdsShowing(AdType adType) const override;
     // The banner of the first provider that shows one; all zero when none does.
     Engine::Rect GetBannerSize() const override;
+    // The combined layer keeps no watched time of its own (each provider has one): it throws
+    // NotImplementedError, so a caller cannot take a made-up time for a real one.
+    WatchedTime GetWatchedTime(AdType adType) const;
 
     const ServiceList& Services() const { return _advertisementsServices; }
     bool HasCombinedAd(AdType adType) const { return _adsTable.contains(adType); }

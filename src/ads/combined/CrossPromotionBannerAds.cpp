@@ -62,7 +62,10 @@ void CrossPromotionBannerAds::Show(ResultCallback resultCallback, const AdEventD
     _isShowing = true;
     _sdk.Show(CrossPromotion::AdType::Banner);
     _eventManager.Fire(GameEvent::ShowBannerEvent{});
-    if (_sdk.IsLoaded(CrossPromotion::AdType::Banner) && resultCallback)
+    // The SDK decides at the show whether the banner goes up (its placement ratio may leave the
+    // place to another provider). Only a banner on screen is a success; otherwise the SDK's
+    // fallback follows and the next provider is asked.
+    if (_sdk.IsShowing(CrossPromotion::AdType::Banner) && resultCallback)
         resultCallback(true, false, AdType::Banner);
 }
 

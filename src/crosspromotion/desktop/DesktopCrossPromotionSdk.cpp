@@ -166,6 +166,11 @@ bool DesktopCrossPromotionSdk::IsLoaded(AdType type) const {
            (type == AdType::Banner && kind->second.state == State::Showing);
 }
 
+bool DesktopCrossPromotionSdk::IsShowing(AdType type) const {
+    const auto kind = kinds_.find(type);
+    return kind != kinds_.end() && kind->second.state == State::Showing;
+}
+
 const AdInfo* DesktopCrossPromotionSdk::AdOf(AdType type) const {
     const auto kind = kinds_.find(type);
     return kind != kinds_.end() && kind->second.creative ? &kind->second.creative->ad : nullptr;

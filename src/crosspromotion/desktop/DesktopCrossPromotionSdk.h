@@ -59,6 +59,7 @@ public:
     void Load(AdType type) override;
     bool IsLoaded(AdType type) const override;
     void Show(AdType type) override;
+    bool IsShowing(AdType type) const override;
     void Close(AdType type) override;
 
     // The banner strip: the screen's width, and its height in pixels before the device scale

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "analytics/server/QuilloAnalyticsLocalBackUp.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "support/FullDisk.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -114,26 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
         kByteOrderMark + "not json at all", std::string("{\"Index\":1}"), std::string("[1,2,3]"),
         std::string("[{\"Index\":1,\"EventParam\":null}]"), std::string("\xFF\xFE[\0]", 5)));
 
-// Files may not grow past a few bytes while it lives: writes fail as on a full disk.
-class ScopedFullDisk {
-public:
-    ScopedFullDisk() {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = previous_;
-        tiny.rlim_cur = 16;
-        ::setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~ScopedFullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
-};
-
 TEST_F(QuilloAnalyticsLocalBackUpTest, AFailedWriteIsReportedAndKeepsTheStoredQueue) {
     QuilloAnalyticsLocalBackUp backUp;
     AppEventQueue queue = TwoRecords();
@@ -142,7 +120,7 @@ TEST_F(QuilloAnalyticsLocalBackUpTest, AFailedWriteIsReportedAndKeepsTheStoredQu
     const std::string before = *Engine::ReadFileText(File());
 
     {
-        ScopedFullDisk full;
+        TestSupport::ScopedFullDisk full;
         EXPECT_FALSE(backUp.SaveRestoreFile(TwoRecords()));
     }
     EXPECT_TRUE(log_.Contains("the analytics queue cannot be written"));
