@@ -412,7 +412,7 @@ TEST_F(ClassicGameOverTest, ReplayFromTheResultLogsTheStartAndRestartsWithAFresh
     StartScene();
     ASSERT_TRUE(WaitForPopup(kResult));
     auto* result = OpenPopupAs<GameOverPopup>(kResult);
-    RunUntil([result] { return !result->IsOpening(); }, 1);
+    RunUntil([result] { return result->IsTakingInput(); }, 1);
 
     Press(FindButton(*result, "replayButton"));
     EXPECT_EQ(ParamsOf("START"), (std::vector<Param>{Days(),

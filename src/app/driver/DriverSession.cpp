@@ -16,6 +16,7 @@
 #include "persistence/CommonText.h"
 #include "persistence/GameMode.h"
 #include "persistence/UserProgress.h"
+#include "platform/Application.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/audio/Audio.h"
@@ -47,14 +48,14 @@ const char* ModeName(GameMode mode) {
 
 // The keys the game answers: the tray's slots on the number row and the keypad, the arrows that
 // move a held figure, the keys that drop it or put it back (and close a house ad), the main
-// scene's developer keys, the editor's brush keys (the digits and "-") and Tab. Any other name
-// would be pressed into nothing.
+// scene's developer keys, the editor's brush keys (the digits and "-"), Tab, and the quit shortcut
+// (Ctrl held over Q). Any other name would be pressed into nothing.
 const std::vector<std::string>& KnownKeys() {
     static const std::vector<std::string> keys{
         "0",      "1",     "2",  "3",    "4",        "5",        "6",
         "7",      "8",     "9",  "-",    "Keypad 1", "Keypad 2", "Keypad 3",
         "Left",   "Right", "Up", "Down", "Return",   "Space",    "Keypad Enter",
-        "Escape", "Tab",   "Q",  "A"};
+        "Escape", "Tab",   "Q",  "A",    "Ctrl+Q"};
     return keys;
 }
 
@@ -148,6 +149,8 @@ void DriverSession::Register(DriverProtocol& protocol) {
     });
     for (const char* early : {"start", "prefs.get", "prefs.set", "ads", "quit"})
         protocol.AllowBeforeStart(early);
+    // The game quitting by itself (its quit question, Ctrl+Q) ends the session as "quit" does.
+    protocol.StopWhen([] { return Engine::Application::IsQuitRequested(); });
 }
 
 void DriverSession::Quit() {
@@ -207,6 +210,7 @@ Engine::Json DriverSession::State() {
                               : Engine::Json{{"cells", Engine::Json::array()},
                                              {"recoloured", Engine::Json::array()}};
     state["buttons"] = GameView::Buttons(world);
+    state["buttonScreens"] = GameView::ButtonScreens(world);
     state["main"] = GameView::MainScreen(world);
     state["level"] = AdventureView::Level();
     state["quests"] = AdventureView::Quests();

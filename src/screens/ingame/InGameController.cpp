@@ -98,6 +98,14 @@ void InGameController::OnDestroy() {
     MonoSingleton::OnDestroy();
 }
 
+void InGameController::OnApplicationQuit() {
+    if (!CurrentGameController())
+        return;
+    // The progress record is written on every change; the game's record only at its moves.
+    UserProgress& progress = UserProgress::Current();
+    progress.SaveGameState(progress.CurrentGameId());
+}
+
 void InGameController::ForgetGameController() {
     // The flow goes first, while it can still tell whether the game's events are there to leave.
     modeFlow_.reset();

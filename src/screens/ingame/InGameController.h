@@ -87,6 +87,9 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // However the program ends (the window closed, a quit asked for, a polite kill), the game
+    // under way is written as it stands: its play time and anything else since the last move.
+    void OnApplicationQuit() override;
 
 private:
     void StartScene();
