@@ -35,10 +35,11 @@ void Pointer(EndOfGameRun& run, const char* action, Point at) {
 TEST(EndOfGameWayOut, NoThanksEndsTheOfferAtOnceAndGoesOnAsTheCountdownRunningOutWould) {
     struct Case {
         int gameTryCount;
-        const char* screensAfter;  // from the press on
+        const char* screensAfter;  // from the frame of the press on
     };
-    // From the sixth game on the interstitial comes before the result, as after a countdown.
-    const Case cases[] = {{3, "901 > - > 902"}, {6, "901 > - > ad > 902 ad"}};
+    // The offer is gone with the press; from the sixth game on the interstitial comes before the
+    // result, as after a countdown.
+    const Case cases[] = {{3, "- > 902"}, {6, "- > ad > 902 ad"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("gameTryCount " + std::to_string(c.gameTryCount));
         EndOfGameRun run({.gameTryCount = c.gameTryCount});
@@ -78,12 +79,18 @@ TEST(EndOfGameWayOut, NoThanksTakesTheResultLongBeforeTheCountdownWouldHave) {
 TEST(EndOfGameWayOut, HomeFromEitherResultGoesToTheMainSceneAndClassicThenStartsANewGame) {
     struct Case {
         int score;
+        int topScore;
+        bool isHighScored;
         int popup;
     };
-    const Case cases[] = {{40, Scenario::kResultPopup}, {150, Scenario::kBestResultPopup}};
+    const Case cases[] = {{40, 100, false, Scenario::kResultPopup},
+                          {150, 150, true, Scenario::kBestResultPopup}};
     for (const Case& c : cases) {
         SCOPED_TRACE("score " + std::to_string(c.score));
-        EndOfGameRun run({.gameTryCount = 2, .score = c.score, .topScore = 100});
+        EndOfGameRun run({.gameTryCount = 2,
+                          .score = c.score,
+                          .topScore = c.topScore,
+                          .isHighScored = c.isHighScored});
         const std::optional<Json> result = run.AdvanceUntilButton("homeButton", 4);
         ASSERT_TRUE(result);
         EXPECT_TRUE(Scenario::HasPopup(*result, c.popup));
@@ -106,7 +113,7 @@ TEST(EndOfGameWayOut, HomeFromEitherResultGoesToTheMainSceneAndClassicThenStarts
         const Json stored = run.StoredGame();
         EXPECT_EQ(stored["gameTryCount"], 3);
         EXPECT_EQ(stored["score"], 0);
-        EXPECT_EQ(stored["topScore"], std::max(100, c.score));
+        EXPECT_EQ(stored["topScore"], c.topScore) << "the best score stays";
         EXPECT_EQ(stored["isGameOver"], false);
     }
 }

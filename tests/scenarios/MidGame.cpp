@@ -36,8 +36,7 @@ void StoreMidGame(const std::filesystem::path& dataDir) {
 Engine::Json StoredClassicGame(const std::filesystem::path& dataDir) {
     Engine::PrefsStore store(dataDir / Engine::PlayerPrefs::kFileName);
     const std::optional<std::string> text = store.Get("ViredOdeza");
-    return text ? Engine::ParseJson(*text).value_or(Engine::Json(nullptr))
-                : Engine::Json(nullptr);
+    return text ? Engine::ParseJson(*text).value_or(Engine::Json(nullptr)) : Engine::Json(nullptr);
 }
 
 }  // namespace Scenario

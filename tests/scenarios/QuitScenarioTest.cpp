@@ -63,9 +63,13 @@ TEST(QuitScenario, EveryWayOutEndsTheProgramWithTheGameSavedAsItStood) {
     };
     const Case cases[] = {
         {"Ctrl+Q in the game", false,
-         [](DriverProcess& driver) { Send(driver, {{"cmd", "key"}, {"key", "Ctrl+Q"}}); }},
+         [](DriverProcess& driver) {
+             Send(driver, {{"cmd", "key"}, {"key", "Ctrl+Q"}});
+         }},
         {"Ctrl+Q on the main scene", true,
-         [](DriverProcess& driver) { Send(driver, {{"cmd", "key"}, {"key", "Ctrl+Q"}}); }},
+         [](DriverProcess& driver) {
+             Send(driver, {{"cmd", "key"}, {"key", "Ctrl+Q"}});
+         }},
         {"Escape on the main scene, then QUIT", true,
          [](DriverProcess& driver) {
              Send(driver, {{"cmd", "key"}, {"key", "Escape"}});
@@ -119,9 +123,9 @@ TEST(QuitScenario, TheQuitQuestionCanBeTakenBackWithCancelOrASecondEscape) {
         const Json after = Send(driver, {{"cmd", "state"}});
         EXPECT_EQ(after["scene"], "Main Scene") << "still running";
         EXPECT_EQ(after["popups"], Json::array());
-        EXPECT_NE(std::find(after["buttons"].begin(), after["buttons"].end(),
-                            "classicModePlayButton"),
-                  after["buttons"].end());
+        EXPECT_NE(
+            std::find(after["buttons"].begin(), after["buttons"].end(), "classicModePlayButton"),
+            after["buttons"].end());
         EXPECT_EQ(driver.Finish(), 0);
     }
 }
@@ -146,9 +150,9 @@ TEST(QuitScenario, APoliteKillEndsARunAtOnceWithTheGameSaved) {
         TestSupport::TempDir dir;
         const auto data = dir / "data";
         Scenario::StoreMidGame(data);
-        std::vector<std::string> command{VIREDODEZA_BINARY, "play", "--assets",
-                                         VIREDODEZA_ASSETS_DIR, "--data-dir", data.string(),
-                                         "--classic"};
+        std::vector<std::string> command{
+            VIREDODEZA_BINARY, "play",        "--assets", VIREDODEZA_ASSETS_DIR,
+            "--data-dir",      data.string(), "--classic"};
         command.insert(command.end(), c.arguments.begin(), c.arguments.end());
         const auto log = dir / "play.log";
         const pid_t pid = TestSupport::SpawnWithoutDisplay(command, log, c.environment);
@@ -165,7 +169,8 @@ TEST(QuitScenario, APoliteKillEndsARunAtOnceWithTheGameSaved) {
 
         const Json stored = Scenario::StoredClassicGame(data);
         ASSERT_TRUE(stored.is_object());
-        EXPECT_GT(stored["playTime"].get<int>(), Scenario::kMidGamePlayTime) << "saved on the way out";
+        EXPECT_GT(stored["playTime"].get<int>(), Scenario::kMidGamePlayTime)
+            << "saved on the way out";
         EXPECT_EQ(stored["isGameOver"], false);
     }
 }
