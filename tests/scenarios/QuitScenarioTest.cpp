@@ -143,7 +143,8 @@ TEST(QuitScenario, APoliteKillEndsARunAtOnceWithTheGameSaved) {
         {"in a window",
          {},
          {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}},
-        {"headless", {"--headless", "--seconds", "86400"}, {}},
+        // A small picture keeps its frames quick, so its play time runs even in a slow build.
+        {"headless", {"--headless", "--seconds", "86400", "--width", "108", "--height", "192"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
