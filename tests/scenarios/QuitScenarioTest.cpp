@@ -143,9 +143,12 @@ TEST(QuitScenario, APoliteKillEndsARunAtOnceWithTheGameSaved) {
         {"in a window",
          {},
          {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}},
-        // A small picture keeps its frames quick, so its play time runs even in a slow build.
-        {"headless", {"--headless", "--seconds", "86400", "--width", "108", "--height", "192"}, {}},
+        {"headless", {"--headless", "--seconds", "86400"}, {}},
     };
+    // The play time is the one thing that changes without a move. A small picture keeps the
+    // frames quick, so that even a slow build on a busy machine plays some seconds of it (a slow
+    // frame counts for at most a tenth of a second) before the kill.
+    const std::vector<std::string> smallPicture{"--width", "270", "--height", "480"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestSupport::TempDir dir;
@@ -155,6 +158,7 @@ TEST(QuitScenario, APoliteKillEndsARunAtOnceWithTheGameSaved) {
             VIREDODEZA_BINARY, "play",        "--assets", VIREDODEZA_ASSETS_DIR,
             "--data-dir",      data.string(), "--classic"};
         command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+        command.insert(command.end(), smallPicture.begin(), smallPicture.end());
         const auto log = dir / "play.log";
         const pid_t pid = TestSupport::SpawnWithoutDisplay(command, log, c.environment);
         ASSERT_GT(pid, 0);
@@ -164,7 +168,7 @@ TEST(QuitScenario, APoliteKillEndsARunAtOnceWithTheGameSaved) {
              poll < 200 && text().find("Try Initialize Banner Ad") == std::string::npos; ++poll)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ASSERT_NE(text().find("Try Initialize Banner Ad"), std::string::npos) << text();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        std::this_thread::sleep_for(std::chrono::seconds(6));
         kill(pid, SIGTERM);
         EXPECT_EQ(TestSupport::ExitCodeOf(pid), 0) << text();
 
