@@ -23,6 +23,7 @@
 #include "screens/ingame/InGameController.h"
 #include "screens/packmap/PackAdventurePopupTemplate.h"
 #include "screens/popups/EndOfGamePopups.h"
+#include "screens/popups/QuestionPopupTemplate.h"
 #include "screens/settings/SettingPopupTemplate.h"
 
 namespace App {
@@ -85,6 +86,7 @@ void RegisterInGameContent() {
     PopupConfig& popups = PopupConfig::Main();
     RegisterEndOfGamePopups(popups);
     popups.Register(PopupType::Popup_Setting, MakeSettingPopupTemplate());
+    popups.Register(PopupType::Popup_Question, MakeQuestionPopupTemplate());
     popups.Register(PopupType::Popup_Pack_Adventure, MakePackAdventurePopupTemplate());
 }
 

@@ -3,8 +3,9 @@
 namespace App {
 
 // While one lives, an interrupt (Ctrl-C) or a polite kill (SIGTERM) only raises a flag, which a
-// long run of bot games reads between games: the run stops there and ends its own way, its
-// scratch folder removed and its store closed, instead of dying with them left behind.
+// long run of bot games reads between games, and the game's loop between frames: the run stops
+// there and ends its own way (the game saved, a scratch folder removed, the store closed)
+// instead of dying with them left behind.
 class InterruptionGuard {
 public:
     InterruptionGuard();

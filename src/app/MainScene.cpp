@@ -11,6 +11,7 @@
 #include "playkit/look/UiPalette.h"
 #include "playkit/look/UiParts.h"
 #include "screens/main/MainSceneController.h"
+#include "screens/main/QuitQuestion.h"
 
 namespace App {
 namespace {
@@ -95,6 +96,7 @@ void BuildMainScene(Engine::Scene&) {
                                                        kClassicY, UiPalette::kPrimaryButton);
     controller->adventureAvailableContentObject = &AddAdventureContent(area, *controller);
     controller->comingSoonContentObject = &AddComingSoon(area, *controller);
+    world.CreateObject("Quit Question")->AddComponent<QuitQuestion>();
 
     SceneParts::AddPopupLayer(world);
 }

@@ -8,6 +8,7 @@
 #include "app/CheatPanel.h"
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
+#include "app/Interruption.h"
 #include "core/theme/ThemeController.h"
 #include "editor/MapToolScene.h"
 #include "framework/CanvasUtils.h"
@@ -67,7 +68,8 @@ int RunInWindow(const FirstScreen& first, const Engine::Sdl::WindowOptions& wind
         std::cerr << first.command << ": " << error << '\n';
         return 1;
     }
-    while (gameWindow->IsOpen())
+    const InterruptionGuard interruption;
+    while (gameWindow->IsOpen() && !InterruptionGuard::Requested())
         gameWindow->RunFrame(program.World());
     program.Quit();
     return 0;
@@ -84,7 +86,11 @@ int RunHeadless(const FirstScreen& first, const HeadlessRun& run,
         std::cerr << first.command << ": " << error << '\n';
         return 1;
     }
-    program.World().RunFrames(HeadlessFrames(*run.seconds));
+    const InterruptionGuard interruption;
+    for (int frame = HeadlessFrames(*run.seconds); frame > 0 && !InterruptionGuard::Requested();
+         --frame) {
+        program.World().RunFrame();
+    }
     if (!run.screenshot.empty() &&
         !SaveScreenshot(*screen, program.World(), run.screenshot, error)) {
         std::cerr << first.command << ": " << error << '\n';

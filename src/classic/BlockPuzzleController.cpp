@@ -345,6 +345,11 @@ void BlockPuzzleController::FigureOnPointerCancel(FigureController* figure) {
         RemoveHighlights();
 }
 
+void BlockPuzzleController::RefuseDrop(FigureController& figure) {
+    BaseGameController::RefuseDrop(figure);
+    SoundController::PlaySFXSound(CommonText::NAME_SFX_REFUSE_DROP);
+}
+
 void BlockPuzzleController::WithFigureOnBoard(const FigureController& figure,
                                               const std::vector<Vector2Int>& cells,
                                               const std::function<void()>& preview) {

@@ -110,6 +110,8 @@ public:
     virtual void FigureOnPointerDrag(FigureController* figure) = 0;
     // The player took the figure back: no drop, it goes home as from a refused one.
     virtual void FigureOnPointerCancel(FigureController* figure);
+    // The shake, with the short refusal sound.
+    void RefuseDrop(FigureController& figure) override;
 
     void SaveGameState() override { State().SaveGameState(); }
     virtual GameState& State() = 0;

@@ -64,6 +64,8 @@ public:
     void FigureOnPointerUp(FigureController* figure) override;
     void FigureOnPointerDrag(FigureController* figure) override;
     void FigureOnPointerCancel(FigureController* figure) override;
+    // A lesson takes only the drop it teaches.
+    bool AcceptsDrop(const FigureController& figure) const override;
     void CheckLines();
     void CheckGameOver();
     void CheckLogicLevel();

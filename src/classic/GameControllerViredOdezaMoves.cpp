@@ -41,7 +41,7 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
 
     const bool tutorial = tutorial_.IsRunning();
     std::vector<Vector2Int> cells;
-    if (!TryGetCoords(figure->bricks, cells) || (tutorial && !tutorial_.IsDropAvailable())) {
+    if (!AcceptsDrop(*figure) || !TryGetCoords(figure->bricks, cells)) {
         SendBack(*figure);
         return;  // the figure glides back to its slot
     }
@@ -61,6 +61,11 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
     SaveGame();
     if (!tutorial_.IsRunning())
         CheckGameOver();
+}
+
+bool GameControllerViredOdeza::AcceptsDrop(const FigureController& figure) const {
+    return BlockPuzzleController::AcceptsDrop(figure) &&
+           (!tutorial_.IsRunning() || tutorial_.IsDropAvailable());
 }
 
 void GameControllerViredOdeza::FigureOnPointerCancel(FigureController* figure) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/figures/FigureController.h"
 #include "platform/Object.h"
 #include "platform/RectGeometry.h"
 #include "platform/ui/Layout.h"
@@ -162,6 +163,15 @@ void BaseGameController::HighlightBricks(bool active) {
 
 void BaseGameController::CreateField() {
     field.assign(bricksCount.x, std::vector<NumberedBrick*>(bricksCount.y, nullptr));
+}
+
+bool BaseGameController::AcceptsDrop(const FigureController& figure) const {
+    std::vector<Vector2Int> cells;
+    return TryGetCoords(figure.bricks, cells);
+}
+
+void BaseGameController::RefuseDrop(FigureController& figure) {
+    figure.Shake();
 }
 
 }  // namespace PuzzleGame::Gameplay

@@ -17,6 +17,8 @@ class Object;
 
 namespace PuzzleGame::Gameplay {
 
+class FigureController;
+
 // The base of every board controller: the grid of cells, its geometry and the events the
 // in-game flow listens to. Positions are in the board's layout units unless they say world.
 class BaseGameController : public Engine::Component {
@@ -46,6 +48,10 @@ public:
     virtual void HighlightBricks(bool active);
     // Pushes a snapshot of the game state.
     virtual void SaveGameState() = 0;
+    // Whether letting `figure` go where it is held now would put it on the board.
+    virtual bool AcceptsDrop(const FigureController& figure) const;
+    // A drop asked for (by key) where AcceptsDrop says no: the figure stays held and shakes.
+    virtual void RefuseDrop(FigureController& figure);
 
     Engine::Vec2 GetBrickSize() const;
     // The position of a brick in `cell` for a brick size of GetBrickSize(), for callers that

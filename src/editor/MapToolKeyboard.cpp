@@ -36,7 +36,7 @@ void MapToolKeyboard::Update() {
     Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current();
     if (!events || TypingIntoAField(*events))
         return;
-    const bool control = events->GetKey("Left Ctrl") || events->GetKey("Right Ctrl");
+    const bool control = events->IsControlHeld();
     for (const std::string& key : events->KeysDown()) {
         if (control) {
             if (key == "S" && fileTab)

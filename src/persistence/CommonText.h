@@ -22,6 +22,7 @@ struct CommonText {
     static constexpr const char* NAME_SFX_BEEP = "Beep";
     static constexpr const char* NAME_SFX_RESULT = "Result";
     static constexpr const char* NAME_SFX_SELECT = "Select";
+    static constexpr const char* NAME_SFX_REFUSE_DROP = "Refuse Drop";
     static constexpr const char* PREFIX_SFX_COMBO = "Combo";
     static constexpr const char* NAME_SFX_CLICK_BUTTON = "Click Button";
     static constexpr const char* NAME_CHANNEL = "ztl_notification_channel";

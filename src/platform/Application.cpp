@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include <atomic>
+
 namespace Engine {
 namespace {
 
@@ -12,6 +14,11 @@ Settings& Current() {
     static Settings settings;
     return settings;
 }
+
+// Apart from the settings: a signal handler sets it, and only a lock-free atomic may be touched
+// there.
+std::atomic<bool> quitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 }  // namespace
 
@@ -27,8 +34,15 @@ bool Application::MultiTouchEnabled() {
 void Application::SetMultiTouchEnabled(bool enabled) {
     Current().multiTouchEnabled = enabled;
 }
+void Application::RequestQuit() {
+    quitRequested.store(true);
+}
+bool Application::IsQuitRequested() {
+    return quitRequested.load();
+}
 void Application::Reset() {
     Current() = {};
+    quitRequested.store(false);
 }
 
 }  // namespace Engine

@@ -11,6 +11,10 @@ public:
     // Off: while one finger is down, further fingers are ignored.
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
+    // Asks the running program to end after the frame under way: its loop stops, says goodbye
+    // to the world (which saves) and closes the store. Safe from a signal handler.
+    static void RequestQuit();
+    static bool IsQuitRequested();
     // The settings of a fresh start (tests, the driver).
     static void Reset();
 };

@@ -2,7 +2,9 @@
 // virtual clock, presented off-screen, keys queued as the window queues them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "app/HeadlessScreen.h"
 #include "app/driver/DriverFinger.h"
 #include "app/driver/GameView.h"
+#include "app/driver/SoundJournal.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "classic/state/GameStateViredOdeza.h"
 #include "core/figures/FigureController.h"
@@ -21,6 +24,8 @@
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/CanvasGroup.h"
 #include "screens/ingame/InGameController.h"
 #include "support/TempDir.h"
 
@@ -75,6 +80,7 @@ protected:
 
     void TearDown() override {
         Quit();
+        Engine::Audio::SetCurrent(nullptr);
         Engine::Debug::SetEchoToStderr(echo_);
     }
 
@@ -196,15 +202,59 @@ TEST_F(KeyboardPlayTest, ADigitLiftsTheFigureOverTheBoardAndArrowsThenReturnDrop
     EXPECT_EQ(Highlight()["cells"], Json::array());
 }
 
-TEST_F(KeyboardPlayTest, ADropWhereTheFigureDoesNotFitIsRefusedAndItGlidesHome) {
+TEST_F(KeyboardPlayTest, AReturnWhereTheFigureDoesNotFitShakesItKeepsItHeldAndSaysNo) {
+    auto journal = std::make_unique<App::SoundJournal>();
+    App::SoundJournal& sounds = *journal;
+    Engine::Audio::SetCurrent(std::move(journal));
     StoreGame(kBoard, {kDomino, kSingle, kSquare});
     Start();
     const Json boardBefore = Board();
-    Key("1");  // over the brick at (3, 3)
+    Key("1");  // over the brick at (3, 3): no preview where it cannot go
     FigureController& domino = Slot(0);
+    ASSERT_EQ(Highlight()["cells"], Json::array());
+    const Engine::Vec2 overBoard = domino.GetObject()->Rect().anchoredPosition;
+    sounds.Clear();
+
+    for (const char* drop : {"Return", "Space"}) {
+        SCOPED_TRACE(drop);
+        Key(drop);
+        EXPECT_EQ(keyboard->Held(), &domino) << "still held where it was";
+        EXPECT_TRUE(domino.IsHold());
+        EXPECT_EQ(Board(), boardBefore);
+        EXPECT_EQ(std::count(sounds.Played().begin(), sounds.Played().end(), "Refuse Drop"), 1);
+        sounds.Clear();
+        // It shakes side to side on the spot, then rests where it was.
+        float widest = 0;
+        for (int frame = 0; frame < 30 && domino.IsShaking(); ++frame) {
+            const Engine::Vec2 at = domino.GetObject()->Rect().anchoredPosition;
+            EXPECT_EQ(at.y, overBoard.y);
+            widest = std::max(widest, std::abs(at.x - overBoard.x));
+            RunFrames(1);
+        }
+        EXPECT_FALSE(domino.IsShaking());
+        EXPECT_GT(widest, 0.0f);
+        EXPECT_LE(widest, FigureController::kShakeAmplitude);
+        RunFrames(1);
+        EXPECT_EQ(domino.GetObject()->Rect().anchoredPosition, overBoard);
+    }
+
+    // Held still, it moves on to where it fits and drops there.
+    Keys({"Right", "Right", "Right", "Down", "Down", "Down", "Return"});
+    EXPECT_EQ(keyboard->Held(), nullptr);
+    EXPECT_EQ(Tray()[0], nullptr) << "the domino went onto the board";
+    EXPECT_EQ(std::count(sounds.Played().begin(), sounds.Played().end(), "Refuse Drop"), 0);
+}
+
+TEST_F(KeyboardPlayTest, EscapeAfterARefusedDropGlidesTheFigureHomeWithoutAJump) {
+    StoreGame(kBoard, {kDomino, kSingle, kSquare});
+    Start();
+    const Json boardBefore = Board();
+    Keys({"1", "Return"});  // over the brick at (3, 3): refused
+    FigureController& domino = Slot(0);
+    RunFrames(30);  // the shake is over
     const Engine::Vec2 overBoard = domino.GetObject()->Rect().anchoredPosition;
 
-    Key("Space");
+    Key("Escape");
     EXPECT_EQ(keyboard->Held(), nullptr);
     EXPECT_EQ(Board(), boardBefore);
     EXPECT_NE(Tray()[0], nullptr);
@@ -228,6 +278,46 @@ TEST_F(KeyboardPlayTest, ADropWhereTheFigureDoesNotFitIsRefusedAndItGlidesHome) 
     Key("1");
     EXPECT_EQ(keyboard->Held(), &domino);
 }
+
+// Held by the keyboard, the figure lets the board show through it, whatever lies under it; it
+// is solid again however the hold ends.
+struct SeeThroughCase {
+    const char* name;
+    std::vector<const char*> keys;  // after "1" (the domino over the brick at (3, 3))
+    int slotHeldAfter;              // -1: none
+};
+
+class KeyboardSeeThroughTest : public KeyboardPlayTest,
+                               public ::testing::WithParamInterface<SeeThroughCase> {};
+
+TEST_P(KeyboardSeeThroughTest, AFigureHeldByTheKeyboardIsSeeThroughUntilItIsLetGo) {
+    const SeeThroughCase& c = GetParam();
+    StoreGame(kBoard, {kDomino, kSingle, kSquare});
+    Start();
+    const auto alpha = [](const FigureController& figure) {
+        return Engine::UI::CanvasGroup::StateOf(*figure.GetObject()).alpha;
+    };
+    Key("1");
+    EXPECT_EQ(alpha(Slot(0)), FigureKeyboardInput::kHeldAlpha);
+    for (const char* key : c.keys)
+        Key(key);
+    RunFrames(kGlideFrames);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(alpha(Slot(slot)),
+                  slot == c.slotHeldAfter ? FigureKeyboardInput::kHeldAlpha : 1.0f)
+            << "slot " << slot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, KeyboardSeeThroughTest,
+                         ::testing::Values(SeeThroughCase{"Dropped",
+                                                          {"Right", "Right", "Right", "Down",
+                                                           "Down", "Down", "Return"},
+                                                          -1},
+                                           SeeThroughCase{"TakenBack", {"Escape"}, -1},
+                                           SeeThroughCase{"SwappedForAnother", {"3"}, 2},
+                                           SeeThroughCase{"Refused", {"Return"}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardPlayTest, EscapeTakesTheFigureBackEvenWhereItWouldFit) {
     StoreGame(kBoard, {kDomino, kSingle, kSquare});

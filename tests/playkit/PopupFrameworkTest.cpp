@@ -212,6 +212,82 @@ TEST_F(PopupFrameworkTest, OpeningAgainAfterTheClipRegistersAgainAndReplaysIt) {
     EXPECT_EQ(popup->GetObject()->Rect().sortingOrder, 2);
 }
 
+// Late taps: a popup takes input only a moment after its opening has finished
+
+constexpr double kFrame = 1.0 / 60;
+
+class LateTapGuardTest : public PopupFrameworkTest {
+protected:
+    // Opens the popup of `type` and runs frames until its opening has finished; the time then.
+    double OpenUntilOpened(BasePopup* popup) {
+        bool opened = false;
+        popup->AfterOpenAction = [&] { opened = true; };
+        popup->Open();
+        for (int frame = 0; frame < 120 && !opened; ++frame)
+            world->RunFrame();
+        EXPECT_TRUE(opened);
+        return world->GetClock().Time();
+    }
+    // Runs frames until the popup takes input (at most `seconds`); the time then, or -1.
+    double RunUntilTakingInput(BasePopup* popup, double seconds = 2) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (Interactable(popup) && popup->IsTakingInput())
+                return world->GetClock().Time();
+            world->RunFrame();
+        }
+        return -1;
+    }
+};
+
+TEST_F(LateTapGuardTest, ButtonsTakeNoPressUntilTheGuardAfterTheOpeningHasPassed) {
+    BasePopup* popup = PopupController::GetPopup(PopupType::Popup_GameOver);
+    const double opened = OpenUntilOpened(popup);
+    EXPECT_FALSE(popup->IsTakingInput());
+    // The tap the player aimed at what was there a moment ago.
+    popup->closeButtons.front()->Press();
+    EXPECT_FALSE(popup->IsClosing());
+    EXPECT_EQ(Clicks(), 0);
+
+    const double taking = RunUntilTakingInput(popup);
+    EXPECT_NEAR(taking - opened, BasePopup::kLateTapGuardSeconds, 1.5 * kFrame);
+    popup->closeButtons.front()->Press();
+    EXPECT_TRUE(popup->IsClosing());
+}
+
+TEST_F(LateTapGuardTest, AnInterruptionDuringTheGuardNeitherLocksNorUnlocksThePopupForGood) {
+    enum class Interruption { CoveredByAStackedPopup, Closed };
+    for (const Interruption interruption :
+         {Interruption::CoveredByAStackedPopup, Interruption::Closed}) {
+        SCOPED_TRACE(interruption == Interruption::Closed ? "closed" : "covered");
+        BasePopup* a = PopupController::GetPopup(PopupType::Popup_Setting);
+        OpenUntilOpened(a);
+        world->RunFor(0.1);
+        if (interruption == Interruption::CoveredByAStackedPopup) {
+            BasePopup* b = OpenSettled(PopupType::Popup_Mission_Adventure);
+            ASSERT_FALSE(Shown(a));
+            b->Close();
+            for (int frame = 0; frame < 60 && !Shown(a); ++frame)
+                world->RunFrame();
+            ASSERT_TRUE(Shown(a));
+            // Shown again, it waits out a whole guard and then takes input.
+            const double shown = world->GetClock().Time();
+            EXPECT_FALSE(a->IsTakingInput());
+            EXPECT_NEAR(RunUntilTakingInput(a) - shown, BasePopup::kLateTapGuardSeconds,
+                        1.5 * kFrame);
+            Settle();
+            CloseSettled(a);
+            continue;
+        }
+        // Closing: the guard running out while the close clip plays must not unlock it.
+        a->Close();
+        for (int frame = 0; frame < 60 && a->IsClosing(); ++frame) {
+            world->RunFrame();
+            EXPECT_FALSE(a->IsClosing() && Interactable(a)) << "frame " << frame;
+        }
+        EXPECT_FALSE(Shown(a));
+    }
+}
+
 // Closing
 
 TEST_F(PopupFrameworkTest, ClosingRunsTheClipThenHidesAndListsThePopupAsClosed) {

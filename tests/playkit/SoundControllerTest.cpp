@@ -58,9 +58,10 @@ TEST_F(SoundControllerTest, TheAudioLibraryHasAClipForEveryNameTheGamePlays) {
 
 TEST_F(SoundControllerTest, TheGameTableHoldsEveryCommonSoundAndTheEightComboSounds) {
     const auto effects = GameSounds::SoundEffectNames();
-    EXPECT_EQ(effects.size(), 18u);
-    for (const char* name : {CommonText::NAME_SFX_CLICK_BUTTON, CommonText::NAME_SFX_CRUSH_LINE,
-                             CommonText::NAME_SFX_CLEAR_BOARD, "Combo1", "Combo8"}) {
+    EXPECT_EQ(effects.size(), 19u);
+    for (const char* name :
+         {CommonText::NAME_SFX_CLICK_BUTTON, CommonText::NAME_SFX_CRUSH_LINE,
+          CommonText::NAME_SFX_CLEAR_BOARD, CommonText::NAME_SFX_REFUSE_DROP, "Combo1", "Combo8"}) {
         EXPECT_TRUE(sounds.GetSoundEffect(name).has_value()) << name;
     }
     EXPECT_FALSE(sounds.GetSoundEffect("Combo0").has_value());

@@ -7,6 +7,7 @@
 #include "AdventureAssets.h"
 #include "DriverProcess.h"
 #include "GameStart.h"
+#include "MidGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -136,6 +137,77 @@ TEST(SettingsScenario, AStoredThemeNoLongerShippedShowsTheDefaultAndIsKept) {
         std::find(log.begin(), log.end(), "System: no theme 'Neon'; the default theme is shown"),
         log.end());
     EXPECT_EQ(StoredTheme(driver), "Neon");
+}
+
+// Restart ends the game under way: the settings ask first, and only a yes starts again.
+TEST(SettingsScenario, RestartAsksFirstAndOnlyAYesEndsTheGame) {
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "new game" : "cancel");
+        TestSupport::TempDir data;
+        Scenario::StoreMidGame(data.Path());
+        DriverProcess driver(data.Path());
+        Scenario::StartClassicGame(driver);
+        ASSERT_EQ(driver.Send({{"cmd", "drop"}, {"slot", 0}, {"x", 7}, {"y", 7}})["accepted"],
+                  true);
+        OpenSettings(driver);
+        driver.Send({{"cmd", "events"}, {"clear", true}});
+        driver.Send({{"cmd", "press"}, {"button", "replayButton"}});
+        driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+        const Json asking = driver.Send({{"cmd", "state"}});
+        EXPECT_EQ(asking["popups"], Json::parse(R"([{"type":997,"name":"Popup_Question"}])"));
+        EXPECT_EQ(asking["buttons"], Json::parse(R"(["cancelButton","confirmButton"])"));
+        EXPECT_EQ(driver.Send({{"cmd", "events"}})["events"], Json::array()) << "nothing yet";
+
+        driver.Send({{"cmd", "press"}, {"button", confirm ? "confirmButton" : "cancelButton"}});
+        driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+        const Json after = driver.Send({{"cmd", "state"}});
+        EXPECT_EQ(after["popups"], Json::array());
+        EXPECT_EQ(after["board"][0][7] != 0, !confirm) << "the top right brick of the move";
+        EXPECT_EQ(after["gameState"]["gameTryCount"],
+                  Scenario::kMidGameTryCount + (confirm ? 1 : 0));
+        const Json events = driver.Send({{"cmd", "events"}})["events"];
+        EXPECT_EQ(events.size() == 1 && events[0]["name"] == "START", confirm) << events.dump();
+    }
+}
+
+TEST(SettingsScenario, RestartInAnAdventureLevelAsksThenStartsTheLevelAgain) {
+    TestSupport::TempDir data, assets;
+    PuzzleGame::PackData pack;
+    pack.name = "Mint";
+    pack.width = 1;
+    pack.height = 1;
+    pack.levelCount = 1;
+    pack.mapData = {{1}};
+    Scenario::WriteAdventureAssets(assets.Path() / "assets", pack,
+                                   {Scenario::EmptyBoardLevel("Mint", 0, {{3, 5}})}, true);
+    DriverProcess driver(data.Path(), {"--assets", (assets.Path() / "assets").string()});
+    driver.Send({{"cmd", "prefs.set"},
+                 {"key", "UserProgress"},
+                 {"value", R"({"isFirstUser":false,"packName":"Mint","levelIndex":0})"}});
+    ASSERT_EQ(
+        driver.Send({{"cmd", "start"}, {"scene", "In Game Scene"}, {"mode", "Adventure"}})["ok"],
+        true);
+    driver.Send({{"cmd", "advance"}, {"seconds", 2}});  // past the mission
+    const Json empty = driver.Send({{"cmd", "state"}})["board"];
+    bool dropped = false;
+    for (int x = 0; x < 8 && !dropped; ++x)
+        dropped =
+            driver.Send({{"cmd", "drop"}, {"slot", 0}, {"x", x}, {"y", 0}})["accepted"] == true;
+    ASSERT_TRUE(dropped);
+    driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+    ASSERT_NE(driver.Send({{"cmd", "state"}})["board"], empty);
+
+    OpenSettings(driver);
+    driver.Send({{"cmd", "press"}, {"button", "replayButton"}});
+    driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+    ASSERT_EQ(driver.Send({{"cmd", "state"}})["popups"],
+              Json::parse(R"([{"type":997,"name":"Popup_Question"}])"));
+    driver.Send({{"cmd", "press"}, {"button", "confirmButton"}});
+    driver.Send({{"cmd", "advance"}, {"seconds", 2}});
+    const Json again = driver.Send({{"cmd", "state"}});
+    EXPECT_EQ(again["scene"], "In Game Scene");
+    EXPECT_EQ(again["level"]["index"], 0);
+    EXPECT_EQ(again["board"], empty) << "the level as designed";
 }
 
 }  // namespace

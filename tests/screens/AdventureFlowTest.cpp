@@ -225,7 +225,7 @@ TEST_F(AdventureFlowTest, AFailedLevelShowsTheGoalReachedAndRetriesTheSameLevel)
     EXPECT_TRUE(rows[0]->collectCompleteMarkImageObject->ActiveSelf());
     EXPECT_EQ(rows[1]->collectCountText->GetText(), "4");
 
-    RunUntil([result] { return !result->IsOpening(); }, 1);
+    RunUntil([result] { return result->IsTakingInput(); }, 1);
     Press(FindButton(*result, "retryButton"));
     EXPECT_EQ(UserProgress::Current().LevelIndex(), 1) << "a retry plays the same level";
     EXPECT_EQ(world->PendingSceneLoad(), std::optional<std::string>(CommonText::NAME_SCENE_IN_GAME))
@@ -268,7 +268,7 @@ TEST_F(AdventureFlowTest, AFailedScoreLevelCountsItsScoreUpAgainstTheTarget) {
         [result] { return result->scoreGoalDisplay->currentScoreText->GetText() == "800"; }, 3));
     EXPECT_EQ(result->scoreGoalDisplay->goalScoreText->GetText(), "1600");
     EXPECT_TRUE(result->scoreContentObject->ActiveSelf());
-    RunUntil([result] { return !result->IsOpening(); }, 1);
+    RunUntil([result] { return result->IsTakingInput(); }, 1);
     Press(FindButton(*result, "returnButton"));
     EXPECT_EQ(world->PendingSceneLoad(), std::optional<std::string>(CommonText::NAME_SCENE_MAIN));
 }
@@ -280,7 +280,7 @@ TEST_F(AdventureFlowTest, AnAdventureReviveLogsItsOwnEventsAndDealsSingleCells) 
     ASSERT_TRUE(WaitForPopup(kContinue));
     auto* offer = OpenPopupAs<ContinuePopup>(kContinue);
     EXPECT_TRUE(offer->hardModeContentObject->ActiveSelf());
-    RunUntil([offer] { return !offer->IsOpening(); }, 1);
+    RunUntil([offer] { return offer->IsTakingInput(); }, 1);
 
     Press(FindButton(*offer, "reviveButton"));
     EXPECT_EQ(ParamsOf("REWARD_CLICK_ADVENTURE"),

@@ -13,6 +13,7 @@
 #include "classic/GameControllerViredOdeza.h"
 #include "persistence/CommonText.h"
 #include "platform/Component.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "playkit/Timer.h"
 #include "playkit/popup/BasePopup.h"
@@ -46,7 +47,7 @@ protected:
         if (!WaitForPopup(kContinue))
             return nullptr;
         auto* offer = OpenPopupAs<ContinuePopup>(kContinue);
-        RunUntil([offer] { return !offer->IsOpening(); }, 1);
+        RunUntil([offer] { return offer->IsTakingInput(); }, 1);
         return offer;
     }
 
@@ -181,6 +182,55 @@ TEST_F(ClassicGameOverTest, TheCountdownRunningOutLeadsToTheResult) {
     EXPECT_EQ(OpenPopup(kContinue), nullptr);
     EXPECT_EQ(ShowRequests(FullscreenAdKind::Interstitial), 0);
 }
+
+// Declining is the player's while the offer runs; under its ad, or once a failed ad has sent the
+// game on to its result, a press on "No thanks" ends nothing a second time.
+enum class NoThanksWhen { CountingDown, AdPlaying, AdFailed };
+
+class NoThanksTest : public ClassicGameOverTest,
+                     public ::testing::WithParamInterface<NoThanksWhen> {};
+
+TEST_P(NoThanksTest, EndsOnlyAnOfferWhoseCountdownRuns) {
+    const NoThanksWhen when = GetParam();
+    StoreLostGame({.gameTryCount = 3});
+    StartScene();
+    ContinuePopup* offer = WaitForOffer();
+    ASSERT_NE(offer, nullptr);
+    if (when != NoThanksWhen::CountingDown) {
+        PressRevive(*offer);
+        ASSERT_TRUE(offer->IsCountdownPaused());
+    }
+    if (when == NoThanksWhen::AdFailed)
+        RaiseFullscreen(FullscreenAdKind::Rewarded, "failed");
+    // The handler itself, as a press that got through would run it.
+    FindButton(*offer, "noThanksButton")->OnClick().Invoke();
+    RunSeconds(0.5);
+    EXPECT_EQ(OpenPopup(kResult) != nullptr, when == NoThanksWhen::CountingDown);
+    if (when == NoThanksWhen::AdPlaying) {
+        EXPECT_NE(OpenPopup(kContinue), nullptr) << "the ad's outcome decides";
+        RaiseFullscreen(FullscreenAdKind::Rewarded, "hidden");
+    }
+    ASSERT_TRUE(WaitForPopup(kResult, 8));
+    RunSeconds(6);
+    EXPECT_EQ(OpenCount(kResult), 1);
+    EXPECT_EQ(CountQuillo("RESULT"), 1);
+    EXPECT_EQ(CountQuillo("REWARD_COMPLETE"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, NoThanksTest,
+                         ::testing::Values(NoThanksWhen::CountingDown, NoThanksWhen::AdPlaying,
+                                           NoThanksWhen::AdFailed),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case NoThanksWhen::CountingDown:
+                                     return "CountingDown";
+                                 case NoThanksWhen::AdPlaying:
+                                     return "AdPlaying";
+                                 case NoThanksWhen::AdFailed:
+                                     return "AdFailed";
+                             }
+                             return "Unknown";
+                         });
 
 TEST_F(ClassicGameOverTest, ReviveWithoutALoadedAdShowsTheAdFailureNoticeAndTheCountdownGoesOn) {
     ads->SetAdReady(FullscreenAdKind::Rewarded, kRewardedUnit, false);
@@ -412,7 +462,7 @@ TEST_F(ClassicGameOverTest, ReplayFromTheResultLogsTheStartAndRestartsWithAFresh
     StartScene();
     ASSERT_TRUE(WaitForPopup(kResult));
     auto* result = OpenPopupAs<GameOverPopup>(kResult);
-    RunUntil([result] { return !result->IsOpening(); }, 1);
+    RunUntil([result] { return result->IsTakingInput(); }, 1);
 
     Press(FindButton(*result, "replayButton"));
     EXPECT_EQ(ParamsOf("START"), (std::vector<Param>{Days(),

@@ -158,20 +158,33 @@ TEST_F(EndOfGamePopupTest, TheBestScoreResultHasNoSeparateBestText) {
     EXPECT_EQ(best->currentScoreText->GetText(), "777");
 }
 
-TEST_F(EndOfGamePopupTest, ReplayButtonPlaysTheClickThenItsHook) {
-    auto* result = Take<GameOverPopup>(PopupType::Popup_GameOver);
-    int presses = 0;
-    long clicksAtPress = -1;
-    result->ReplayButtonAction = [&] {
-        ++presses;
-        clicksAtPress = CountEffect(CommonText::NAME_SFX_CLICK_BUTTON);
-    };
-    result->Init(10, 20);
-    result->Open();
-    RunSeconds(0.5);
-    Press(result->replayButton);
-    EXPECT_EQ(presses, 1);
-    EXPECT_EQ(clicksAtPress, 1);
+TEST_F(EndOfGamePopupTest, ReplayAndHomeButtonsPlayTheClickThenTheirOwnHook) {
+    for (const PopupType type : {PopupType::Popup_GameOver, PopupType::Popup_GameOver_Best}) {
+        for (const bool home : {false, true}) {
+            SCOPED_TRACE(std::string(ToString(type)) + (home ? " home" : " replay"));
+            auto* result = Take<GameOverPopup>(type);
+            int replays = 0, homes = 0;
+            long clicksAtPress = -1;
+            const long clicksBefore = CountEffect(CommonText::NAME_SFX_CLICK_BUTTON);
+            result->ReplayButtonAction = [&] {
+                ++replays;
+                clicksAtPress = CountEffect(CommonText::NAME_SFX_CLICK_BUTTON) - clicksBefore;
+            };
+            result->HomeButtonAction = [&] {
+                ++homes;
+                clicksAtPress = CountEffect(CommonText::NAME_SFX_CLICK_BUTTON) - clicksBefore;
+            };
+            result->Init(10, 20);
+            result->Open();
+            RunSeconds(1.0);
+            Press(home ? result->homeButton : result->replayButton);
+            EXPECT_EQ(replays, home ? 0 : 1);
+            EXPECT_EQ(homes, home ? 1 : 0);
+            EXPECT_EQ(clicksAtPress, 1);
+            result->Close();
+            RunSeconds(1.0);
+        }
+    }
 }
 
 TEST_F(EndOfGamePopupTest, TheCheerGrowsTheScoreFromAQuarterAndClosesHalfASecondAfter) {

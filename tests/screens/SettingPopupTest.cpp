@@ -9,11 +9,14 @@
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "playkit/FlowTestFixture.h"
 #include "playkit/popup/PopupConfig.h"
 #include "playkit/popup/PopupController.h"
 #include "screens/hud/PlayTopHUD.h"
 #include "screens/hud/PlayTopHudBuilder.h"
+#include "screens/popups/QuestionPopup.h"
+#include "screens/popups/QuestionPopupTemplate.h"
 #include "screens/settings/SettingPopup.h"
 #include "screens/settings/SettingPopupTemplate.h"
 #include "screens/settings/ToggleButton.h"
@@ -27,6 +30,7 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         config.Register(PopupType::Popup_Setting, MakeSettingPopupTemplate());
+        config.Register(PopupType::Popup_Question, MakeQuestionPopupTemplate());
         controller = world->CreateObject("Popup Controller")->AddComponent<PopupController>();
         controller->SetPopupConfig(&config);
         controller->SetPopupCanvasTransform(world->CreateObject("Popup Canvas"));
@@ -53,6 +57,30 @@ protected:
         if (controller->OpenedAllPopups().empty())
             return nullptr;
         return dynamic_cast<SettingPopup*>(controller->OpenedAllPopups().back().popup);
+    }
+
+    // The question open now, once it takes input; nullptr when none is asked.
+    QuestionPopup* AskedQuestion() {
+        world->RunFor(1.0);
+        for (const PopupData& open : controller->OpenedAllPopups()) {
+            if (open.popupType == PopupType::Popup_Question)
+                return dynamic_cast<QuestionPopup*>(open.popup);
+        }
+        return nullptr;
+    }
+
+    // Replay, then the answer to the question it asks.
+    void Restart(bool confirm) {
+        OpenFromTopBar()->replayButton->Press();
+        QuestionPopup* question = AskedQuestion();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->questionText->GetText(), SettingPopup::kRestartQuestion);
+        EXPECT_EQ(replayCount, 0) << "nothing ends before the player says so";
+        if (confirm)
+            question->confirmButton->Press();
+        else
+            question->closeButtons.front()->Press();
+        world->RunFor(1.0);
     }
 
     // A classic game in progress with this best score and number of tries.
@@ -177,12 +205,10 @@ TEST_F(SettingPopupTest, HomeWithoutAMainSceneIsRefusedWithALogLine) {
     EXPECT_TRUE(log.Contains("'Main Scene' couldn't be loaded"));
 }
 
-TEST_F(SettingPopupTest, ReplayInTheClassicGameLogsTheStartAndAsksForTheRestart) {
+TEST_F(SettingPopupTest, ReplayInTheClassicGameAsksThenLogsTheStartAndAsksForTheRestart) {
     PlayClassic(840, 6);
-    SettingPopup* popup = OpenFromTopBar();
-    popup->replayButton->Press();
+    Restart(true);
 
-    EXPECT_TRUE(popup->IsClosing());
     EXPECT_EQ(replayCount, 1);
     const LogEventController::Call* start = FindEvent(CommonText::NAME_EVENT_GAME_START);
     ASSERT_NE(start, nullptr);
@@ -195,13 +221,34 @@ TEST_F(SettingPopupTest, ReplayInTheClassicGameLogsTheStartAndAsksForTheRestart)
                                               "category=replay"}));
 }
 
-TEST_F(SettingPopupTest, ReplayInAnAdventureLevelOnlyClosesTheDialog) {
+TEST_F(SettingPopupTest, ReplayInAnAdventureLevelAsksThenRestartsItWithoutAClassicStart) {
     UserProgress::Current().SetCurrentGameId("ViredOdeza_Adventure");
-    SettingPopup* popup = OpenFromTopBar();
-    popup->replayButton->Press();
-    EXPECT_TRUE(popup->IsClosing());
-    EXPECT_EQ(replayCount, 0);
+    Restart(true);
+    EXPECT_EQ(replayCount, 1);
     EXPECT_EQ(FindEvent(CommonText::NAME_EVENT_GAME_START), nullptr);
+}
+
+TEST_F(SettingPopupTest, DecliningTheRestartQuestionKeepsTheGame) {
+    for (const char* gameId : {UserProgress::kClassicGameId, UserProgress::kAdventureGameId}) {
+        SCOPED_TRACE(gameId);
+        PlayClassic(840, 6);
+        UserProgress::Current().SetCurrentGameId(gameId);
+        Restart(false);
+        EXPECT_EQ(replayCount, 0);
+        EXPECT_EQ(FindEvent(CommonText::NAME_EVENT_GAME_START), nullptr);
+        EXPECT_TRUE(controller->OpenedAllPopups().empty());
+    }
+}
+
+TEST_F(SettingPopupTest, WithoutTheQuestionReplayKeepsTheGameAndSaysWhy) {
+    PopupConfig bare;
+    bare.Register(PopupType::Popup_Setting, MakeSettingPopupTemplate());
+    controller->SetPopupConfig(&bare);
+    PlayClassic(840, 6);
+    OpenFromTopBar()->replayButton->Press();
+    world->RunFor(1.0);
+    EXPECT_EQ(replayCount, 0);
+    EXPECT_TRUE(log.Contains("No Popup_Question"));
 }
 
 TEST_F(SettingPopupTest, HomeAndReplayAreWiredOncePerOpening) {
@@ -213,6 +260,9 @@ TEST_F(SettingPopupTest, HomeAndReplayAreWiredOncePerOpening) {
     EXPECT_TRUE(popup->homeButton->OnClick().Empty());
 
     OpenFromTopBar()->replayButton->Press();
+    QuestionPopup* question = AskedQuestion();
+    ASSERT_NE(question, nullptr);
+    question->confirmButton->Press();
     EXPECT_EQ(replayCount, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/AdvertisementController.h"
 #include "app/boot/PersistentControllerComponent.h"
+#include "app/boot/QuitShortcut.h"
 #include "framework/CoroutineManager.h"
 #include "playkit/sound/SoundConfig.h"
 #include "playkit/sound/SoundController.h"
@@ -14,6 +15,7 @@ Quillo::Util::CoroutineManager& CreatePersistentCarrier(Engine::World& world) {
     carrier->AddComponent<PersistentControllerComponent>(coroutines);
     carrier->AddComponent<SoundController>()->soundConfig = &SoundConfig::Main();
     carrier->AddComponent<AdvertisementController>();
+    carrier->AddComponent<QuitShortcut>();
     return *coroutines;
 }
 

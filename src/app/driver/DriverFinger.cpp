@@ -1,5 +1,7 @@
 #include "app/driver/DriverFinger.h"
 
+#include <string_view>
+
 #include "app/driver/DriverProtocol.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "platform/Object.h"
@@ -75,6 +77,17 @@ void DriverFinger::Click(const Engine::Object& object) {
 }
 
 void DriverFinger::Key(const std::string& name) {
+    // A shortcut ("Ctrl+Q") is played as a hand plays it: Ctrl held over the key, let go after.
+    constexpr std::string_view kControl = "Ctrl+";
+    if (name.starts_with(kControl)) {
+        const std::string key = name.substr(kControl.size());
+        events_.QueueKeyDown("Left Ctrl");
+        events_.QueueKeyDown(key);
+        RunFrames(1);
+        events_.QueueKeyUp(key);
+        events_.QueueKeyUp("Left Ctrl");
+        return;
+    }
     events_.QueueKeyDown(name);
     RunFrames(1);
 }

@@ -67,6 +67,8 @@ void DriverProtocol::Run(std::istream& in, std::ostream& out) {
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
         out << Engine::ToJsonText(Answer(line)) << '\n' << std::flush;
+        if (stopWhen_ && stopWhen_())
+            stopping_ = true;
     }
 }
 

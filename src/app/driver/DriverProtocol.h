@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/Json.h"
 
@@ -22,6 +23,8 @@ public:
     void AllowBeforeStart(const std::string& name);
     void SetStarted(bool started) { started_ = started; }
     void StopAfterThisCommand() { stopping_ = true; }
+    // Asked after every command: true ends the session after its reply, as "quit" does.
+    void StopWhen(std::function<bool()> condition) { stopWhen_ = std::move(condition); }
 
     // Reads commands until the end of input or a handler asks to stop.
     void Run(std::istream& in, std::ostream& out);
@@ -33,6 +36,7 @@ private:
     std::map<std::string, bool> beforeStart_;
     bool started_ = false;
     bool stopping_ = false;
+    std::function<bool()> stopWhen_;
 };
 
 // A command that cannot be carried out; its text becomes the reply's "error".

@@ -18,6 +18,7 @@
 #include "persistence/LocalTime.h"
 #include "persistence/ThemeChoice.h"
 #include "persistence/UserProgress.h"
+#include "platform/Application.h"
 #include "platform/LocalClock.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
@@ -50,14 +51,14 @@ const char* ModeName(GameMode mode) {
 
 // The keys the game answers: the tray's slots on the number row and the keypad, the arrows that
 // move a held figure, the keys that drop it or put it back (and close a house ad), the main
-// scene's developer keys, the editor's brush keys (the digits and "-") and Tab. Any other name
-// would be pressed into nothing.
+// scene's developer keys, the editor's brush keys (the digits and "-"), Tab, and the quit shortcut
+// (Ctrl held over Q). Any other name would be pressed into nothing.
 const std::vector<std::string>& KnownKeys() {
     static const std::vector<std::string> keys{
         "0",      "1",     "2",  "3",    "4",        "5",        "6",
         "7",      "8",     "9",  "-",    "Keypad 1", "Keypad 2", "Keypad 3",
         "Left",   "Right", "Up", "Down", "Return",   "Space",    "Keypad Enter",
-        "Escape", "Tab",   "Q",  "A"};
+        "Escape", "Tab",   "Q",  "A",    "Ctrl+Q"};
     return keys;
 }
 
@@ -152,6 +153,8 @@ void DriverSession::Register(DriverProtocol& protocol) {
     });
     for (const char* early : {"start", "prefs.get", "prefs.set", "ads", "clock", "quit"})
         protocol.AllowBeforeStart(early);
+    // The game quitting by itself (its quit question, Ctrl+Q) ends the session as "quit" does.
+    protocol.StopWhen([] { return Engine::Application::IsQuitRequested(); });
 }
 
 void DriverSession::Quit() {
@@ -212,6 +215,7 @@ Engine::Json DriverSession::State() {
                               : Engine::Json{{"cells", Engine::Json::array()},
                                              {"recoloured", Engine::Json::array()}};
     state["buttons"] = GameView::Buttons(world);
+    state["buttonScreens"] = GameView::ButtonScreens(world);
     state["main"] = GameView::MainScreen(world);
     state["level"] = AdventureView::Level();
     state["quests"] = AdventureView::Quests();

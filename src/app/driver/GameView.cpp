@@ -202,6 +202,15 @@ Engine::Json Buttons(Engine::World& world) {
     return names;
 }
 
+Engine::Json ButtonScreens(Engine::World& world) {
+    Engine::Json rects = Engine::Json::object();
+    ForEachButton(world, [&rects](Engine::UI::Button& button) {
+        const Engine::Object& object = *button.GetObject();
+        rects[object.Name()] = ScreenRect(Engine::UI::LayoutOf(object).CanvasBounds());
+    });
+    return rects;
+}
+
 Engine::Json MainScreen(Engine::World& world) {
     const auto* main = world.FindObjectOfType<MainSceneController>();
     if (!main)

@@ -51,7 +51,25 @@ void FigureController::Update() {
 }
 
 void FigureController::ShowAtTarget() {
-    GetObject()->Rect().anchoredPosition = targetPosition_ + currentOffset_;
+    GetObject()->Rect().anchoredPosition =
+        targetPosition_ + currentOffset_ + Engine::Vec2{shakeOffset_, 0};
+}
+
+void FigureController::Shake() {
+    if (shake_)
+        shake_->Kill();
+    constexpr float kSwings = 3;
+    shake_ = Engine::Tweens::FromTo<float>(
+        0,
+        [this](float progress) {
+            shakeOffset_ = kShakeAmplitude * (1 - progress) *
+                           std::sin(progress * kSwings * 2 * std::numbers::pi_v<float>);
+        },
+        1, kShakeDuration);
+    shake_->SetEase(Engine::Ease::Linear).SetLink(GetObject()->Token()).OnComplete([this] {
+        shakeOffset_ = 0;
+        shake_.reset();
+    });
 }
 
 void FigureController::OnPointerDown(Engine::Vec2 screenPoint) {
@@ -274,6 +292,10 @@ void FigureController::StopGlides() {
     StopCoroutine(offsetGlide_);
     StopCoroutine(scaleGlide_);
     offsetGlide_ = scaleGlide_ = 0;
+    if (shake_)
+        shake_->Kill();
+    shake_.reset();
+    shakeOffset_ = 0;
 }
 
 void FigureController::ClearAllGhostBrick() {

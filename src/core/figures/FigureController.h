@@ -25,6 +25,8 @@ namespace PuzzleGame::Gameplay {
 class FigureController final : public Engine::Component {
 public:
     static constexpr double kGlideDuration = 0.1;
+    static constexpr double kShakeDuration = 0.3;
+    static constexpr float kShakeAmplitude = 16;  // tray units, well under half a cell
 
     float verticalOffset = 0;  // how far above the finger a held figure floats
     int MainBlockColor = 0;
@@ -82,6 +84,10 @@ public:
     // Turns the box (and the ghost) counter-clockwise; the bricks turn back to stay upright.
     void Rotate(float rotation);
     void ClearAllBrick();
+    // A drop asked for where the figure cannot go: it shakes on the spot for a moment, side to
+    // side and dying away, and stays where it is.
+    void Shake();
+    bool IsShaking() const { return shake_ != nullptr; }
 
     void RegisterDemonstration(Engine::Vec2 targetWorldPosition, double delay);
     void CreateGhostBricks();
@@ -116,6 +122,8 @@ private:
     Engine::Vec2 oldPosition_{1, 1};
     MoveHelper::Id offsetGlide_ = 0;
     MoveHelper::Id scaleGlide_ = 0;
+    std::shared_ptr<Engine::ValueTween<float>> shake_;
+    float shakeOffset_ = 0;  // sideways, added to where the box shows
     std::shared_ptr<Engine::Sequence> demonstrationSequence_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/figures/FigureController.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Layout.h"
 
@@ -38,13 +39,23 @@ bool IsUncovered(const FigureController& figure) {
     return input && input->IsUncovered(figure.GetWorld(), *figure.GetObject());
 }
 
+void ShowSeeThrough(FigureController& figure, bool seeThrough) {
+    Engine::Object& box = *figure.GetObject();
+    auto* group = box.GetComponent<Engine::UI::CanvasGroup>();
+    if (!group && !seeThrough)
+        return;
+    if (!group)
+        group = box.AddComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(seeThrough ? FigureKeyboardInput::kHeldAlpha : 1.0f);
+}
+
 }  // namespace
 
 void FigureKeyboardInput::Start() {
     // Whoever lets the figure go (the keyboard, or a mouse click on it), it is no longer held.
     const auto forget = [this](FigureController* figure) {
         if (figure == held_)
-            held_ = nullptr;
+            LetGo();
     };
     for (FigureController* figure : slots) {
         subscriptions_.emplace_back(figure->PointerUp, forget);
@@ -59,7 +70,7 @@ void FigureKeyboardInput::OnDestroy() {
 void FigureKeyboardInput::Update() {
     // A figure the game emptied or locked while held is no longer the keyboard's to move.
     if (held_ && (!held_->IsHold() || held_->bricks.empty() || !held_->Interactable()))
-        held_ = nullptr;
+        LetGo();
     if (const Engine::UI::EventSystem* input = Engine::UI::EventSystem::Current()) {
         for (const std::string& key : input->KeysDown())
             Handle(key);
@@ -80,14 +91,22 @@ void FigureKeyboardInput::Handle(const std::string& key) {
             return;
         }
     }
-    const bool drop = IsDropKey(key);
-    if (!drop && key != "Escape")
+    if (key == "Escape") {
+        LetGo().OnPointerCancel();
         return;
-    FigureController& figure = *std::exchange(held_, nullptr);
-    if (drop)
-        figure.OnPointerUp();
+    }
+    if (!IsDropKey(key))
+        return;
+    if (board->AcceptsDrop(*held_))
+        LetGo().OnPointerUp();
     else
-        figure.OnPointerCancel();
+        board->RefuseDrop(*held_);
+}
+
+FigureController& FigureKeyboardInput::LetGo() {
+    FigureController& figure = *std::exchange(held_, nullptr);
+    ShowSeeThrough(figure, false);
+    return figure;
 }
 
 void FigureKeyboardInput::PickUp(FigureController& figure) {
@@ -95,9 +114,10 @@ void FigureKeyboardInput::PickUp(FigureController& figure) {
         return;
     const bool switching = held_ != nullptr;
     if (switching)
-        std::exchange(held_, nullptr)->OnPointerCancel();
+        LetGo().OnPointerCancel();
     figure.OnPointerDown(Engine::UI::ScreenCenterOf(*figure.GetObject()));
     held_ = &figure;
+    ShowSeeThrough(figure, true);
 
     const std::vector<Vector2Int> cells = figure.ShapeCells();
     Vector2Int high{0, 0};

@@ -14,10 +14,13 @@ class FigureController;
 
 // Plays the tray from the keyboard, for desktop players. "1", "2", "3" pick up the figure of that
 // slot as a press on it would (it lifts and shows over the middle of the board); the arrow keys
-// move it a cell at a time; Return or Space let it go as a release there would; Escape takes it
-// back to its slot. Another digit while holding sends the held figure home and picks up that
-// one at the same place on the board (moved in where it would stick out). Like a press, a digit
-// does nothing to a figure still gliding home.
+// move it a cell at a time; Return or Space let it go as a release there would, unless it cannot
+// go there: then it stays held, shakes, and the game says no (its refusal sound); Escape takes
+// it back to its slot. Held by the keyboard, the figure is see-through, so the cells it covers
+// (free or not) stay in sight; the board's preview under it shows only where it fits. Another digit
+// while holding sends the held figure home and picks up that one at the same place on the board
+// (moved in where it would stick out). Like a press, a digit does nothing to a figure still gliding
+// home.
 //
 // The figure is moved with the very press, drags and release the pointer uses, at the screen
 // point that brings its bricks over the chosen cells, so the game previews and judges the drop
@@ -26,6 +29,8 @@ class FigureController;
 // popup or blocker covers. Keys of one frame act in turn, each on what the one before left.
 class FigureKeyboardInput final : public Engine::Component {
 public:
+    static constexpr float kHeldAlpha = 0.6f;
+
     BaseGameController* board = nullptr;
     std::vector<FigureController*> slots;  // "1" picks up slots[0]
 
@@ -46,6 +51,9 @@ private:
     // Drags the held figure so that the lower-left corner of its shape lies on `cell`.
     void Place(Vector2Int cell);
     bool Fits(Vector2Int cell) const;
+    // The keyboard lets go of the figure it holds (which is no longer see-through); the caller
+    // ends the figure's hold.
+    FigureController& LetGo();
 
     FigureController* held_ = nullptr;
     Vector2Int cell_;

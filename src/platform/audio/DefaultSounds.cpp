@@ -40,6 +40,17 @@ SoundClip Select() {
     return mix.Finish(0.55f);
 }
 
+// Two low, short notes stepping down: "not there".
+SoundClip RefuseDrop() {
+    Mix mix(0.2);
+    Instrument buzz = Blip();
+    buzz.decay = 0.05f;
+    buzz.lowpass = 1800;
+    mix.Play(buzz, 0, Note(55), 0.06, 1);
+    mix.Play(buzz, 0.08, Note(50), 0.08, 0.9f);
+    return mix.Finish(0.5f);
+}
+
 SoundClip DropBlock() {
     Mix mix(0.3);
     Instrument thud = Wood();
@@ -210,6 +221,7 @@ const std::map<std::string, std::function<SoundClip()>>& Effects() {
         std::map<std::string, std::function<SoundClip()>> made = {
             {"Click Button", ClickButton},
             {"Select", Select},
+            {"Refuse Drop", RefuseDrop},
             {"Drop Block", DropBlock},
             {"Crush Line", CrushLine},
             {"Start Game", StartGame},

@@ -95,6 +95,10 @@ void GameWindow::Run(World& world) {
     presentation_->Detach();
 }
 
+bool GameWindow::IsOpen() const {
+    return !closeRequested_ && !Application::IsQuitRequested();
+}
+
 void GameWindow::RunFrame(World& world) {
     const Uint64 start = SDL_GetPerformanceCounter();
     world.RunFrame();

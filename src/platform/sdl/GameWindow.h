@@ -29,7 +29,8 @@ struct WindowOptions {
 
 // The game's window: resizable, F11 toggles full screen, sharp on high-density displays. It
 // draws the world's tree with the window's renderer and feeds it the mouse, touches and keys.
-// Closing the window ends Run; the program then says goodbye to the world itself.
+// Closing the window, or the program asking to quit, ends Run; the program then says goodbye
+// to the world itself.
 class GameWindow {
 public:
     // Nullptr, with `error` set, when there is no display or no window can be made.
@@ -47,7 +48,8 @@ public:
     // The same, a frame at a time, for a loop of one's own: Attach, then RunFrame while IsOpen.
     void Attach(World& world);
     void RunFrame(World& world);
-    bool IsOpen() const { return !closeRequested_; }
+    // Until closed, or until the program asks to quit (Application::RequestQuit).
+    bool IsOpen() const;
     void RequestClose() { closeRequested_ = true; }
 
     void SetFullscreen(bool fullscreen);

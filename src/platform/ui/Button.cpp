@@ -10,8 +10,20 @@ void Button::Press() {
     onClick_.Invoke();
 }
 
+void Button::OnPointerDown(const PointerEventData& eventData) {
+    Selectable::OnPointerDown(eventData);
+    pressBeganUsable_ = IsActiveAndEnabled() && IsInteractable();
+}
+
 void Button::OnPointerClick(const PointerEventData&) {
+    if (!std::exchange(pressBeganUsable_, false))
+        return;
     Press();
+}
+
+void Button::OnDisable() {
+    pressBeganUsable_ = false;
+    Selectable::OnDisable();
 }
 
 void HookClick(EventHooks& hooks, Button* button, std::function<void()> action) {

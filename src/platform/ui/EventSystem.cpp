@@ -97,6 +97,10 @@ bool EventSystem::GetKey(std::string_view name) const {
     return keysHeld_.find(name) != keysHeld_.end();
 }
 
+bool EventSystem::IsControlHeld() const {
+    return GetKey("Left Ctrl") || GetKey("Right Ctrl");
+}
+
 bool EventSystem::GetKeyUp(std::string_view name) const {
     return std::find(keysUp_.begin(), keysUp_.end(), name) != keysUp_.end();
 }

@@ -46,6 +46,8 @@ public:
     bool GetKeyDown(std::string_view name) const;
     bool GetKey(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
+    // Either Ctrl key is held: what goes down with it is a shortcut ("Ctrl+S"), not a key of play.
+    bool IsControlHeld() const;
     // The keys that went down this frame, in order.
     const std::vector<std::string>& KeysDown() const { return keysDown_; }
     // The text typed this frame.

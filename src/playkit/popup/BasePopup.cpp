@@ -50,8 +50,10 @@ void BasePopup::OnDisable() {
     // popup opened on top) is finished when the popup is shown again, or it would never take
     // input.
     openCutShort_ = openPopupRoutine != 0;
+    lateTapGuardCutShort_ = lateTapGuardRoutine_ != 0;
     openPopupRoutine = 0;
     closePopupRoutine = 0;
+    lateTapGuardRoutine_ = 0;
 }
 
 void BasePopup::OnDestroy() {
@@ -94,8 +96,27 @@ Engine::Routine BasePopup::OpenPopupRoutine() {
 }
 
 void BasePopup::OnAfterOpen() {
-    SetInteractable(true);
+    StartLateTapGuard();
     Invoke(AfterOpenAction);
+}
+
+void BasePopup::StartLateTapGuard() {
+    lateTapGuardCutShort_ = false;
+    if (lateTapGuardRoutine_ != 0)
+        StopCoroutine(lateTapGuardRoutine_);
+    lateTapGuardRoutine_ = StartCoroutine(TakeInputAfterGuard());
+}
+
+Engine::Routine BasePopup::TakeInputAfterGuard() {
+    co_await Engine::WaitSeconds(kLateTapGuardSeconds);
+    lateTapGuardRoutine_ = 0;
+    SetInteractable(true);
+}
+
+bool BasePopup::IsTakingInput() const {
+    return GetObject()->ActiveInHierarchy() && openPopupRoutine == 0 && closePopupRoutine == 0 &&
+           lateTapGuardRoutine_ == 0 && !lateTapGuardCutShort_ &&
+           (!canvasGroup || canvasGroup->Interactable());
 }
 
 void BasePopup::Close() {
@@ -104,6 +125,11 @@ void BasePopup::Close() {
     if (closePopupRoutine != 0)
         return;
     openCutShort_ = false;
+    lateTapGuardCutShort_ = false;
+    if (lateTapGuardRoutine_ != 0) {
+        StopCoroutine(lateTapGuardRoutine_);
+        lateTapGuardRoutine_ = 0;
+    }
     PopupController::RemoveOpeningPopup(this, isStackable);
     OnBeforeClose();
 }
@@ -147,9 +173,13 @@ void BasePopup::Hide() {
 
 void BasePopup::Show() {
     GetObject()->SetActive(true);
-    if (openCutShort_ && openPopupRoutine == 0 && closePopupRoutine == 0) {
+    if (openPopupRoutine != 0 || closePopupRoutine != 0)
+        return;
+    if (openCutShort_) {
         openCutShort_ = false;
         openPopupRoutine = StartCoroutine(OpenPopupRoutine());
+    } else if (lateTapGuardCutShort_) {
+        StartLateTapGuard();
     }
 }
 

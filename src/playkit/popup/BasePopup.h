@@ -21,8 +21,14 @@ class PopupAnimationConfig;
 // A dialog: shown with its open clip, hidden with its close clip, and handed out again by the
 // popup controller once closed. Whoever opens it may set the four one-shot hooks; they are all
 // cleared after every completed close.
+//
+// A popup takes input only a moment after its opening has finished: a tap the player aimed at
+// what was on screen before (a button of the popup it replaced, say) must not land on a button
+// that has just appeared under the finger.
 class BasePopup : public Engine::Component {
 public:
+    static constexpr double kLateTapGuardSeconds = 0.35;
+
     PopupType CurrentPopupType() const { return currentPopupType_; }
     void SetCurrentPopupType(PopupType type) { currentPopupType_ = type; }
 
@@ -37,6 +43,8 @@ public:
 
     bool IsOpening() const { return openPopupRoutine != 0; }
     bool IsClosing() const { return closePopupRoutine != 0; }
+    // Opened and past the late-tap guard: its buttons take presses.
+    bool IsTakingInput() const;
 
     // Wired by the popup's template.
     bool isStackable = false;
@@ -69,6 +77,8 @@ protected:
     // The clip's length in seconds after it has been started; 0 for a missing clip.
     float PlayClip(const Engine::UI::AnimationClip* clip);
     void RemoveCloseButtonListeners();
+    void StartLateTapGuard();
+    Engine::Routine TakeInputAfterGuard();
 
     Engine::RoutineScheduler::Id openPopupRoutine = 0;
     Engine::RoutineScheduler::Id closePopupRoutine = 0;
@@ -76,4 +86,6 @@ protected:
 private:
     PopupType currentPopupType_ = PopupType::None;
     bool openCutShort_ = false;
+    Engine::RoutineScheduler::Id lateTapGuardRoutine_ = 0;
+    bool lateTapGuardCutShort_ = false;
 };

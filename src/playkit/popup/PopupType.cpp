@@ -22,6 +22,8 @@ const char* ToString(PopupType type) {
             return "Popup_GameOver_Adventure_Success";
         case PopupType::Popup_Mission_Adventure:
             return "Popup_Mission_Adventure";
+        case PopupType::Popup_Question:
+            return "Popup_Question";
         case PopupType::Popup_AdFail:
             return "Popup_AdFail";
         case PopupType::Popup_Setting:

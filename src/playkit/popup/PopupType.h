@@ -13,6 +13,7 @@ enum class PopupType : std::int32_t {
     Popup_GameOver_Adventure_Fail = 951,
     Popup_GameOver_Adventure_Success = 952,
     Popup_Mission_Adventure = 953,
+    Popup_Question = 997,
     Popup_AdFail = 998,
     Popup_Setting = 999,
     Popup_MapTool_Toast_Message = 29001,

@@ -17,6 +17,7 @@ std::vector<std::string> SoundEffectNames() {
         T::NAME_SFX_BEEP,
         T::NAME_SFX_RESULT,
         T::NAME_SFX_SELECT,
+        T::NAME_SFX_REFUSE_DROP,
         T::NAME_SFX_CLICK_BUTTON,
     };
     for (int combo = 1; combo <= kComboSoundCount; ++combo)

@@ -12,6 +12,7 @@
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
 #include "platform/Log.h"
+#include "platform/World.h"
 #include "playkit/Timer.h"
 #include "playkit/popup/PopupController.h"
 #include "screens/cheat/CheatController.h"
@@ -96,6 +97,11 @@ void ClassicGameFlow::ShowResultPopup(bool) {
         GameEvents::LogGameStart(game->TopScore(), game->GameTryCount(),
                                  CommonText::VALUE_PARAM_CATEGORY_RESULT);
         InGameController::Replay();
+    };
+    // The game is over and stored so: the main scene's classic button starts a new one.
+    popup->HomeButtonAction = [popup] {
+        popup->Close();
+        Engine::World::Current().LoadScene(CommonText::NAME_SCENE_MAIN);
     };
     AdvertisementController::Instance()->HideBannerAd();
     popup->Init(game_.Score(), game_.TopScore());

@@ -11,6 +11,7 @@
 #include "persistence/UserProgress.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/World.h"
 #include "platform/ui/Animator.h"
 #include "playkit/popup/PopupController.h"
@@ -87,6 +88,7 @@ bool InGameController::CreateGameController(const GamePreset& preset) {
     modeFlow_ = MakeGameModeFlow(GameConfig::CurrentGameMode(), *this, *controller);
     currentGameController_ = controller;
     gameControllerToken_ = controller->Token();
+    hasGame_ = true;
     return true;
 }
 
@@ -94,8 +96,23 @@ void InGameController::OnDestroy() {
     // The ad callbacks are process-wide: nothing of this scene may stay on them.
     interstitialOutcome_.Cancel();
     settingsReplaySubscription_.Reset();
+    SaveRunningGame();
     ForgetGameController();
     MonoSingleton::OnDestroy();
+}
+
+void InGameController::OnApplicationQuit() {
+    SaveRunningGame();
+}
+
+void InGameController::SaveRunningGame() {
+    // The progress record is written on every change; the game's record only at its moves. The
+    // record outlives the game controller, which a scene's teardown may destroy first; a program
+    // that has closed its store already said goodbye here.
+    if (!hasGame_ || !Engine::PlayerPrefs::IsOpen())
+        return;
+    UserProgress& progress = UserProgress::Current();
+    progress.SaveGameState(progress.CurrentGameId());
 }
 
 void InGameController::ForgetGameController() {

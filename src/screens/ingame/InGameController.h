@@ -87,10 +87,14 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // However the game is left (home, the window closed, a quit asked for, a polite kill), it is
+    // written as it stands: its play time and anything else since the last move.
+    void OnApplicationQuit() override;
 
 private:
     void StartScene();
     void ForgetGameController();
+    void SaveRunningGame();
     bool CreateGameController(const GamePreset& preset);
     // The mode's flow while its game controller lives.
     GameModeFlow* LiveFlow() const { return CurrentGameController() ? modeFlow_.get() : nullptr; }
@@ -105,6 +109,7 @@ private:
     bool isInterstitialAdShown = false;
     bool gameOverPopupFlag = false;
     bool gameSuccessFlag = false;
+    bool hasGame_ = false;  // a game controller was made: its record is this scene's to save
     std::int64_t resultDueFrame_ = 0;
     OneShotAdOutcome interstitialOutcome_;
     // The handlers on the game controller's events, removed only while it lives: a scene's

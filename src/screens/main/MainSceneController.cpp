@@ -28,9 +28,10 @@ void SetActive(Engine::Object* object, bool active) {
         object->SetActive(active);
 }
 
+// Alone: with Ctrl held, Q is the quit shortcut and must not move the level on its way out.
 bool KeyWentDown(const char* key) {
     const Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current();
-    return events && events->GetKeyDown(key);
+    return events && events->GetKeyDown(key) && !events->IsControlHeld();
 }
 
 }  // namespace

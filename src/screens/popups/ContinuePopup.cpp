@@ -57,11 +57,24 @@ void ContinuePopup::StartCountdown() {
     countDownSequence = Engine::Tweens::NewSequence();
     countDownSequence->Insert(0, seconds).Insert(TIME_ADDITIONAL_OFFSET, ticks);
     countDownSequence->SetLink(GetObject()->Token()).OnComplete([this] {
-        if (!GetObject()->ActiveInHierarchy())
-            return;
-        Close();
-        PopupButtons::Invoke(ReplayAction);
+        if (GetObject()->ActiveInHierarchy())
+            EndOffer();
     });
+}
+
+void ContinuePopup::EndOffer() {
+    Close();
+    PopupButtons::Invoke(ReplayAction);
+}
+
+void ContinuePopup::OnNoThanks() {
+    SoundController::PlaySFXSound(CommonText::NAME_SFX_CLICK_BUTTON);
+    // Only a running offer can be declined: while its ad plays, or once a failed ad has sent
+    // the game on to its result, the offer is no longer the player's to end.
+    if (!IsCountingDown() || IsCountdownPaused())
+        return;
+    StopCountdown();
+    EndOffer();
 }
 
 void ContinuePopup::StopCountdown() {
@@ -165,6 +178,8 @@ void ContinuePopup::OnEnable() {
     BasePopup::OnEnable();
     if (reviveButton)
         reviveButton->OnClick().Add([this] { OnReviveButton(); });
+    if (noThanksButton)
+        noThanksButton->OnClick().Add([this] { OnNoThanks(); });
 }
 
 void ContinuePopup::OnBeforeClose() {
@@ -175,6 +190,7 @@ void ContinuePopup::OnBeforeClose() {
 
 void ContinuePopup::OnDisable() {
     PopupButtons::RemoveListeners(reviveButton);
+    PopupButtons::RemoveListeners(noThanksButton);
     StopCountdown();
     DropAdHandlers();
     BasePopup::OnDisable();
@@ -182,6 +198,7 @@ void ContinuePopup::OnDisable() {
 
 void ContinuePopup::OnDestroy() {
     PopupButtons::RemoveListeners(reviveButton);
+    PopupButtons::RemoveListeners(noThanksButton);
     DropAdHandlers();
     BasePopup::OnDestroy();
 }

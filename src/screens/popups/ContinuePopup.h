@@ -11,10 +11,11 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
-// The revive offer: a countdown of a few seconds with a ticking clock, and a button that plays
-// a rewarded ad. The reward runs ReviveButtonAction; the countdown running out closes the popup
-// and runs ReplayAction. While the ad plays the countdown stands still; when the ad cannot be
-// shown, the ad-failure notice appears and the offer ends through ReplayAction, once.
+// The revive offer: a countdown of a few seconds with a ticking clock, a button that plays a
+// rewarded ad and one that declines. The reward runs ReviveButtonAction; the countdown running
+// out, or the player declining while it runs, closes the popup and runs ReplayAction. While the ad
+// plays the countdown stands still; when the ad cannot be shown, the ad-failure notice appears and
+// the offer ends through ReplayAction, once.
 class ContinuePopup : public BasePopup {
 public:
     static constexpr double TIME_ADDITIONAL_OFFSET = 0.1;
@@ -34,6 +35,7 @@ public:
     Engine::UI::Text* countDownText = nullptr;
     Engine::UI::Image* countDownCircleImage = nullptr;  // filled from 1 down to 0
     Engine::UI::Button* reviveButton = nullptr;
+    Engine::UI::Button* noThanksButton = nullptr;
     Engine::Object* hardModeContentObject = nullptr;
     Engine::Object* loadingContentObject = nullptr;
 
@@ -50,6 +52,8 @@ protected:
 private:
     void StartCountdown();
     void StopCountdown();
+    void EndOffer();
+    void OnNoThanks();
     void ShowCountdown(float secondsLeft);
     void OnReviveButton();
     void WatchRewardedAd();

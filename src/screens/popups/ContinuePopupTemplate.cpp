@@ -13,7 +13,9 @@ namespace {
 constexpr Engine::Vec2 kPanelSize{860, 1120};
 constexpr Engine::Vec2 kRingSize{380, 380};
 constexpr Engine::Vec2 kReviveSize{580, 180};
+constexpr Engine::Vec2 kNoThanksSize{340, 96};
 constexpr Engine::Vec2 kRingPosition{0, 90};
+constexpr Engine::Vec2 kRevivePosition{0, -315};
 
 void AddCountdown(Engine::Object& panel, ContinuePopup& popup) {
     UiParts::AddImage(panel, "Ring Track", "UI_Ring", kRingSize, kRingPosition,
@@ -32,16 +34,25 @@ void AddCountdown(Engine::Object& panel, ContinuePopup& popup) {
 void AddRevive(Engine::Object& panel, ContinuePopup& popup) {
     popup.reviveButton =
         &PopupLook::CaptionButton(panel, "reviveButton", "Icon_Play", "REVIVE", kReviveSize,
-                                  {0, -330}, UiPalette::kPrimaryButton);
+                                  kRevivePosition, UiPalette::kPrimaryButton);
     // Shown over the button while the ad is on its way.
     Engine::Object& loading =
-        UiParts::AddChild(panel, "loadingContentObject", kReviveSize, {0, -330});
+        UiParts::AddChild(panel, "loadingContentObject", kReviveSize, kRevivePosition);
     UiParts::AddImage(loading, "Shade", "UI_Button", kReviveSize, {}, UiPalette::kLoadingShade,
                       true);
     PopupLook::Label(loading, "Caption", "LOADING...", 58, {460, 100}, {0, 6},
                      UiPalette::kLightLabel);
     loading.SetActive(false);
     popup.loadingContentObject = &loading;
+}
+
+// Quieter than the revive under it: declining is there, but the offer leads.
+void AddNoThanks(Engine::Object& panel, ContinuePopup& popup) {
+    Engine::UI::Button& button = UiParts::AddButton(
+        panel, "noThanksButton", "UI_Button", "", kNoThanksSize, {0, -490}, PopupLook::kSoftPanel);
+    PopupLook::Label(*button.GetObject(), "Caption", "No thanks", 48, kNoThanksSize, {0, 4},
+                     UiPalette::kLabel);
+    popup.noThanksButton = &button;
 }
 
 void AddHardBadge(Engine::Object& panel, ContinuePopup& popup) {
@@ -64,6 +75,7 @@ void Build(Engine::Object& root) {
                      {0, -175}, UiPalette::kLabel)
         .SetShrinkToFit(true);
     AddRevive(panel, *popup);
+    AddNoThanks(panel, *popup);
 }
 
 }  // namespace

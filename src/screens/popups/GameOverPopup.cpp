@@ -44,14 +44,17 @@ void GameOverPopup::StartCountUp(int currentScore) {
 void GameOverPopup::OnEnable() {
     BasePopup::OnEnable();
     PopupButtons::AddClickHook(replayButton, ReplayButtonAction);
+    PopupButtons::AddClickHook(homeButton, HomeButtonAction);
 }
 
 void GameOverPopup::OnDisable() {
     PopupButtons::RemoveListeners(replayButton);
+    PopupButtons::RemoveListeners(homeButton);
     BasePopup::OnDisable();
 }
 
 void GameOverPopup::OnDestroy() {
     PopupButtons::RemoveListeners(replayButton);
+    PopupButtons::RemoveListeners(homeButton);
     BasePopup::OnDestroy();
 }

@@ -10,21 +10,23 @@ class Text;
 }
 
 // The classic result: the score counting up from 0 with a run of beeps that slows towards the
-// end, the best score, and the replay button. One class for two templates: Popup_GameOver and
-// Popup_GameOver_Best (a new best score).
+// end, the best score, the replay button and, beside it, a way home. One class for two templates:
+// Popup_GameOver and Popup_GameOver_Best (a new best score).
 class GameOverPopup : public BasePopup {
 public:
     // Resets what the popup shows and starts the count-up.
     void Init(int currentScore, int bestScore);
 
-    // Run when the replay button is pressed, after the click sound.
+    // Run when the replay / home button is pressed, after the click sound.
     std::function<void()> ReplayButtonAction;
+    std::function<void()> HomeButtonAction;
 
     // Wired by the template; a template may leave out either score text.
     Engine::UI::Text* currentScoreText = nullptr;
     Engine::UI::Text* bestScoreText = nullptr;
     Engine::Object* replayContentObject = nullptr;
     Engine::UI::Button* replayButton = nullptr;
+    Engine::UI::Button* homeButton = nullptr;
 
     bool IsCountingUp() const {
         return scoreAnimationSequence && scoreAnimationSequence->IsActive();

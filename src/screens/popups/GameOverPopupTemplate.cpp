@@ -14,15 +14,21 @@
 namespace {
 
 constexpr Engine::Vec2 kPanelSize{860, 1020};
-constexpr Engine::Vec2 kReplaySize{560, 170};
+constexpr Engine::Vec2 kReplaySize{500, 170};
+constexpr Engine::Vec2 kHomeSize{170, 170};
+constexpr float kButtonGap = 30;
 
+// Replay leads, the wider button; home sits on its left, the way out a player looks for.
 void AddReplay(Engine::Object& panel, GameOverPopup& popup) {
-    Engine::Object& content =
-        UiParts::AddChild(panel, "replayContentObject", kReplaySize, {0, -360});
+    const Engine::Vec2 rowSize{kHomeSize.x + kButtonGap + kReplaySize.x, kReplaySize.y};
+    Engine::Object& content = UiParts::AddChild(panel, "replayContentObject", rowSize, {0, -360});
     popup.replayContentObject = &content;
+    popup.homeButton =
+        &UiParts::AddButton(content, "homeButton", "UI_Button", "Icon_Home", kHomeSize,
+                            {(kHomeSize.x - rowSize.x) / 2, 0}, UiPalette::kSecondaryButton);
     popup.replayButton =
         &PopupLook::CaptionButton(content, "replayButton", "Icon_Replay", "PLAY AGAIN", kReplaySize,
-                                  {}, UiPalette::kPrimaryButton);
+                                  {(rowSize.x - kReplaySize.x) / 2, 0}, UiPalette::kPrimaryButton);
 }
 
 void BuildResult(Engine::Object& root) {

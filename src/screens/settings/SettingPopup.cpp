@@ -6,7 +6,9 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
+#include "playkit/popup/PopupController.h"
 #include "playkit/sound/SoundController.h"
+#include "screens/popups/QuestionPopup.h"
 #include "screens/settings/ThemeSwitch.h"
 #include "screens/settings/ToggleButton.h"
 
@@ -59,14 +61,27 @@ void SettingPopup::OnHome() {
 void SettingPopup::OnReplay() {
     SoundController::PlaySFXSound(CommonText::NAME_SFX_CLICK_BUTTON);
     Close();
-    PuzzleGame::UserProgress& progress = PuzzleGame::UserProgress::Current();
-    // The restart reads the classic game's record; an adventure level only closes the dialog.
-    if (progress.CurrentGameId() != PuzzleGame::UserProgress::kClassicGameId)
+    auto* question =
+        dynamic_cast<QuestionPopup*>(PopupController::GetPopup(PopupType::Popup_Question));
+    if (!question) {
+        // Without the question the game is kept: a restart nobody confirmed loses it.
+        Engine::Debug::LogError("System: No Popup_Question to ask before the restart");
         return;
-    const auto state =
-        progress.GetGameState<PuzzleGame::Gameplay::GameState>(progress.CurrentGameId());
-    GameEvents::LogGameStart(state ? state->TopScore() : 0, state ? state->GameTryCount() : 0,
-                             CommonText::VALUE_PARAM_CATEGORY_REPLAY);
+    }
+    question->Ask(kRestartQuestion, kRestartConfirm, [] { Restart(); });
+    question->Open();
+}
+
+void SettingPopup::Restart() {
+    PuzzleGame::UserProgress& progress = PuzzleGame::UserProgress::Current();
+    // The start event reads the classic game's record; an adventure level restarts silently,
+    // as its retry after a lost level does.
+    if (progress.CurrentGameId() == PuzzleGame::UserProgress::kClassicGameId) {
+        const auto state =
+            progress.GetGameState<PuzzleGame::Gameplay::GameState>(progress.CurrentGameId());
+        GameEvents::LogGameStart(state ? state->TopScore() : 0, state ? state->GameTryCount() : 0,
+                                 CommonText::VALUE_PARAM_CATEGORY_REPLAY);
+    }
     ReplayRequested().Invoke();
 }
 

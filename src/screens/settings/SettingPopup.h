@@ -5,15 +5,18 @@
 class ToggleButton;
 
 // The settings dialog of the in-game scene: the music and effects switches, the colour-blind
-// theme, home and replay.
+// theme, home and replay. Replay ends the game under way, so it asks first (Popup_Question).
 class SettingPopup : public BasePopup {
 public:
+    static constexpr const char* kRestartQuestion = "Start a new game? This one will end.";
+    static constexpr const char* kRestartConfirm = "NEW GAME";
+
     // Sets both toggles from the current volumes and wires the home and replay buttons. Each
     // toggle is on while its sound is muted, and turning it on mutes.
     void Init();
 
-    // Raised when the replay button restarts the classic game, after its "START" event; the
-    // in-game scene answers it with its restart.
+    // Raised when the player has confirmed the restart (after the classic game's "START"
+    // event); the in-game scene answers it with its restart.
     static Engine::Event<>& ReplayRequested();
 
     // Wired by the template.
@@ -30,5 +33,6 @@ protected:
 private:
     void OnHome();
     void OnReplay();
+    static void Restart();
     void RemoveButtonListeners();
 };

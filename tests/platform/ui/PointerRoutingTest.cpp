@@ -144,6 +144,41 @@ TEST_F(PointerRoutingTest, ButtonsClickThroughTheRealPathOnAScaledScreen) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A click counts only for a press that began while the button could take it: a finger that
+// came down while the button was locked (its popup still opening) clicks nothing on release.
+TEST_F(PointerRoutingTest, AButtonClicksOnlyForAPressThatBeganWhileItWasUsable) {
+    struct Case {
+        const char* what;
+        bool usableAtPress;
+        bool usableAtRelease;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"usable throughout", true, true, 1},
+        {"unlocked between press and release", false, true, 0},
+        {"locked between press and release", true, false, 0},
+        {"locked throughout", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object& box = UiTestKit::Box(root, std::string("Button ") + c.what, {200, 200});
+        auto* group = box.AddComponent<CanvasGroup>();
+        int clicks = 0;
+        box.AddComponent<Button>()->OnClick().Add([&] { ++clicks; });
+        group->SetInteractable(c.usableAtPress);
+        Down(middle);
+        group->SetInteractable(c.usableAtRelease);
+        Up(middle);
+        EXPECT_EQ(clicks, c.clicks);
+        // The next tap is judged on its own: a refused press leaves nothing armed behind.
+        group->SetInteractable(true);
+        Down(middle);
+        Up(middle);
+        EXPECT_EQ(clicks, c.clicks + 1);
+        screen.world.DestroyImmediate(&box);
+    }
+}
+
 TEST_F(PointerRoutingTest, KeysAreKeptByNameForTheFrame) {
     screen.Events().QueueKeyDown("Return");
     screen.Events().QueueKeyDown("1");
