@@ -128,17 +128,39 @@ TEST(CheatPanelScenario, TheClassicControlsChangeTheRunningGameAndEndIt) {
               Json::parse(R"([{"type":900,"name":"Popup_Fail"}])"));
 }
 
-TEST(CheatPanelScenario, TheMainSceneHidesEveryContext) {
+TEST(CheatPanelScenario, TheMainSceneShowsNoPanelSoItsPlayButtonsTakeThePress) {
     TestSupport::TempDir data;
     DriverProcess driver(data.Path(), {"--cheats"});
     driver.Send(
         {{"cmd", "prefs.set"}, {"key", "UserProgress"}, {"value", R"({"isFirstUser":false})"}});
-    ASSERT_EQ(driver.Send({{"cmd", "start"}})["scene"], "Main Scene");
-    driver.Send({{"cmd", "press"}, {"button", "cheatSwitchButton"}});
-    const Json state = driver.Send({{"cmd", "state"}});
-    EXPECT_TRUE(Shows(state, "cheatSwitchButton"));
-    for (const Json& button : state["buttons"])
+    const Json main = driver.Send({{"cmd", "start"}});
+    ASSERT_EQ(main["scene"], "Main Scene");
+    EXPECT_FALSE(Shows(main, "cheatSwitchButton")) << "nothing to cheat in the menu";
+    for (const Json& button : main["buttons"])
         EXPECT_EQ(button.get<std::string>().find("Control"), std::string::npos) << button;
+
+    ASSERT_EQ(
+        driver.Send({{"cmd", "press"}, {"button", "classicModePlayButton"}}).value("ok", false),
+        true);
+    driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+    const Json game = driver.Send({{"cmd", "state"}});
+    EXPECT_EQ(game["scene"], "In Game Scene") << "the press reached the CLASSIC button";
+    EXPECT_TRUE(Shows(game, "cheatSwitchButton")) << "the game's controls come with the game";
+}
+
+TEST(CheatPanelScenario, TheOpenPanelClosesAsAPopupOpensAndLeavesItsButtonsFree) {
+    TestSupport::TempDir data;
+    DriverProcess driver(data.Path(), {"--cheats"});
+    driver.Send({{"cmd", "start"}});
+    driver.Send({{"cmd", "press"}, {"button", "cheatSwitchButton"}});
+    ASSERT_TRUE(Shows(driver.Send({{"cmd", "state"}}), "gameOverButtonControl"));
+
+    driver.Send({{"cmd", "press"}, {"button", "gameOverButtonControl"}});
+    driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+    const Json over = driver.Send({{"cmd", "state"}});
+    ASSERT_FALSE(over["popups"].empty());
+    EXPECT_FALSE(Shows(over, "gameOverButtonControl")) << "the panel went as the popup opened";
+    EXPECT_TRUE(Shows(over, "cheatSwitchButton")) << "and can be opened again";
 }
 
 }  // namespace
