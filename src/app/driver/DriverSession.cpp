@@ -207,6 +207,7 @@ Engine::Json DriverSession::State() {
                               : Engine::Json{{"cells", Engine::Json::array()},
                                              {"recoloured", Engine::Json::array()}};
     state["buttons"] = GameView::Buttons(world);
+    state["texts"] = GameView::Texts(world);
     state["main"] = GameView::MainScreen(world);
     state["level"] = AdventureView::Level();
     state["quests"] = AdventureView::Quests();

@@ -42,6 +42,8 @@ Engine::Json Highlight(const BoardGame& game);
 Engine::Json Popups();
 // Names of the buttons that are visible and interactable now, in hierarchy order.
 Engine::Json Buttons(Engine::World& world);
+// Every text on screen as the player reads it (active, not empty), in the scenes' tree order.
+Engine::Json Texts(Engine::World& world);
 // What the main scene shows of the adventure: {"adventure", "comingSoon", "remainTime",
 // "redAlert", "newAlert"} (the booleans: shown on screen); null outside the main scene.
 Engine::Json MainScreen(Engine::World& world);

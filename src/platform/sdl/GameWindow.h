@@ -17,6 +17,9 @@ struct WindowOptions {
     std::string title = "ViredOdeza";
     int width = 540;  // points; a phone held upright
     int height = 960;
+    // The smallest the window may be made, at the start and by the user; 0 sets no bound.
+    int minWidth = 0;
+    int minHeight = 0;
     bool fullscreen = false;
     bool vsync = true;
     int framesPerSecond = 60;  // the most frames a second, whether or not the display syncs
@@ -57,6 +60,7 @@ private:
     void Poll();
     void OnWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();
+    void KeepMinimumSize(int width, int height);
     void Pace(Uint64 frameStart);
     // Full screen without a window manager: a borderless window over the whole display, and
     // back to the window it was.
@@ -72,6 +76,8 @@ private:
     bool vsync_ = false;
     int framesPerSecond_ = 60;
     bool closeRequested_ = false;
+    // The size asked for at the start; a window made smaller is grown back to it.
+    SDL_Point minSize_{1, 1};
     bool coveringDisplay_ = false;
     SDL_Rect windowedBounds_{};  // where the window was before it covered the display
     bool videoStarted_ = false;

@@ -1,5 +1,7 @@
 #include "screens/packmap/PackAdventurePopup.h"
 
+#include <algorithm>
+
 #include "adventure/data/MapDataController.h"
 #include "analytics/GameEvents.h"
 #include "persistence/CommonText.h"
@@ -36,6 +38,9 @@ void PackAdventurePopup::Init(const std::string& packName, int level, bool effec
     SetShown(packCompleteTrophyContent, complete);
     if (mapDisplayControl)
         mapDisplayControl->Init(packName, -1);
+    if (packTitleText)
+        packTitleText->SetText(
+            TitleOf(packName, level, MapDataController::GetLevelCount(packName)));
     for (Engine::Object* effect : effects)
         effect->SetActive(false);
     if (complete)
@@ -46,6 +51,11 @@ void PackAdventurePopup::Init(const std::string& packName, int level, bool effec
     SetShown(normalLevelContentObject, !hard);
     for (Engine::UI::Text* text : levelDisplayTexts)
         text->SetText("Level: " + std::to_string(level + 1));
+}
+
+std::string PackAdventurePopup::TitleOf(const std::string& packName, int cleared, int levelCount) {
+    const int shown = std::clamp(cleared, 0, std::max(levelCount, 0));
+    return packName + " \u00b7 " + std::to_string(shown) + " / " + std::to_string(levelCount);
 }
 
 void PackAdventurePopup::PlayNextLevel() {

@@ -27,11 +27,15 @@ public:
     Engine::Object* packCompleteBottomContent = nullptr;
     // Shown only for the celebration.
     std::vector<Engine::Object*> effects;
+    // Over the picture: the pack's name and the levels cleared of its count.
+    Engine::UI::Text* packTitleText = nullptr;
 
     bool IsEffectOn() const { return isEffectOn; }
 
     // `level`: the levels cleared so far (the stored LevelIndex).
     void Init(const std::string& packName, int level, bool isEffectOn);
+    // "Heart · 3 / 27": the name, the levels cleared (never more than the count) and the count.
+    static std::string TitleOf(const std::string& packName, int cleared, int levelCount);
 
 protected:
     void OnEnable() override;
