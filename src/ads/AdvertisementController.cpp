@@ -267,6 +267,10 @@ void AdvertisementController::ShowRewardAd() {
 }
 
 void AdvertisementController::Show(FullscreenAdKind kind) {
+    // A show while one is pending is ignored before anything else: the network may have used
+    // the ad up for the first show, which is no failure of this one.
+    if (IsDisplayPending(kind))
+        return;
     const KindTraits& traits = TraitsOf(kind);
     const bool online =
         Engine::Network::InternetReachability() != Engine::NetworkReachability::NotReachable;
@@ -276,8 +280,6 @@ void AdvertisementController::Show(FullscreenAdKind kind) {
         traits.displayFailedAction->Invoke();
         return;
     }
-    if (IsDisplayPending(kind))
-        return;
     FullscreenSlot& slot = SlotOf(kind);
     slot.displayed = false;
     MediationService()->ShowAd(kind, (Config()->*traits.unit)());

@@ -10,6 +10,7 @@
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "persistence/GameConfig.h"
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/RectGeometry.h"
@@ -114,7 +115,7 @@ void GameControllerViredOdeza_Adventure::CheckLogicLevel() {
     }
     if (hardest) {
         gameState_->SetLogicLevel(LevelD);
-        Engine::Debug::Log("System: Set grade to 'D' on " + std::to_string(difficulty));
+        Engine::Debug::Log("System: Set grade to 'D' on " + Engine::FloatText(difficulty));
     }
     if (!isReviveAvailable_ && reviveReached)
         isReviveAvailable_ = true;

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <numeric>
 
-#include "core/FloatText.h"
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "spawning/KeyShuffle.h"
@@ -33,7 +33,7 @@ std::string WaveLogLine(int waveCount, const std::vector<DealtFigure>& figures) 
         line += ", [";
         AppendNumber(line, figure.rawIndex);
         line += ", ";
-        line += FloatText(figure.rotation);
+        line += Engine::FloatText(figure.rotation);
         line += "]]";
     }
     return line;

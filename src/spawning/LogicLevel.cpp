@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/FloatText.h"
+#include "platform/FloatText.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
@@ -46,7 +46,7 @@ LogicLevelDecision CheckLogicLevel(const LogicLevelProgress& p, const Difficulty
                 t.DLevelScoreRateThreshold +
                 t.DLevelScoreRateOffsetStep * static_cast<float>(p.highScoreTryCount);
             if (MeetsRecords(p, rate, t.DLevelWaveRateThreshold)) {
-                return Raise(LevelD, "System: Set grade to 'D' on " + FloatText(rate));
+                return Raise(LevelD, "System: Set grade to 'D' on " + Engine::FloatText(rate));
             }
         }
     }
@@ -61,7 +61,7 @@ LogicLevelDecision CheckLogicLevel(const LogicLevelProgress& p, const Difficulty
         const float rate = t.CLevelScoreRateThreshold +
                            t.CLevelScoreRateOffsetStep * static_cast<float>(p.highScoreTryCount);
         if (MeetsRecords(p, rate, t.CLevelWaveRateThreshold)) {
-            return Raise(LevelC, "System: Set grade to 'C' on " + FloatText(rate));
+            return Raise(LevelC, "System: Set grade to 'C' on " + Engine::FloatText(rate));
         }
     }
     return unchanged;

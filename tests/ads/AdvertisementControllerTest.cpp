@@ -238,6 +238,7 @@ TEST_P(EachFullscreenKind, ASecondShowBeforeTheFirstStartsIsIgnoredWithoutACallb
     const FullscreenAdKind kind = GetParam();
     StartReady();
     Show(kind);
+    Show(kind);                                     // the network used the ad up for the first show
     service->SetAdReady(kind, UnitOf(kind), true);  // a fresh ad arrived meanwhile
     Show(kind);
     EXPECT_EQ(Shows(kind), 1);

@@ -60,6 +60,26 @@ TEST_F(CombinedAdvertisementsServiceTest, FallsBackByWeightAndFailsOnceWhenNoneC
     EXPECT_EQ(Shows().size(), 2u);
 }
 
+TEST_F(CombinedAdvertisementsServiceTest, AProviderThatFallsBackTwiceIsHeardOnce) {
+    combined.Register(AdType::Interstitial, "unit-i");
+    high->answer = Answer::Hold;
+    low->answer = Answer::Hold;
+    Show(AdType::Interstitial);
+    const Quillo::Ads::FallbackCallback highFallback = high->heldFallback;
+    highFallback();
+    highFallback();
+    EXPECT_EQ(Shows(), (std::vector<std::string>{"high show", "low show"}));
+    EXPECT_TRUE(results.empty()) << "the low provider is still showing";
+
+    // A fallback kept from an earlier show does not move a later one on.
+    Show(AdType::Interstitial);
+    highFallback();
+    EXPECT_EQ(Shows().size(), 3u);
+    EXPECT_TRUE(results.empty());
+    low->heldFallback();
+    EXPECT_TRUE(results.empty()) << "the low provider was not asked in this show yet";
+}
+
 TEST_F(CombinedAdvertisementsServiceTest, ASuccessEndsTheShowSoALateFallbackChangesNothing) {
     combined.Register(AdType::Reward, "unit-r");
     high->answer = Answer::Succeed;

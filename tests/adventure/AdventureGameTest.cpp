@@ -1,6 +1,7 @@
 // The adventure controller on levels written by the tests: the designed board, flat scoring,
 // the clear rules, quest collection, quest-coloured bricks, the logic level and the revive
 // threshold, resuming and the fresh start after a level change.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "AdventureGameFixture.h"
@@ -267,7 +268,7 @@ TEST_F(AdventureGameTest, QuestProgressTurnsTheDealHardestAndOpensTheReviveInSin
         EXPECT_EQ(game->IsReviveAvailable(), step.revive) << step.remaining;
     }
     EXPECT_FLOAT_EQ(game->RemainRate(), 0.3f);
-    EXPECT_TRUE(log.Contains("System: Set grade to 'D' on 0.5"));
+    EXPECT_THAT(log.Texts(), testing::Contains("System: Set grade to 'D' on 0.5"));
 }
 
 TEST_F(AdventureGameTest, AScoreLevelReachesItsThresholdsByScore) {

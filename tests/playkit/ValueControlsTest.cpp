@@ -283,7 +283,7 @@ TEST_F(ValueControlsTest, TheImageRowMakesItsButtonsAndTellsWhichWasClicked) {
     control.Init(2, {"brick/5", "brick/6"});  // handlers replaced, the third left as it was
     control.buttons[0]->Press();
     control.buttons[2]->Press();
-    EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
+    EXPECT_EQ(clicked, (std::vector<int>{2, 0, 2}));
     EXPECT_EQ(control.buttons[0]->GetObject()->GetComponent<Engine::UI::Image>()->Sprite(),
               "brick/5");
 }

@@ -2,15 +2,20 @@
 // reveal of the tile of a level just cleared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "adventure/ToolBlock.h"
 #include "adventure/data/DataFileController.h"
 #include "adventure/data/MapFiles.h"
+#include "platform/ui/Animator.h"
 #include "playkit/FlowTestFixture.h"
 #include "screens/packmap/MapDisplayControl.h"
+#include "screens/packmap/PackAdventurePopup.h"
+#include "screens/packmap/PackAdventurePopupTemplate.h"
 #include "screens/packmap/PackMapLook.h"
 #include "support/ScratchFolder.h"
 
@@ -30,13 +35,14 @@ protected:
                             }});
         world->RunFrame();
     }
-    void WritePack(PuzzleGame::MapGrid picture, int width, int height) {
+    void WritePack(PuzzleGame::MapGrid picture, int width, int height, int levelCount = 0) {
         std::filesystem::create_directories(PuzzleGame::MapFiles::PackFolder(assets_.Path()));
         PuzzleGame::PackData record;
         record.name = pack;
         record.width = width;
         record.height = height;
         record.mapData = std::move(picture);
+        record.levelCount = levelCount;
         PuzzleGame::DataFileController::SaveFile(
             PuzzleGame::MapFiles::PackFilePath(assets_.Path(), pack), record);
     }
@@ -87,6 +93,46 @@ TEST_F(PackMapTest, AMissingPackShowsNoTiles) {
     map->Init(pack, 1);
     EXPECT_TRUE(map->Tiles().empty());
     EXPECT_FALSE(map->achieveBlocks.front()->IsBlockActivate());
+}
+
+// Opened for the pack's last level, the picture celebrates once through its animator's trigger;
+// opened again later it only shows the trophy.
+TEST_F(PackMapTest, AFinishedPackCelebratesOnceThroughItsTrophysAnimator) {
+    WritePack({{1, 2}}, 2, 1, 2);
+    auto* popup =
+        world->Instantiate(MakePackAdventurePopupTemplate())->GetComponent<PackAdventurePopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->completeAnimator, nullptr);
+    Engine::Object* trophy = popup->trophyImageObject->Find("Trophy");
+    ASSERT_NE(trophy, nullptr);
+    const auto openAndWatch = [&](bool effectOn) {
+        popup->Init(pack, 2, effectOn);
+        popup->Open();
+        int celebrations = 0;
+        float largest = 0;
+        std::string last;
+        for (int frame = 0; frame < 180; ++frame) {
+            world->RunFrame();
+            const std::string& state = popup->completeAnimator->CurrentState();
+            celebrations += state == "Pack Complete" && last != state;
+            last = state;
+            largest = std::max(largest, trophy->Rect().scale.x);
+        }
+        popup->Close();
+        for (int frame = 0; frame < 60; ++frame)
+            world->RunFrame();
+        return std::pair{celebrations, largest};
+    };
+
+    const auto [celebrations, largest] = openAndWatch(true);
+    EXPECT_EQ(celebrations, 1);
+    EXPECT_GT(largest, 1.2f) << "the trophy bounces up";
+    EXPECT_FLOAT_EQ(trophy->Rect().scale.x, 1.0f) << "and comes to rest at its size";
+    EXPECT_FALSE(popup->completeAnimator->IsTriggerSet(PackAdventurePopup::kPackCompleteTrigger));
+
+    const auto [again, largestAgain] = openAndWatch(false);
+    EXPECT_EQ(again, 0) << "a finished pack opened later shows its trophy at rest";
+    EXPECT_FLOAT_EQ(largestAgain, 1.0f);
 }
 
 }  // namespace

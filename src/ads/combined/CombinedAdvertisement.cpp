@@ -27,8 +27,11 @@ void CombinedAdvertisement::Close() {
 }
 
 FallbackCallback CombinedAdvertisement::FallbackHandler() {
-    return [this, alive = std::weak_ptr<const int>(_alive)] {
-        if (!alive.expired())
+    // Bound to this show and this provider: only a provider's first fallback moves the show on,
+    // so one that reports twice does not skip the provider after it.
+    return [this, alive = std::weak_ptr<const int>(_alive), show = _showCount,
+            provider = _currentServiceIndex] {
+        if (!alive.expired() && show == _showCount && provider == _currentServiceIndex)
             OnFallback();
     };
 }
@@ -40,6 +43,7 @@ void CombinedAdvertisement::Show(ResultCallback resultCallback, const AdEventDat
             current.CloseAds(_adType);
     }
     _currentServiceIndex = 0;
+    ++_showCount;
     if (_advertisementsServices.empty()) {
         if (resultCallback)
             resultCallback(false, false, _adType);

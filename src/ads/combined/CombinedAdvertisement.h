@@ -39,6 +39,8 @@ private:
     AdType _adType = AdType::None;
     const ServiceList& _advertisementsServices;
     std::size_t _currentServiceIndex = 0;
+    // Tells the fallbacks of an earlier show from those of the current one.
+    unsigned _showCount = 0;
     std::optional<CrossPromotionFallbackInfo> _fallbackInfo;
     Engine::EventSubscription<> _sdkFallback;
     // Callbacks held by providers check it, so a late one after this ad is gone does nothing.

@@ -8,6 +8,7 @@
 #include "crosspromotion/CrossPromotionCallbacks.h"
 #include "crosspromotion/CrossPromotionNetworks.h"
 #include "crosspromotion/ServerNetwork.h"
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/World.h"
@@ -87,9 +88,9 @@ void DesktopCrossPromotionSdk::OnSessionOpened(const AdPlacementRatio& ratio) {
     initialized_ = true;
     ratio_ = ratio;
     Engine::Debug::Log("House ads: a session is open (placement ratios banner " +
-                       std::to_string(ratio.BannerRatio) + ", interstitial " +
-                       std::to_string(ratio.InterstitialRatio) + ", reward " +
-                       std::to_string(ratio.RewardRatio) + ").");
+                       Engine::FloatText(ratio.BannerRatio) + ", interstitial " +
+                       Engine::FloatText(ratio.InterstitialRatio) + ", reward " +
+                       Engine::FloatText(ratio.RewardRatio) + ").");
     CrossPromotionCallbacks::OnInitializedEvent.Invoke();
     for (AdType type : std::exchange(waitingForSession_, {}))
         StartLoad(type);

@@ -13,14 +13,16 @@ void ImageButtonListControl::Init(int buttonCount, const std::vector<std::string
             break;  // a template without a button cannot make the row longer
         buttons.push_back(button);
     }
-    clickHooks_.RemoveAll();
+    while (clickHooks_.size() < buttons.size())
+        clickHooks_.emplace_back();
     for (int i = 0; i < buttonCount && i < static_cast<int>(buttons.size()); ++i) {
         Engine::UI::Button* button = buttons[i];
+        clickHooks_[i].RemoveAll();
         button->GetObject()->SetActive(true);
         if (i < static_cast<int>(images.size())) {
             if (auto* image = button->GetObject()->GetComponent<Engine::UI::Image>())
                 image->SetSprite(images[i]);
         }
-        clickHooks_.Add(button->OnClick(), [this, i] { InvokeCallback(ButtonClickAction, i); });
+        clickHooks_[i].Add(button->OnClick(), [this, i] { InvokeCallback(ButtonClickAction, i); });
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,9 +30,10 @@ public:
     Engine::Template buttonTemplate;
 
 protected:
-    void OnDestroy() override { clickHooks_.RemoveAll(); }
+    void OnDestroy() override { clickHooks_.clear(); }
 
 private:
-    // Set by Init, whether or not the row is enabled.
-    Engine::EventHooks clickHooks_;
+    // One bag per button, set by Init whether or not the row is enabled: a later Init with fewer
+    // buttons replaces the handlers of its own buttons only. A deque, as the bags cannot move.
+    std::deque<Engine::EventHooks> clickHooks_;
 };

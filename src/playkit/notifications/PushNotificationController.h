@@ -18,6 +18,11 @@ public:
     // The first API level that asks for the permission to post, and the first with channels.
     static constexpr int kPermissionApiLevel = 33;
     static constexpr int kChannelApiLevel = 26;
+    // Declared empty and read by nothing: the boot sets the texts from the common texts of the
+    // same names.
+    static constexpr const char* NAME_CHANNEL = "";
+    static constexpr const char* DESCRIPTION_CHANNEL = "";
+    static constexpr const char* ID_NOTIFICATION = "";
 
     // The app installs the desktop services; tests install fakes. Null leaves that side off.
     static void SetServices(std::shared_ptr<Engine::ILocalNotificationService> localNotifications,

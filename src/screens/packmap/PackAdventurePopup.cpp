@@ -9,6 +9,7 @@
 #include "persistence/UserProgress.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/cheat/CheatController.h"
@@ -106,5 +107,7 @@ void PackAdventurePopup::OnAfterOpen() {
     SetShown(trophyImageObject, true);
     for (Engine::Object* effect : effects)
         effect->SetActive(true);
+    if (completeAnimator)
+        completeAnimator->SetTrigger(kPackCompleteTrigger);
     GameEvents::LogPackComplete(UserProgress::Current().PackName());
 }

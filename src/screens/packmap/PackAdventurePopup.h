@@ -8,8 +8,9 @@
 
 class MapDisplayControl;
 namespace Engine::UI {
+class Animator;
 class Text;
-}
+}  // namespace Engine::UI
 
 // The live pack: its picture with the levels cleared so far, and the button that plays the next
 // level; once the pack is finished, its trophy instead, and, when opened for the finishing
@@ -27,8 +28,12 @@ public:
     Engine::Object* packCompleteBottomContent = nullptr;
     // Shown only for the celebration.
     std::vector<Engine::Object*> effects;
-    // Over the picture: the pack's name and the levels cleared of its count.
+    // Plays the trophy's celebration when told by kPackCompleteTrigger.
+    Engine::UI::Animator* completeAnimator = nullptr;
+    // The ribbon over the picture: the pack's name and the levels cleared of its count.
     Engine::UI::Text* packTitleText = nullptr;
+
+    static constexpr const char* kPackCompleteTrigger = "Pack Complete Trigger";
 
     bool IsEffectOn() const { return isEffectOn; }
 

@@ -1,5 +1,7 @@
 #include "screens/packmap/PackAdventurePopupTemplate.h"
 
+#include "platform/ui/AnimationClip.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
@@ -31,6 +33,29 @@ Engine::Object& AddCelebration(Engine::Object& panel) {
     return burst;
 }
 
+// The trophy's celebration: it jumps up from where it rests and bounces back while its glow
+// swells. It starts and ends at the resting size, so the frame the trophy appears in, before the
+// animator takes the trigger, already matches the clip's first frame.
+Engine::UI::Animator& AddCompleteAnimator(Engine::Object& trophy) {
+    constexpr const char* kIdle = "Idle";
+    constexpr const char* kCelebration = "Pack Complete";
+    constexpr float kLength = 0.9f;
+    auto* animator = trophy.AddComponent<Engine::UI::Animator>();
+    animator->AddState(kIdle, Engine::UI::AnimationClip(kIdle, 0));
+    Engine::UI::AnimationClip celebration(kCelebration, kLength);
+    celebration.Add({"Trophy",
+                     Engine::UI::AnimatedProperty::Scale,
+                     {{0, 1.0f, Engine::Ease::OutQuad},
+                      {0.25f, 1.4f, Engine::Ease::OutBounce},
+                      {kLength, 1.0f, Engine::Ease::Linear}}});
+    celebration.Add(Engine::UI::Clips::ScalePop(kLength, 1.0f, 1.6f, 1.0f, "Glow"));
+    animator->AddState(kCelebration, std::move(celebration));
+    animator->AddTransition(
+        {"", kCelebration, PackAdventurePopup::kPackCompleteTrigger, {}, false});
+    animator->AddTransition({kCelebration, kIdle, "", {}, true});
+    return *animator;
+}
+
 void Build(Engine::Object& root) {
     auto* popup = root.AddComponent<PackAdventurePopup>();
     Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
@@ -50,6 +75,7 @@ void Build(Engine::Object& root) {
     UiParts::AddImage(trophy, "Trophy", "Icon_Crown", {240, 240}, {}, UiPalette::kGoldLabel)
         .SetRaycastTarget(false);
     popup->trophyImageObject = &trophy;
+    popup->completeAnimator = &AddCompleteAnimator(trophy);
 
     Engine::Object& incomplete =
         UiParts::AddChild(panel, "packIncompleteTrophyContent", {700, 70}, {0, -290});
