@@ -95,6 +95,16 @@ TEST_F(AdventureCheats, ThePackPopupShowsTheLevelControlWhichMovesThePicture) {
         << "the picture follows the level the panel sets";
     const Json stored = driver_->Send({{"cmd", "prefs.get"}, {"key", "UserProgress"}});
     EXPECT_EQ(Json::parse(stored["value"].get<std::string>())["levelIndex"], 2);
+
+    // Closed, the popup takes its controls along and the menu's buttons are free again.
+    ASSERT_TRUE(Press("closeButton"));
+    driver_->Send({{"cmd", "advance"}, {"seconds", 1}});
+    state = driver_->Send({{"cmd", "state"}});
+    EXPECT_FALSE(Shows(state, "cheatSwitchButton"));
+    EXPECT_FALSE(Shows(state, "levelControl/increaseButton"));
+    ASSERT_TRUE(Press("classicModePlayButton"));
+    driver_->Send({{"cmd", "advance"}, {"seconds", 1}});
+    EXPECT_EQ(driver_->Send({{"cmd", "state"}})["scene"], "In Game Scene");
 }
 
 TEST(CheatPanelScenario, OnlyAskedForTheDriverPlacesThePanel) {

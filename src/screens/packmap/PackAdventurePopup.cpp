@@ -77,6 +77,10 @@ void PackAdventurePopup::OnEnable() {
 void PackAdventurePopup::OnDisable() {
     PopupButtons::RemoveListeners(levelPlayButton);
     progressSubscription_.Reset();
+    // The panel's level control goes with the popup it works on: left behind in the main
+    // scene, the opened panel would cover its play buttons.
+    if (CheatController::IsLive())
+        CheatController::Instance()->HideAllCheat();
     BasePopup::OnDisable();
 }
 
