@@ -3,6 +3,7 @@
 #include "app/SceneParts.h"
 #include "app/boot/PersistentCarrier.h"
 #include "persistence/GameConfig.h"
+#include "platform/Object.h"
 #include "platform/art/DefaultArt.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -37,19 +38,25 @@ BootSplash& AddSplash(Engine::Object& area) {
     UiParts::AddText(area, "Tagline", "Fill a line, clear the board", 46, {1000, 80}, {0, -10},
                      UiPalette::kLightLabel, false);
 
-    UiParts::AddImage(area, "Progress Back", Engine::Art::kRoundedSprite, kBarSize, {0, kBarY},
-                      UiPalette::kBar);
-    Engine::UI::Image& bar = UiParts::AddImage(area, "Progress Bar", Engine::Art::kRoundedSprite,
-                                               kBarSize, {0, kBarY}, UiPalette::kGoldLabel);
-    bar.SetType(Engine::UI::ImageType::Filled);
-    bar.SetFillMethod(Engine::UI::FillMethod::Horizontal);
-    bar.SetFillAmount(0);
-    Engine::UI::Text& caption = UiParts::AddText(area, "Step", "", 40, {1000, 70}, {0, kBarY - 80},
-                                                 UiPalette::kLightLabel, false);
+    // Plain rectangles with half their height as corner radius: round caps at any length, where
+    // a stretched rounded sprite gave the bar pointed ends.
+    constexpr float kCapRadius = kBarSize.y / 2;
+    Engine::UI::Image& track =
+        UiParts::AddImage(area, "Progress Back", "", kBarSize, {0, kBarY}, UiPalette::kBar);
+    track.SetCornerRadius(kCapRadius);
+    Engine::UI::Image& fill =
+        UiParts::AddImage(*track.GetObject(), "Progress Bar", "", {kBarSize.y, kBarSize.y}, {0, 0},
+                          UiPalette::kGoldLabel);
+    fill.SetCornerRadius(kCapRadius);
+    Engine::RectTransform& fillRect = fill.GetObject()->Rect();
+    fillRect.anchorMin = fillRect.anchorMax = fillRect.pivot = {0, 0.5f};
+    fill.GetObject()->SetActive(false);
+    UiParts::AddText(area, "Loading", BootSplash::kLoadingLine, 40, {1000, 70}, {0, kBarY - 80},
+                     UiPalette::kLightLabel, false);
 
     auto* splash = area.AddComponent<BootSplash>();
-    splash->progressBar = &bar;
-    splash->stepText = &caption;
+    splash->progressFill = fill.GetObject();
+    splash->trackWidth = kBarSize.x;
     return *splash;
 }
 

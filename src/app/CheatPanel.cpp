@@ -22,7 +22,14 @@ namespace {
 
 constexpr float kRowStep = ValueControlParts::kRowSize.y + 12;
 constexpr Engine::Vec2 kPanelSize{ValueControlParts::kRowSize.x + 40, 7 * kRowStep + 40};
-constexpr Engine::Vec2 kPanelPosition{-250, 330};
+// From the screen's top-left corner, under the best score and left of the score: the one
+// place of both modes' screens with nothing to cover at every window shape (the top bar's
+// corners hold the best score and the settings, the bottom ones the tray and the banner).
+constexpr Engine::Vec2 kSwitchSize{100, 100};
+constexpr Engine::Vec2 kSwitchPosition{70, -195};
+// Opened, the panel hangs under its switch.
+constexpr Engine::Vec2 kPanelPosition{
+    20 + kPanelSize.x / 2, kSwitchPosition.y - kSwitchSize.y / 2 - 20 - kPanelSize.y / 2};
 constexpr float kFirstRowY = kPanelSize.y / 2 - 20 - ValueControlParts::kRowSize.y / 2;
 
 float RowY(int row) {
@@ -91,6 +98,10 @@ void BuildPackList(Engine::Object& list, CheatController& cheats) {
         AddCheatButton(list, "packCompleteButtonControl", "Pack complete", 1);
 }
 
+void PinToTopLeft(Engine::Object& object) {
+    object.Rect().anchorMin = object.Rect().anchorMax = {0, 1};
+}
+
 Engine::Object& AddList(Engine::Object& panel, const char* name,
                         std::vector<Engine::Object*>& into) {
     Engine::Object& list = UiParts::AddStretched(panel, name);
@@ -100,14 +111,20 @@ Engine::Object& AddList(Engine::Object& panel, const char* name,
 }
 
 void BuildCheatPanel(Engine::Object& root) {
+    // The whole screen, so the switch can be placed by the screen's corner.
+    UiParts::Stretch(root);
     auto* cheats = root.AddComponent<CheatController>();
     Engine::Object& area = SceneParts::AddSafeArea(root);
     cheats->cheatSwitchButton =
-        &UiParts::AddButton(area, "cheatSwitchButton", "UI_RoundButton", "Icon_Star", {110, 110},
-                            {-450, -690}, UiPalette::kCloseButton);
+        &UiParts::AddButton(area, "cheatSwitchButton", "UI_RoundButton", "Icon_Star", kSwitchSize,
+                            kSwitchPosition, UiPalette::kCloseButton);
     Engine::UI::Image& panel = UiParts::AddImage(area, "cheatContentPanel", "UI_Panel", kPanelSize,
                                                  kPanelPosition, UiPalette::kPanel, true);
     cheats->cheatContentPanel = panel.GetObject();
+    for (Engine::Object* placed : {cheats->cheatSwitchButton->GetObject(), panel.GetObject()})
+        PinToTopLeft(*placed);
+    // The switch shows once a scene gives the panel something to do.
+    cheats->cheatSwitchButton->GetObject()->SetActive(false);
     BuildClassicList(AddList(*panel.GetObject(), "Classic Cheats", cheats->classicModeActiveList),
                      *cheats);
     BuildAdventureList(

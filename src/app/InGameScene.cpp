@@ -102,7 +102,7 @@ void BuildInGameScene(Engine::Scene&) {
     Engine::Object& classicPanel = UiParts::AddStretched(gameArea, "Classic Panel");
     BuildPlayTopHud(classicPanel);
     Engine::Object& adventurePanel = UiParts::AddStretched(gameArea, "Adventure Panel");
-    BuildTopBar(adventurePanel, "Adventure Top Bar");
+    BuildAdventureTopBar(adventurePanel);
     const QuestDisplay questDisplay = AddQuestDisplay(adventurePanel);
     Engine::Object& fieldBlocker = UiParts::AddStretched(gameArea, "Field Blocker");
     // An invisible cover that takes the pointer while the end-of-game popups run.

@@ -10,6 +10,9 @@
 #include "platform/ui/Text.h"
 #include "playkit/look/UiPalette.h"
 #include "playkit/look/UiParts.h"
+#include "screens/hud/PlayTopHUD.h"
+#include "screens/hud/PlayTopHudBuilder.h"
+#include "screens/main/ClassicBestScore.h"
 #include "screens/main/MainSceneController.h"
 #include "screens/main/QuitQuestion.h"
 
@@ -20,6 +23,7 @@ constexpr Engine::Vec2 kPlayButtonSize{760, 210};
 constexpr float kClassicY = 120;
 constexpr float kAdventureY = -210;
 constexpr float kBrickSize = 96;
+constexpr float kBestScoreY = 345;
 constexpr UiPalette::ThemeColor kRedAlert = UiPalette::kCloseButton;
 constexpr UiPalette::ThemeColor kComingSoon = UiPalette::kSoftPanel;
 
@@ -52,8 +56,16 @@ Engine::Object& AddAdventureContent(Engine::Object& area, MainSceneController& c
     Engine::Object& content = UiParts::AddStretched(area, "Adventure Available Content");
     controller.adventureModePlayButton = &AddPlayButton(
         content, "adventureModePlayButton", "ADVENTURE", kAdventureY, UiPalette::kSecondaryButton);
-    controller.remainTimeText = &UiParts::AddText(content, "Remain Time", "", 48, {700, 70},
-                                                  {0, kAdventureY - 150}, UiPalette::kLightLabel);
+    // "Ends in" before the time left, so a player reads what the time is.
+    constexpr float kRemainY = kAdventureY - 150;
+    constexpr Engine::Vec2 kRemainHalf{340, 70};
+    UiParts::AddText(content, "Remain Caption", "Ends in", 48, kRemainHalf,
+                     {-kRemainHalf.x / 2 - 8, kRemainY}, UiPalette::kLightLabel)
+        .SetAlignment(Engine::UI::TextAnchor::MiddleRight);
+    controller.remainTimeText =
+        &UiParts::AddText(content, "Remain Time", "", 48, kRemainHalf,
+                          {kRemainHalf.x / 2 + 8, kRemainY}, UiPalette::kLightLabel);
+    controller.remainTimeText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
     const Engine::Vec2 corner{kPlayButtonSize.x / 2 - 20, kAdventureY + kPlayButtonSize.y / 2 - 10};
     Engine::UI::Image& red = UiParts::AddImage(content, "Red Alert", Engine::Art::kRoundedSprite,
                                                {56, 56}, corner, kRedAlert);
@@ -64,6 +76,20 @@ Engine::Object& AddAdventureContent(Engine::Object& area, MainSceneController& c
                      UiPalette::kLightLabel);
     controller.newAlertObject = fresh.GetObject();
     return content;
+}
+
+// The player's best classic score under the title, with the crown of the in-game top bar.
+void AddBestScore(Engine::Object& area) {
+    Engine::Object& holder = UiParts::AddChild(area, "Best Score", {700, 96}, {0, kBestScoreY});
+    auto* best = holder.AddComponent<ClassicBestScore>();
+    Engine::Object& line = UiParts::AddStretched(holder, "Line");
+    UiParts::AddImage(line, "Crown", "Icon_Crown", {84, 84}, {-205, 0}, UiPalette::kGoldLabel)
+        .SetRaycastTarget(false);
+    best->label =
+        &UiParts::AddText(line, "Value", "", 64, {420, 96}, {65, 0}, UiPalette::kGoldLabel);
+    best->label->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+    UiParts::SetShadow(*best->label, {0, -5}, UiPalette::kLabelShadow);
+    best->lineObject = &line;
 }
 
 // In the adventure's place while no pack runs, or while its files cannot be read.
@@ -87,6 +113,9 @@ void BuildMainScene(Engine::Scene&) {
     Engine::Object* canvas = SceneParts::AddCanvas(world, "Main Canvas", 1);
     Engine::Object& area = SceneParts::AddSafeArea(*canvas);
     AddHeader(area);
+    AddBestScore(area);
+    // The in-game top bar's settings button (music and sounds), in the same corner.
+    BuildTopBar(area, "Main Top Bar").settingsWithGameButtons = false;
 
     // The controller's object is made first, so the controller is set up before its scene wakes.
     auto* controller =

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "app/CheatPanel.h"
 #include "app/GameProgram.h"
@@ -157,10 +158,16 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
         ->type_name("NAME")
         ->check(ShippedTheme());
     Engine::Sdl::WindowOptions window;
+    window.minWidth = static_cast<int>(Quillo::Util::CanvasUtils::kSmallestWindow.x);
+    window.minHeight = static_cast<int>(Quillo::Util::CanvasUtils::kSmallestWindow.y);
     cli.add_flag("--fullscreen", window.fullscreen, "start in full screen (F11 toggles)");
-    cli.add_option("--width", window.width, "window (or, headless, picture) width in points")
+    cli.add_option("--width", window.width,
+                   "window (at least " + std::to_string(window.minWidth) +
+                       "; or, headless, picture) width in points")
         ->check(AtLeast(1));
-    cli.add_option("--height", window.height, "window (or, headless, picture) height in points")
+    cli.add_option("--height", window.height,
+                   "window (at least " + std::to_string(window.minHeight) +
+                       "; or, headless, picture) height in points")
         ->check(AtLeast(1));
     HeadlessRun run;
     cli.add_option("--seconds", run.seconds,

@@ -15,6 +15,9 @@ public:
 
     // The portrait canvas our scenes are laid out on, in canvas units.
     static constexpr Engine::Vec2 kReferenceResolution{1080, 1920};
+    // The smallest window the game opens or may be made: the reference canvas drawn at 4/9 of
+    // its size, where the smallest text of the scenes (28 units) stays at least 12 pixels high.
+    static constexpr Engine::Vec2 kSmallestWindow{480, 854};
     // The reference canvas scaled in mode 1 (expand): all of it stays visible on any window shape.
     static Engine::UI::CanvasScaler ReferenceCanvasScaler();
 };

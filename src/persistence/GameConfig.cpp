@@ -6,11 +6,13 @@
 #include "persistence/CommonText.h"
 #include "persistence/CommonValue.h"
 #include "persistence/JsonFields.h"
+#include "persistence/PackCadence.h"
 #include "persistence/RemoteConfigController.h"
 #include "platform/Json.h"
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/services/ads/HouseAdContent.h"
 
 namespace {
 
@@ -139,6 +141,8 @@ bool GameConfig::LoadShipped(std::string* error) {
         return false;
     }
     Current() = std::move(*loaded);
+    // Our own house ad tells players how often a pack comes: the shipped periods say it.
+    Engine::HouseAdContent::SetPackCadence(PackCadence::Of(Current().PackPeriods()));
     return true;
 }
 

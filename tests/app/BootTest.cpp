@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "platform/services/DesktopAnalyticsService.h"
 #include "platform/services/ads/DesktopAdMediationService.h"
 #include "platform/services/notifications/DesktopCloudMessagingService.h"
+#include "platform/ui/Text.h"
+#include "screens/boot/BootSplash.h"
 #include "screens/boot/FirstLoadSceneController.h"
 #include "support/TempDir.h"
 
@@ -100,6 +103,36 @@ TEST_F(BootTest, TheStepsRunInOrderAndFramesPassOnlyAtTheWaits) {
     // Ads, messaging, the analytics service and the splash's pause each take frames.
     for (const int wait : {5, 7, 10, 15})
         EXPECT_NE(std::find(seen.begin(), seen.end(), wait), seen.end()) << wait;
+}
+
+TEST_F(BootTest, TheSplashOnlySaysLoadingWhileTheLogNamesEveryStepInItsTurn) {
+    program_ = std::make_unique<App::GameProgram>(Engine::Clock::Source::Virtual);
+    std::string error;
+    ASSERT_TRUE(program_->Start(error)) << error;
+    std::set<std::string> shown;
+    while (!FirstLoadSceneController::IsFinished()) {
+        program_->World().RunFrame();
+        std::vector<Engine::UI::Text*> texts;
+        for (const Engine::Scene* scene : program_->World().LoadedScenes()) {
+            for (std::size_t i = 0; i < scene->RootCount(); ++i)
+                scene->Root(i)->GetComponentsInChildren(texts);
+        }
+        for (const Engine::UI::Text* text : texts)
+            shown.insert(text->GetText());
+    }
+    EXPECT_TRUE(shown.contains(BootSplash::kLoadingLine));
+    std::size_t searchFrom = 0;
+    const std::vector<std::string> lines = log_.Texts();
+    for (int step = 1; step <= FirstLoadSceneController::kStepCount; ++step) {
+        const std::string name = BootSplash::StepNameOf(step);
+        EXPECT_FALSE(shown.contains(name)) << "the splash shows the step name \"" << name << "\"";
+        const std::string line = "System: Boot step " + std::to_string(step) + " of 16: " + name;
+        const auto found = std::find_if(
+            lines.begin() + static_cast<std::ptrdiff_t>(searchFrom), lines.end(),
+            [&](const std::string& logged) { return logged.find(line) != std::string::npos; });
+        ASSERT_NE(found, lines.end()) << "no \"" << line << "\" after the step before";
+        searchFrom = static_cast<std::size_t>(found - lines.begin());
+    }
 }
 
 TEST_F(BootTest, EachUnboundedWaitEndsAfterFiveSecondsWithALineSayingWhatDidNotComeUp) {

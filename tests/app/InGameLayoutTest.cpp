@@ -14,6 +14,7 @@
 #include "classic/state/GameStateViredOdeza.h"
 #include "core/FiguresViredOdeza.h"
 #include "core/figures/SpawnFigure.h"
+#include "framework/CanvasUtils.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameMode.h"
 #include "persistence/UserProgress.h"
@@ -38,6 +39,8 @@ struct ScreenSize {
 };
 
 constexpr ScreenSize kSizes[] = {
+    {static_cast<int>(Quillo::Util::CanvasUtils::kSmallestWindow.x),
+     static_cast<int>(Quillo::Util::CanvasUtils::kSmallestWindow.y), "SmallestWindow"},
     {540, 960, "Phone"},
     {1080, 1920, "TallPhone"},
     {1600, 900, "Landscape"},
@@ -84,6 +87,7 @@ class InGameLayoutTest : public ::testing::TestWithParam<ScreenSize> {
 protected:
     void SetUp() override {
         std::string error;
+        program_.PlaceCheatPanel();
         ASSERT_TRUE(program_.Open(GetParam().width, GetParam().height,
                                   AppTesting::InGameProgram::Start::AfterTheTutorial, error))
             << error;
@@ -243,6 +247,13 @@ TEST_P(InGameLayoutTest, TheKeyboardHintCoversNoCellAndItsCloseButtonPutsItAwayF
     }
     Engine::Object* close = FindBelow(*hint, "hintCloseButton");
     ASSERT_NE(close, nullptr);
+    // The text shrinks to its box when it must, so a box clear of the button keeps every word
+    // readable.
+    const Engine::Object* words = FindBelow(*hint, "Text");
+    ASSERT_NE(words, nullptr);
+    EXPECT_FALSE(Overlap(Engine::UI::LayoutOf(*words).CanvasBounds(),
+                         Engine::UI::LayoutOf(*close).CanvasBounds()))
+        << "the close button covers the hint's words";
     const Engine::Vec2 at = Engine::UI::ScreenCenterOf(*close);
     program_.Screen().Events().QueuePointerDown(0, at);
     RunFrames(1);
@@ -284,6 +295,47 @@ TEST_P(InGameLayoutTest, EveryShapeWaitsInsideItsSlotOffItsNeighboursTheHintsAnd
     game->SetCombo(4);
     RunFrames(2);
     ExpectEveryShapeClearOf(DrawnUnder(*FindInScene("Combo Counter")), "with the combo plate");
+}
+
+TEST_P(InGameLayoutTest, TheCheatSwitchCoversNothingDrawnAndNoShapeOfTheTray) {
+    const Engine::Object* star = FindInScene("cheatSwitchButton");
+    ASSERT_NE(star, nullptr);
+    ASSERT_TRUE(star->ActiveInHierarchy()) << "a classic game shows the panel's switch";
+    const Rect starBounds = Engine::UI::LayoutOf(*star).CanvasBounds();
+    EXPECT_TRUE(Inside(starBounds, ScreenRect())) << Describe(starBounds);
+    const Rect screen = ScreenRect();
+    // Everything the game draws, the backdrop that fills the screen aside.
+    for (const char* root : {"Game Canvas", "Popup Canvas", "Flying Icon Canvas"}) {
+        const Engine::Object* canvas = FindInScene(root);
+        ASSERT_NE(canvas, nullptr) << root;
+        for (const Drawn& part : DrawnUnder(*canvas)) {
+            if (Inside(screen, part.bounds))
+                continue;
+            EXPECT_FALSE(Overlap(part.bounds, starBounds))
+                << "the switch covers " << part.name << " at " << Describe(part.bounds);
+        }
+    }
+    for (const Rect& cell : Cells())
+        EXPECT_FALSE(Overlap(cell, starBounds))
+            << "the switch covers the cell at " << Describe(cell);
+    ExpectEveryShapeClearOf({{"the cheat switch", starBounds}}, "with the cheat switch");
+}
+
+TEST_P(InGameLayoutTest, EveryTextOnTheScreenIsAtLeastTwelvePixelsHigh) {
+    constexpr float kSmallestLegible = 12;
+    // The top bar, the keyboard hint; then the combo plate in the hint's place; then a lesson.
+    const auto expectLegible = [&](const std::string& when) {
+        program_.Screen().DrawNow(program_.World());
+        const auto& texts = program_.Screen().Renderer().DrawnTexts();
+        ASSERT_FALSE(texts.empty()) << when;
+        for (const auto& text : texts)
+            EXPECT_GE(text.pixelSize, kSmallestLegible)
+                << when << ": \"" << text.text << "\" is drawn " << text.pixelSize << " px high";
+    };
+    expectLegible("with the keyboard hint");
+    game->SetCombo(4);
+    RunFrames(2);
+    expectLegible("with the combo plate");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InGameLayoutTest, ::testing::ValuesIn(kSizes),

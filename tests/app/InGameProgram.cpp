@@ -36,6 +36,7 @@ bool InGameProgram::Open(int width, int height, Start start, std::string& error)
     if (start == Start::AfterTheTutorial)
         StoreGameAfterTheTutorial();
     program_ = std::make_unique<App::GameProgram>(Engine::Clock::Source::Virtual);
+    program_->SetCheatPanel(cheatPanel_);
     screen_ = App::AttachHeadlessScreen(program_->World(), width, height, error);
     if (!screen_ || !program_->StartScene(CommonText::NAME_SCENE_IN_GAME, GameMode::Classic, error))
         return false;

@@ -24,6 +24,8 @@ public:
     InGameProgram();
     ~InGameProgram();
 
+    // The developer panel is placed, as a build with the panel places it; call before Open.
+    void PlaceCheatPanel() { cheatPanel_ = true; }
     // Starts the program at `width` x `height` and lets the board spring up; false, with
     // `error`, when it cannot start.
     bool Open(int width, int height, Start start, std::string& error);
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<App::GameProgram> program_;
     std::unique_ptr<Engine::Sdl::OffscreenScreen> screen_;
     bool echo_ = true;
+    bool cheatPanel_ = false;
 };
 
 }  // namespace AppTesting

@@ -18,6 +18,7 @@
 #include "core/theme/ClearColoursTheme.h"
 #include "core/theme/DefaultTheme.h"
 #include "core/theme/ThemeController.h"
+#include "framework/CanvasUtils.h"
 #include "platform/Object.h"
 #include "platform/art/ColourVision.h"
 #include "platform/sdl/GameWindow.h"
@@ -115,8 +116,8 @@ class SymbolLegibilityTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(program.Open(Engine::Sdl::WindowOptions::kSmallestWidth,
-                                 Engine::Sdl::WindowOptions::kSmallestHeight,
+        ASSERT_TRUE(program.Open(static_cast<int>(Quillo::Util::CanvasUtils::kSmallestWindow.x),
+                                 static_cast<int>(Quillo::Util::CanvasUtils::kSmallestWindow.y),
                                  AppTesting::InGameProgram::Start::AfterTheTutorial, error))
             << error;
         PuzzleGame::Gameplay::ThemeController::Instance()->SetCurrentTheme(theme);

@@ -40,8 +40,9 @@ TEST(BootScenario, AFreshInstallLandsInAClassicGameAndTheNextProcessInTheMainSce
     EXPECT_EQ(second["scene"], "Main Scene");
     EXPECT_EQ(second["mode"], "Classic");
     EXPECT_TRUE(second["board"].is_null());
-    EXPECT_EQ(second["buttons"],
-              Json::parse(R"(["classicModePlayButton","adventureModePlayButton"])"));
+    EXPECT_EQ(
+        second["buttons"],
+        Json::parse(R"(["settingButton","classicModePlayButton","adventureModePlayButton"])"));
 }
 
 TEST(BootScenario, StartedAtTheBootSceneTheStateNamesItUntilTheBootHasOpenedTheGame) {

@@ -95,6 +95,16 @@ TEST_F(AdventureCheats, ThePackPopupShowsTheLevelControlWhichMovesThePicture) {
         << "the picture follows the level the panel sets";
     const Json stored = driver_->Send({{"cmd", "prefs.get"}, {"key", "UserProgress"}});
     EXPECT_EQ(Json::parse(stored["value"].get<std::string>())["levelIndex"], 2);
+
+    // Closed, the popup takes its controls along and the menu's buttons are free again.
+    ASSERT_TRUE(Press("closeButton"));
+    driver_->Send({{"cmd", "advance"}, {"seconds", 1}});
+    state = driver_->Send({{"cmd", "state"}});
+    EXPECT_FALSE(Shows(state, "cheatSwitchButton"));
+    EXPECT_FALSE(Shows(state, "levelControl/increaseButton"));
+    ASSERT_TRUE(Press("classicModePlayButton"));
+    driver_->Send({{"cmd", "advance"}, {"seconds", 1}});
+    EXPECT_EQ(driver_->Send({{"cmd", "state"}})["scene"], "In Game Scene");
 }
 
 TEST(CheatPanelScenario, OnlyAskedForTheDriverPlacesThePanel) {
@@ -128,17 +138,39 @@ TEST(CheatPanelScenario, TheClassicControlsChangeTheRunningGameAndEndIt) {
               Json::parse(R"([{"type":900,"name":"Popup_Fail"}])"));
 }
 
-TEST(CheatPanelScenario, TheMainSceneHidesEveryContext) {
+TEST(CheatPanelScenario, TheMainSceneShowsNoPanelSoItsPlayButtonsTakeThePress) {
     TestSupport::TempDir data;
     DriverProcess driver(data.Path(), {"--cheats"});
     driver.Send(
         {{"cmd", "prefs.set"}, {"key", "UserProgress"}, {"value", R"({"isFirstUser":false})"}});
-    ASSERT_EQ(driver.Send({{"cmd", "start"}})["scene"], "Main Scene");
-    driver.Send({{"cmd", "press"}, {"button", "cheatSwitchButton"}});
-    const Json state = driver.Send({{"cmd", "state"}});
-    EXPECT_TRUE(Shows(state, "cheatSwitchButton"));
-    for (const Json& button : state["buttons"])
+    const Json main = driver.Send({{"cmd", "start"}});
+    ASSERT_EQ(main["scene"], "Main Scene");
+    EXPECT_FALSE(Shows(main, "cheatSwitchButton")) << "nothing to cheat in the menu";
+    for (const Json& button : main["buttons"])
         EXPECT_EQ(button.get<std::string>().find("Control"), std::string::npos) << button;
+
+    ASSERT_EQ(
+        driver.Send({{"cmd", "press"}, {"button", "classicModePlayButton"}}).value("ok", false),
+        true);
+    driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+    const Json game = driver.Send({{"cmd", "state"}});
+    EXPECT_EQ(game["scene"], "In Game Scene") << "the press reached the CLASSIC button";
+    EXPECT_TRUE(Shows(game, "cheatSwitchButton")) << "the game's controls come with the game";
+}
+
+TEST(CheatPanelScenario, TheOpenPanelClosesAsAPopupOpensAndLeavesItsButtonsFree) {
+    TestSupport::TempDir data;
+    DriverProcess driver(data.Path(), {"--cheats"});
+    driver.Send({{"cmd", "start"}});
+    driver.Send({{"cmd", "press"}, {"button", "cheatSwitchButton"}});
+    ASSERT_TRUE(Shows(driver.Send({{"cmd", "state"}}), "gameOverButtonControl"));
+
+    driver.Send({{"cmd", "press"}, {"button", "gameOverButtonControl"}});
+    driver.Send({{"cmd", "advance"}, {"seconds", 1}});
+    const Json over = driver.Send({{"cmd", "state"}});
+    ASSERT_FALSE(over["popups"].empty());
+    EXPECT_FALSE(Shows(over, "gameOverButtonControl")) << "the panel went as the popup opened";
+    EXPECT_TRUE(Shows(over, "cheatSwitchButton")) << "and can be opened again";
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST(MainSceneScenario, WithoutALivePackTheAdventureIsComingSoonAndCannotBeOpene
     EXPECT_EQ(state["main"]["comingSoon"], true);
     EXPECT_EQ(state["main"]["adventure"], false);
     EXPECT_EQ(state["main"]["remainTime"], nullptr);
-    EXPECT_EQ(state["buttons"], Json::parse(R"(["classicModePlayButton"])"));
+    EXPECT_EQ(state["buttons"], Json::parse(R"(["settingButton","classicModePlayButton"])"));
     EXPECT_EQ(
         driver.Send({{"cmd", "press"}, {"button", "adventureModePlayButton"}}).value("ok", true),
         false);

@@ -216,6 +216,7 @@ Engine::Json DriverSession::State() {
                                              {"recoloured", Engine::Json::array()}};
     state["buttons"] = GameView::Buttons(world);
     state["buttonScreens"] = GameView::ButtonScreens(world);
+    state["texts"] = GameView::Texts(world);
     state["main"] = GameView::MainScreen(world);
     state["level"] = AdventureView::Level();
     state["quests"] = AdventureView::Quests();

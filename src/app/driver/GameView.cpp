@@ -211,6 +211,20 @@ Engine::Json ButtonScreens(Engine::World& world) {
     return rects;
 }
 
+Engine::Json Texts(Engine::World& world) {
+    Engine::Json texts = Engine::Json::array();
+    std::vector<Engine::UI::Text*> found;
+    for (const Engine::Scene* scene : world.LoadedScenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            scene->Root(i)->GetComponentsInChildren(found);
+    }
+    for (const Engine::UI::Text* text : found) {
+        if (text->IsActiveAndEnabled() && !text->GetText().empty())
+            texts.push_back(text->GetText());
+    }
+    return texts;
+}
+
 Engine::Json MainScreen(Engine::World& world) {
     const auto* main = world.FindObjectOfType<MainSceneController>();
     if (!main)

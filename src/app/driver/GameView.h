@@ -44,6 +44,8 @@ Engine::Json Popups();
 Engine::Json Buttons(Engine::World& world);
 // The same buttons' screen rectangles by name, [x, y, w, h]: where a finger would tap them.
 Engine::Json ButtonScreens(Engine::World& world);
+// Every text on screen as the player reads it (active, not empty), in the scenes' tree order.
+Engine::Json Texts(Engine::World& world);
 // What the main scene shows of the adventure: {"adventure", "comingSoon", "remainTime",
 // "redAlert", "newAlert"} (the booleans: shown on screen); null outside the main scene.
 Engine::Json MainScreen(Engine::World& world);

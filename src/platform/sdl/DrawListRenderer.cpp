@@ -48,6 +48,7 @@ DrawListRenderer::DrawListRenderer(UI::IPainter& painter, Art::SpriteLibrary& sp
 
 void DrawListRenderer::Render(const UI::DrawList& list, const UI::CanvasViewport& viewport) {
     painter_.Clear(clearColor_);
+    drawnTexts_.clear();
     const UI::Affine2D canvasToPixels = CanvasToPixels(viewport);
     for (const UI::DrawCommand& command : list.Commands()) {
         if (command.color.a <= 0)
@@ -62,12 +63,21 @@ void DrawListRenderer::Render(const UI::DrawList& list, const UI::CanvasViewport
                 break;
             case UI::DrawCommand::Kind::Text:
                 if (command.text)
-                    text_.Draw(painter_, command, toPixels);
+                    NoteText(*command.text, text_.Draw(painter_, command, toPixels));
                 break;
         }
     }
     painter_.EndFrame();
     fonts_.EndFrame();
+}
+
+void DrawListRenderer::NoteText(const UI::TextBlock& block, float pixelSize) {
+    if (pixelSize <= 0)
+        return;
+    DrawnText& drawn = drawnTexts_.emplace_back();
+    drawn.pixelSize = pixelSize;
+    for (const UI::TextRun& run : block.runs)
+        drawn.text += run.text;
 }
 
 void DrawListRenderer::DrawRect(const UI::DrawCommand& command, const UI::Affine2D& toPixels) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/art/SpriteLibrary.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlText.h"
@@ -20,7 +23,16 @@ public:
     void Render(const UI::DrawList& list, const UI::CanvasViewport& viewport) override;
     void SetClearColor(Color color) { clearColor_ = color; }
 
+    // A text of the last frame and the font size it was drawn at, in pixels: what a reader
+    // sees, shrinking to fit included.
+    struct DrawnText {
+        std::string text;
+        float pixelSize = 0;
+    };
+    const std::vector<DrawnText>& DrawnTexts() const { return drawnTexts_; }
+
 private:
+    void NoteText(const UI::TextBlock& block, float pixelSize);
     void DrawRect(const UI::DrawCommand& command, const UI::Affine2D& toPixels);
     void DrawSprite(const UI::DrawCommand& command, const UI::Affine2D& toPixels);
     void DrawSliced(const UI::SpriteImages::Levels& sprite, const Rect& rect, float borderScale,
@@ -34,6 +46,7 @@ private:
     TextPainter text_;
     Color clearColor_{0.08f, 0.09f, 0.16f, 1};
     std::vector<Vec2> points_, uvs_;
+    std::vector<DrawnText> drawnTexts_;
 };
 
 }  // namespace Engine::Sdl

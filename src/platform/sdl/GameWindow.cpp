@@ -1,5 +1,7 @@
 #include "platform/sdl/GameWindow.h"
 
+#include <algorithm>
+
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/art/BrickArt.h"
@@ -30,18 +32,21 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, UI::C
         return nullptr;
     }
     window->videoStarted_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Shown once its minimum size is set: a window manager reads the size hints as it maps it.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, flags);
+    const int width = std::max(options.width, options.minWidth);
+    const int height = std::max(options.height, options.minHeight);
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window->window_, WindowOptions::kSmallestWidth,
-                             WindowOptions::kSmallestHeight);
+    window->minSize_ = {std::max(1, options.minWidth), std::max(1, options.minHeight)};
+    SDL_SetWindowMinimumSize(window->window_, window->minSize_.x, window->minSize_.y);
+    SDL_ShowWindow(window->window_);
     const Uint32 syncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     window->sdlRenderer_ =
         SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | syncFlag);
@@ -66,9 +71,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, UI::C
     // An idle board shows the same frame over and over; the window keeps it on screen.
     window->presentation_->SetRenderOnlyChanges(true);
     window->UpdateScreenSize();
-    Debug::Log(std::string("Window: ") + std::to_string(options.width) + " x " +
-               std::to_string(options.height) + " points, drawing with " +
-               (info.name ? info.name : "?") + (window->vsync_ ? ", synced to the display" : ""));
+    Debug::Log(std::string("Window: ") + std::to_string(width) + " x " + std::to_string(height) +
+               " points, drawing with " + (info.name ? info.name : "?") +
+               (window->vsync_ ? ", synced to the display" : ""));
     return window;
 }
 
@@ -147,6 +152,7 @@ void GameWindow::OnWindowEvent(const SDL_WindowEvent& event) {
     World* world = presentation_->AttachedWorld();
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            KeepMinimumSize(event.data1, event.data2);
             UpdateScreenSize();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -188,6 +194,14 @@ void GameWindow::UpdateScreenSize() {
     const float ratio =
         pixels[0] > 0 ? static_cast<float>(pixels[0]) / static_cast<float>(points[0]) : 1.0f;
     presentation_->SetScreen(windowSize_.x, windowSize_.y, ratio);
+}
+
+void GameWindow::KeepMinimumSize(int width, int height) {
+    // The size hints are a request: without a window manager, or with one that ignores them,
+    // a window can still be made smaller, and the smallest texts would no longer be readable.
+    if (IsFullscreen() || (width >= minSize_.x && height >= minSize_.y))
+        return;
+    SDL_SetWindowSize(window_, std::max(width, minSize_.x), std::max(height, minSize_.y));
 }
 
 void GameWindow::SetFullscreen(bool fullscreen) {

@@ -14,14 +14,12 @@
 namespace Engine::Sdl {
 
 struct WindowOptions {
-    // The window shrinks no further: a quarter of the reference canvas, where a tray brick is
-    // still some 19 points wide and its colour's symbol readable.
-    static constexpr int kSmallestWidth = 270;
-    static constexpr int kSmallestHeight = 480;
-
     std::string title = "ViredOdeza";
     int width = 540;  // points; a phone held upright
     int height = 960;
+    // The smallest the window may be made, at the start and by the user; 0 sets no bound.
+    int minWidth = 0;
+    int minHeight = 0;
     bool fullscreen = false;
     bool vsync = true;
     int framesPerSecond = 60;  // the most frames a second, whether or not the display syncs
@@ -64,6 +62,7 @@ private:
     void Poll();
     void OnWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();
+    void KeepMinimumSize(int width, int height);
     void Pace(Uint64 frameStart);
     // Full screen without a window manager: a borderless window over the whole display, and
     // back to the window it was.
@@ -79,6 +78,8 @@ private:
     bool vsync_ = false;
     int framesPerSecond_ = 60;
     bool closeRequested_ = false;
+    // The size asked for at the start; a window made smaller is grown back to it.
+    SDL_Point minSize_{1, 1};
     bool coveringDisplay_ = false;
     SDL_Rect windowedBounds_{};  // where the window was before it covered the display
     bool videoStarted_ = false;

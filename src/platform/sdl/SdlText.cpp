@@ -45,13 +45,13 @@ float PixelScale(const UI::Affine2D& toPixels) {
 
 }  // namespace
 
-void TextPainter::Draw(UI::IPainter& painter, const UI::DrawCommand& command,
-                       const UI::Affine2D& toPixels) {
+float TextPainter::Draw(UI::IPainter& painter, const UI::DrawCommand& command,
+                        const UI::Affine2D& toPixels) {
     const UI::TextBlock& block = *command.text;
     const UI::TextStyle& style = block.style;
     const float pixelScale = PixelScale(toPixels);
     if (pixelScale <= 0 || style.fontSize <= 0 || !fonts_.Available())
-        return;
+        return 0;
 
     // Fonts come in whole pixel sizes; the small difference to the asked size is scaled away.
     float requested = style.fontSize * pixelScale;
@@ -63,7 +63,7 @@ void TextPainter::Draw(UI::IPainter& painter, const UI::DrawCommand& command,
         layout_ = UI::LayOutText(block.runs, metrics,
                                  style.wrap ? command.rect.width / unitsPerPixel_ : 0);
         if (layout_.lineHeight <= 0)
-            return;
+            return 0;
         if (!style.shrinkToFit)
             break;
         const float fit =
@@ -91,6 +91,7 @@ void TextPainter::Draw(UI::IPainter& painter, const UI::DrawCommand& command,
                  {key, outline, {c.r, c.g, c.b, c.a * alpha}, {}, true});
     }
     DrawPass(painter, command, toPixels, {key, 0, command.color, {}, false});
+    return requested;
 }
 
 void TextPainter::DrawPass(UI::IPainter& painter, const UI::DrawCommand& command,

@@ -12,8 +12,9 @@ namespace Engine::Sdl {
 class TextPainter {
 public:
     TextPainter(FontCache& fonts, UI::SpriteImages& sprites) : fonts_(fonts), sprites_(sprites) {}
-    // `toPixels` maps the command's own space to pixels.
-    void Draw(UI::IPainter& painter, const UI::DrawCommand& command, const UI::Affine2D& toPixels);
+    // `toPixels` maps the command's own space to pixels. Returns the font size the text was
+    // drawn at, in pixels, after any shrinking to fit; 0 when nothing was drawn.
+    float Draw(UI::IPainter& painter, const UI::DrawCommand& command, const UI::Affine2D& toPixels);
 
 private:
     struct Pass {

@@ -17,8 +17,14 @@ void PopupController::CreatePopup(PopupType type, bool isInactive) {
         controller->Create(type, isInactive);
 }
 
+Engine::Event<>& PopupController::PopupOpening() {
+    static Engine::Event<> event;
+    return event;
+}
+
 void PopupController::AddOpeningPopup(BasePopup* popup, bool isStackable) {
     Instance()->AddOpening(popup, isStackable);
+    PopupOpening().Invoke();
 }
 
 void PopupController::RemoveOpeningPopup(BasePopup* popup, bool isStackable) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/MonoSingleton.h"
+#include "platform/Event.h"
 #include "playkit/popup/BasePopup.h"
 #include "playkit/popup/PopupConfig.h"
 #include "playkit/popup/PopupType.h"
@@ -29,6 +30,10 @@ public:
     // Makes the popup for `type` ahead of time, inactive when asked; nothing when the pool
     // already holds one.
     static void CreatePopup(PopupType type, bool isInactive);
+
+    // Raised as any popup starts opening, in any scene: what floats over popups (the developer
+    // panel) gets out of the way.
+    static Engine::Event<>& PopupOpening();
 
     // Bookkeeping of BasePopup::Open and BasePopup::Close.
     static void AddOpeningPopup(BasePopup* popup, bool isStackable);

@@ -1,13 +1,13 @@
 #include "screens/boot/BootSplash.h"
 
+#include <algorithm>
 #include <array>
 
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/Object.h"
 
 namespace {
 
-constexpr std::array<const char*, 16> kCaptions = {
+constexpr std::array<const char*, 16> kStepNames = {
     "Setting up the screen",
     "Starting the clock",
     "Tuning the sound",
@@ -28,15 +28,21 @@ constexpr std::array<const char*, 16> kCaptions = {
 
 }  // namespace
 
-const char* BootSplash::CaptionOf(int step) {
-    if (step < 1 || step > static_cast<int>(kCaptions.size()))
+const char* BootSplash::StepNameOf(int step) {
+    if (step < 1 || step > static_cast<int>(kStepNames.size()))
         return "";
-    return kCaptions[static_cast<std::size_t>(step - 1)];
+    return kStepNames[static_cast<std::size_t>(step - 1)];
+}
+
+float BootSplash::FillWidth(float fraction, float trackWidth, float height) {
+    return height + (trackWidth - height) * std::clamp(fraction, 0.0f, 1.0f);
 }
 
 void BootSplash::ShowStep(int step, int stepCount) {
-    if (progressBar && stepCount > 0)
-        progressBar->SetFillAmount(static_cast<float>(step) / static_cast<float>(stepCount));
-    if (stepText)
-        stepText->SetText(CaptionOf(step));
+    if (!progressFill || stepCount <= 0)
+        return;
+    const float fraction = static_cast<float>(step) / static_cast<float>(stepCount);
+    progressFill->SetActive(fraction > 0);
+    Engine::Vec2& size = progressFill->Rect().sizeDelta;
+    size.x = FillWidth(fraction, trackWidth, size.y);
 }

@@ -1,19 +1,24 @@
 #pragma once
 #include "platform/Component.h"
 
-namespace Engine::UI {
-class Image;
-class Text;
-}  // namespace Engine::UI
+namespace Engine {
+class Object;
+}
 
-// The boot scene's picture while the boot runs: a bar that fills a sixteenth per step and a
-// caption naming what is coming up.
+// The boot scene's picture while the boot runs: a bar that fills a sixteenth per step under a
+// line that only says the game is loading. What each step does is the log's business.
 class BootSplash : public Engine::Component {
 public:
-    Engine::UI::Image* progressBar = nullptr;  // a horizontally filled image
-    Engine::UI::Text* stepText = nullptr;
+    // The bar's filled part: a pill anchored at the left end of its track, as tall as the track.
+    Engine::Object* progressFill = nullptr;
+    float trackWidth = 0;
 
-    // The caption of a step of the boot (1 to 16); empty for any other number.
-    static const char* CaptionOf(int step);
+    // What the splash says for the whole boot.
+    static constexpr const char* kLoadingLine = "Loading\u2026";
+    // The name of a step of the boot (1 to 16) for the log; empty for any other number.
+    static const char* StepNameOf(int step);
+    // How wide the filled pill is at `fraction` of the boot: never narrower than its height, so
+    // both ends stay round from the first step on.
+    static float FillWidth(float fraction, float trackWidth, float height);
     void ShowStep(int step, int stepCount);
 };

@@ -1,6 +1,7 @@
 #include "screens/boot/FirstLoadSceneController.h"
 
 #include <memory>
+#include <string>
 
 #include "ads/AdvertisementController.h"
 #include "analytics/LogEventController.h"
@@ -70,6 +71,9 @@ void FirstLoadSceneController::Start() {
 
 void FirstLoadSceneController::EnterStep(int step) {
     Progress().step = step;
+    // The splash only says "Loading…"; a slow or stuck boot is told apart in the log.
+    Engine::Debug::Log("System: Boot step " + std::to_string(step) + " of " +
+                       std::to_string(kStepCount) + ": " + BootSplash::StepNameOf(step));
     if (splash)
         splash->ShowStep(step, kStepCount);
 }

@@ -12,6 +12,7 @@
 #include "playkit/controls/ButtonControl.h"
 #include "playkit/controls/ImageButtonListControl.h"
 #include "playkit/controls/IntValueControl.h"
+#include "playkit/popup/PopupController.h"
 #include "screens/goals/QuestIcon.h"
 #include "screens/ingame/InGameController.h"
 
@@ -63,16 +64,27 @@ void OnButton(ButtonControl* control, std::function<void()> action) {
 
 }  // namespace
 
+void CheatController::ShowOnly(const std::vector<Engine::Object*>& list) {
+    for (const auto* other :
+         {&packAdventurePopupActiveList, &adventureModeActiveList, &classicModeActiveList}) {
+        if (other != &list)
+            SetActive(*other, false);
+    }
+    SetActive(list, true);
+    if (cheatSwitchButton)
+        cheatSwitchButton->GetObject()->SetActive(true);
+}
+
+void CheatController::ClosePanel() {
+    SetActive(cheatContentPanel, false);
+}
+
 void CheatController::ShowClassicModeActive() {
-    SetActive(packAdventurePopupActiveList, false);
-    SetActive(adventureModeActiveList, false);
-    SetActive(classicModeActiveList, true);
+    ShowOnly(classicModeActiveList);
 }
 
 void CheatController::ShowAdventureModeActive(const std::vector<int>& questIndexes) {
-    SetActive(packAdventurePopupActiveList, false);
-    SetActive(classicModeActiveList, false);
-    SetActive(adventureModeActiveList, true);
+    ShowOnly(adventureModeActiveList);
     const bool scoreOnly =
         questIndexes.size() == 1 && questIndexes.front() == CommonValue::INDEX_QUEST_SCORE;
     ButtonControl* scoreButtons[] = {
@@ -93,9 +105,7 @@ void CheatController::ShowAdventureModeActive(const std::vector<int>& questIndex
 }
 
 void CheatController::ShowPackAdventurePopupActive(int currentLevel, int maxLevel) {
-    SetActive(classicModeActiveList, false);
-    SetActive(adventureModeActiveList, false);
-    SetActive(packAdventurePopupActiveList, true);
+    ShowOnly(packAdventurePopupActiveList);
     if (!levelControl)
         return;
     levelControl->SetMinValue(0);
@@ -108,6 +118,10 @@ void CheatController::HideAllCheat() {
     SetActive(packAdventurePopupActiveList, false);
     SetActive(adventureModeActiveList, false);
     SetActive(classicModeActiveList, false);
+    // An empty panel would only cover what lies under it (the main scene's play buttons).
+    ClosePanel();
+    if (cheatSwitchButton)
+        cheatSwitchButton->GetObject()->SetActive(false);
 }
 
 void CheatController::OnEnable() {
@@ -118,6 +132,7 @@ void CheatController::OnEnable() {
                 cheatContentPanel->SetActive(!cheatContentPanel->ActiveSelf());
         });
     }
+    popupOpeningSubscription_ = {PopupController::PopupOpening(), [this] { ClosePanel(); }};
     // The panel ends a game as the game ends itself: the stored state is marked over first, so
     // a restart never resumes a game the tester ended.
     const auto gameOver = [] {
@@ -173,6 +188,7 @@ void CheatController::RemoveHooks() {
     if (!switchToken_.expired() && switchHandle_)
         cheatSwitchButton->OnClick().Remove(switchHandle_);
     switchHandle_ = 0;
+    popupOpeningSubscription_.Reset();
 }
 
 void CheatController::AddClassicScore(int points) {

@@ -51,6 +51,7 @@ public:
     void ShowAdventureModeActive(const std::vector<int>& questIndexes);
     // The pack popup after it opens: the level control from 0 to `maxLevel`, at `currentLevel`.
     void ShowPackAdventurePopupActive(int currentLevel, int maxLevel);
+    // Hides all three lists; with nothing to show, the switch button and the panel go too.
     void HideAllCheat();
 
 protected:
@@ -60,6 +61,10 @@ protected:
 
 private:
     void RemoveHooks();
+    // A context with controls: its list shows and the switch button with it; the panel stays
+    // as the tester left it.
+    void ShowOnly(const std::vector<Engine::Object*>& list);
+    void ClosePanel();
     void AddClassicScore(int points);
     void SetPackComplete();
     void AddAdventureScore(int points);
@@ -67,4 +72,6 @@ private:
 
     Engine::Event<>::Handle switchHandle_ = 0;
     std::weak_ptr<const void> switchToken_;  // the button may go first at a teardown
+    // The panel closes as a popup opens: it would float over the popup's buttons.
+    Engine::EventSubscription<> popupOpeningSubscription_;
 };

@@ -5,6 +5,7 @@
 #include "persistence/UserProgress.h"
 #include "platform/Object.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "playkit/sound/SoundController.h"
@@ -37,8 +38,7 @@ void PlayHints::Update() {
     PuzzleGame::UserProgress& progress = PuzzleGame::UserProgress::Current();
     const auto state =
         progress.GetGameState<PuzzleGame::Gameplay::GameState>(progress.CurrentGameId());
-    const int step = state ? state->TutorialLevel() : -1;
-    const char* lesson = LessonLine(step);
+    const char* lesson = LineFor(state ? state->TutorialLevel() : -1);
     const bool comboShown = state && state->Combo() > 1;
     if (lessonText) {
         lessonText->GetObject()->SetActive(*lesson != '\0');
@@ -47,6 +47,18 @@ void PlayHints::Update() {
     }
     if (keyboardHint)
         keyboardHint->SetActive(!keyboardHintClosed_ && !comboShown);
+}
+
+const char* PlayHints::LineFor(int step) {
+    const double now = GetWorld().GetClock().Time();
+    // From a lesson to no lesson: the last drop was made. A game resumed after the tutorial
+    // starts with no lesson and says nothing.
+    if (lastStep_ >= 0 && step < 0)
+        tutorialCompleteUntil_ = now + kTutorialCompleteSeconds;
+    lastStep_ = step;
+    if (step < 0 && now < tutorialCompleteUntil_)
+        return kTutorialCompleteLine;
+    return LessonLine(step);
 }
 
 void PlayHints::CloseKeyboardHint() {

@@ -36,5 +36,6 @@ void PlayTopHUD::OpenSettings() {
         return;
     }
     popup->Init();
+    popup->ShowGameButtons(settingsWithGameButtons);
     popup->Open();
 }

@@ -8,6 +8,7 @@
 #include "playkit/look/ScreenLayout.h"
 #include "playkit/look/UiPalette.h"
 #include "playkit/look/UiParts.h"
+#include "screens/hud/AdventureLevelLabel.h"
 #include "screens/hud/CoinCounter.h"
 #include "screens/hud/ComboCounter.h"
 #include "screens/hud/PlayHints.h"
@@ -113,15 +114,16 @@ void BuildHints(Engine::Object& panel) {
         &AddShadowedText(band, "Lesson", 44, {1000, 60}, {0, 35}, UiPalette::kScreenText);
     hints->lessonText->SetText("");
     Engine::Object& keys = UiParts::AddChild(band, "Keyboard Hint", {1000, 56}, {0, -45});
-    UiParts::AddImage(keys, "Plate", "UI_Rounded", {940, 56}, {}, UiPalette::kBar, true)
+    UiParts::AddImage(keys, "Plate", "UI_Rounded", {980, 56}, {}, UiPalette::kBar, true)
         .SetRaycastTarget(false);
-    UiParts::AddText(keys, "Text", PlayHints::kKeyboardHint, 26, {840, 50}, {-30, 0},
+    // The text keeps clear of the close button at the plate's right end.
+    UiParts::AddText(keys, "Text", PlayHints::kKeyboardHint, 28, {905, 50}, {-27.5f, 0},
                      UiPalette::kCaption)
         .SetShrinkToFit(true);
     hints->keyboardHint = &keys;
     hints->closeHintButton =
         &UiParts::AddButton(keys, "hintCloseButton", "UI_RoundButton", "Icon_Close", {48, 48},
-                            {440, 0}, UiPalette::kSecondaryButton);
+                            {460, 0}, UiPalette::kSecondaryButton);
 }
 
 }  // namespace
@@ -138,6 +140,16 @@ PlayTopHUD& BuildTopBar(Engine::Object& parent, const char* name) {
         &UiParts::AddButton(settings, "settingButton", "UI_RoundButton", "Icon_Settings",
                             {124, 124}, {}, UiPalette::kSecondaryButton);
     return *hud;
+}
+
+PlayTopHUD& BuildAdventureTopBar(Engine::Object& parent) {
+    PlayTopHUD& hud = BuildTopBar(parent, "Adventure Top Bar");
+    // In the classic bar's best-score corner, clear of the goal display under the top row.
+    Engine::Object& level = AddTopChild(*hud.GetObject(), "Level", {380, 70}, {-320, -55});
+    auto* caption = level.AddComponent<AdventureLevelLabel>();
+    caption->label = &AddShadowedText(level, "Value", 56, {380, 70}, {}, UiPalette::kScreenText);
+    caption->label->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+    return hud;
 }
 
 PlayTopHudParts BuildPlayTopHud(Engine::Object& parent) {

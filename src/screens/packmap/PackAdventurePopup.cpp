@@ -1,5 +1,7 @@
 #include "screens/packmap/PackAdventurePopup.h"
 
+#include <algorithm>
+
 #include "adventure/data/MapDataController.h"
 #include "analytics/GameEvents.h"
 #include "persistence/CommonText.h"
@@ -37,6 +39,9 @@ void PackAdventurePopup::Init(const std::string& packName, int level, bool effec
     SetShown(packCompleteTrophyContent, complete);
     if (mapDisplayControl)
         mapDisplayControl->Init(packName, -1);
+    if (packTitleText)
+        packTitleText->SetText(
+            TitleOf(packName, level, MapDataController::GetLevelCount(packName)));
     for (Engine::Object* effect : effects)
         effect->SetActive(false);
     if (complete)
@@ -47,6 +52,11 @@ void PackAdventurePopup::Init(const std::string& packName, int level, bool effec
     SetShown(normalLevelContentObject, !hard);
     for (Engine::UI::Text* text : levelDisplayTexts)
         text->SetText("Level: " + std::to_string(level + 1));
+}
+
+std::string PackAdventurePopup::TitleOf(const std::string& packName, int cleared, int levelCount) {
+    const int shown = std::clamp(cleared, 0, std::max(levelCount, 0));
+    return packName + " \u00b7 " + std::to_string(shown) + " / " + std::to_string(levelCount);
 }
 
 void PackAdventurePopup::PlayNextLevel() {
@@ -67,6 +77,10 @@ void PackAdventurePopup::OnEnable() {
 void PackAdventurePopup::OnDisable() {
     PopupButtons::RemoveListeners(levelPlayButton);
     progressSubscription_.Reset();
+    // The panel's level control goes with the popup it works on: left behind in the main
+    // scene, the opened panel would cover its play buttons.
+    if (CheatController::IsLive())
+        CheatController::Instance()->HideAllCheat();
     BasePopup::OnDisable();
 }
 

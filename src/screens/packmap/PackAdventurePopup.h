@@ -30,6 +30,8 @@ public:
     std::vector<Engine::Object*> effects;
     // Plays the trophy's celebration when told by kPackCompleteTrigger.
     Engine::UI::Animator* completeAnimator = nullptr;
+    // The ribbon over the picture: the pack's name and the levels cleared of its count.
+    Engine::UI::Text* packTitleText = nullptr;
 
     static constexpr const char* kPackCompleteTrigger = "Pack Complete Trigger";
 
@@ -37,6 +39,8 @@ public:
 
     // `level`: the levels cleared so far (the stored LevelIndex).
     void Init(const std::string& packName, int level, bool isEffectOn);
+    // "Heart · 3 / 27": the name, the levels cleared (never more than the count) and the count.
+    static std::string TitleOf(const std::string& packName, int cleared, int levelCount);
 
 protected:
     void OnEnable() override;

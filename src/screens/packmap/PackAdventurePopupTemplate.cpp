@@ -59,7 +59,8 @@ Engine::UI::Animator& AddCompleteAnimator(Engine::Object& trophy) {
 void Build(Engine::Object& root) {
     auto* popup = root.AddComponent<PackAdventurePopup>();
     Engine::Object& panel = PopupLook::Frame(root, *popup, kPanelSize);
-    PopupLook::Ribbon(panel, "ADVENTURE", kPanelSize.y, PopupLook::kRibbon);
+    // The ribbon names the pack and how far the player is through it.
+    popup->packTitleText = &PopupLook::Ribbon(panel, "ADVENTURE", kPanelSize.y, PopupLook::kRibbon);
     // Back to the main scene without playing; on the corner, clear of the ribbon.
     Engine::UI::Button& close =
         UiParts::AddButton(panel, "closeButton", "UI_RoundButton", "Icon_Close", {130, 130},

@@ -52,6 +52,13 @@ void SettingPopup::Init() {
         replayButton->OnClick().Add([this] { OnReplay(); });
 }
 
+void SettingPopup::ShowGameButtons(bool shown) {
+    for (Engine::UI::Button* button : {homeButton, replayButton}) {
+        if (button)
+            button->GetObject()->SetActive(shown);
+    }
+}
+
 void SettingPopup::OnHome() {
     SoundController::PlaySFXSound(CommonText::NAME_SFX_CLICK_BUTTON);
     Close();

@@ -4,8 +4,8 @@
 
 class ToggleButton;
 
-// The settings dialog of the in-game scene: the music and effects switches, the colour-blind
-// theme, home and replay. Replay ends the game under way, so it asks first (Popup_Question).
+// The settings dialog: the music and effects switches, the colour-blind theme and, in a game,
+// home and replay. Replay ends the game under way, so it asks first (Popup_Question).
 class SettingPopup : public BasePopup {
 public:
     static constexpr const char* kRestartQuestion = "Start a new game? This one will end.";
@@ -14,6 +14,9 @@ public:
     // Sets both toggles from the current volumes and wires the home and replay buttons. Each
     // toggle is on while its sound is muted, and turning it on mutes.
     void Init();
+    // Home and restart act on a running game: opened from the main scene, the dialog shows only
+    // the two sound switches.
+    void ShowGameButtons(bool shown);
 
     // Raised when the player has confirmed the restart (after the classic game's "START"
     // event); the in-game scene answers it with its restart.
