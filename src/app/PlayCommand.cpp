@@ -8,6 +8,7 @@
 #include "app/CheatPanel.h"
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
+#include "editor/MapToolController.h"
 #include "editor/MapToolScene.h"
 #include "framework/CanvasUtils.h"
 #include "persistence/CommonText.h"
@@ -49,6 +50,12 @@ int RunInWindow(const FirstScreen& first, const Engine::Sdl::WindowOptions& wind
     Engine::Audio::SetCurrent(Engine::Audio::OpenAudioPlayer());
 
     gameWindow->Attach(program.World());
+    // The editor asks before unsaved work goes with the window.
+    gameWindow->SetCloseGuard([window = gameWindow.get()] {
+        using PuzzleGame::MapTool::MapToolController;
+        return !MapToolController::IsLive() ||
+               MapToolController::Instance()->ConfirmClose([window] { window->RequestClose(); });
+    });
     if (!StartOn(program, first, error)) {
         std::cerr << first.command << ": " << error << '\n';
         return 1;

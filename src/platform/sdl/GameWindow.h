@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ public:
     void RunFrame(World& world);
     bool IsOpen() const { return !closeRequested_; }
     void RequestClose() { closeRequested_ = true; }
+    // Asked when the user closes the window: false keeps it open (to ask about unsaved work,
+    // which then calls RequestClose itself).
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
@@ -72,6 +76,7 @@ private:
     bool vsync_ = false;
     int framesPerSecond_ = 60;
     bool closeRequested_ = false;
+    std::function<bool()> closeGuard_;
     bool coveringDisplay_ = false;
     SDL_Rect windowedBounds_{};  // where the window was before it covered the display
     bool videoStarted_ = false;
