@@ -85,7 +85,14 @@ Engine::Template BrushTemplate(std::vector<BrushElement*>* placed) {
                 face->SetSprite("UI_Button");
                 face->SetType(Engine::UI::ImageType::Sliced);
                 UiParts::Bind(*face, UiPalette::kPanel);
+                // A gold bar along the foot of the brush painting now.
+                Engine::UI::Image& mark =
+                    UiParts::AddImage(root, "selectedMark", "UI_Button", {kBrushSide - 36, 10},
+                                      {0, -(kBrushSide - 8) / 2 + 8}, UiPalette::kGoldLabel);
+                mark.SetRaycastTarget(false);
+                mark.GetObject()->SetActive(false);
                 auto* element = root.AddComponent<BrushElement>();
+                element->selectedMark = mark.GetObject();
                 element->button = root.AddComponent<Engine::UI::Button>();
                 element->button->SetTargetGraphic(face);
                 element->iconImage =
@@ -121,6 +128,13 @@ Tab& AddTab(Object& area, Object& panels, const char* label, float x) {
     Engine::UI::Button& button = UiParts::AddTextButton(
         area, std::string(Tab::kKey) + "Tab", label, kTabSize, {x, kTabRow}, UiPalette::kSwitchOn);
     auto* tab = button.GetObject()->AddComponent<Tab>();
+    // A gold bar under the open tab.
+    Engine::UI::Image& mark =
+        UiParts::AddImage(*button.GetObject(), "selectedMark", "UI_Button", {kTabSize.x - 60, 12},
+                          {0, -kTabSize.y / 2 - 10}, UiPalette::kGoldLabel);
+    mark.SetRaycastTarget(false);
+    mark.GetObject()->SetActive(false);
+    tab->selectedMark = mark.GetObject();
     tab->TapKey = Tab::kKey;
     tab->button = &button;
     tab->contentPanel = &UiParts::AddStretched(panels, std::string(Tab::kKey) + " Panel");
@@ -213,11 +227,11 @@ void BuildValueControls(Object& area, MapToolController& controller) {
                                                  at(kRightColumn, 2), UiPalette::kTitle);
     // Above the controls: the record with its unsaved mark, and what the last save said.
     controller.recordText = &UiParts::AddText(area, "recordText", "", 36, {640, 60},
-                                              {-200, kTopRow + 110}, UiPalette::kTitle);
+                                              {-200, kTopRow + 110}, UiPalette::kLightLabel);
     controller.recordText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
     controller.recordText->SetShrinkToFit(true);
     controller.statusText = &UiParts::AddText(area, "statusText", "", 32, {400, 60},
-                                              {320, kTopRow + 110}, UiPalette::kLabel);
+                                              {320, kTopRow + 110}, UiPalette::kLightLabel);
     controller.statusText->SetAlignment(Engine::UI::TextAnchor::MiddleRight);
     controller.statusText->SetShrinkToFit(true);
 }

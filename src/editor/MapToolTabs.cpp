@@ -51,8 +51,12 @@ void BrushTapMenu::SelectBrush(int brush) {
 }
 
 void BrushTapMenu::ShowCurrentBrush() {
-    if (infoImage && controller)
+    if (!controller)
+        return;
+    if (infoImage)
         infoImage->SetSprite(BrushSprite(controller->CurrentBrush()));
+    for (BrushElement* element : brushElements)
+        element->SetChosen(element->brushIndex == controller->CurrentBrush());
 }
 
 void BrushTapMenu::Refresh() {

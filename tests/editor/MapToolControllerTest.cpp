@@ -91,6 +91,15 @@ TEST_F(MapToolControllerTest, HolesTakeOnlyTheEmptyBrushAndStrokesPaintEveryCell
     ASSERT_EQ(Cell(0, 0), -1);
     Key("5");
     EXPECT_EQ(Editor().CurrentBrush(), 5);
+    const auto marked = [this](const std::string& path) {
+        Engine::Object* mark = Editor().tapMenuControl->GetObject()->Find(path);
+        return mark && mark->ActiveSelf();
+    };
+    EXPECT_TRUE(marked("Bottom Menu/Brush Panel/Brushes/brush_5/selectedMark"));
+    EXPECT_FALSE(marked("Bottom Menu/Brush Panel/Brushes/brush_-1/selectedMark"))
+        << "one brush is marked";
+    EXPECT_TRUE(marked("BrushTab/selectedMark"));
+    EXPECT_FALSE(marked("FileTab/selectedMark"));
     Paint(0, 0);
     Paint(0, 0, PointerButton::Secondary);
     EXPECT_EQ(Cell(0, 0), -1) << "a colour brush and the secondary button leave a hole alone";
