@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 
 #include "platform/Liveness.h"
@@ -64,6 +65,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
     bool started_ = false;
     bool startQueued_ = false;
+    std::size_t startQueueIndex_ = 0;  // place in the world's start queue while queued
     bool destroyed_ = false;
     bool destroyQueued_ = false;
     std::size_t registryIndex_ = 0;  // place in the world's creation order
