@@ -28,6 +28,11 @@ public:
     Object* GetObject() const { return object_; }
     World& GetWorld() const;
 
+    // What the interface's draw walk, which visits every component every frame, needs to know
+    // of a component without casting it: the few kinds it acts on name themselves.
+    enum UiRole : unsigned char { kGraphic = 1, kCanvasGroup = 2, kLayoutGroup = 4 };
+    bool HasUiRole(UiRole role) const { return (uiRoles_ & role) != 0; }
+
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
@@ -41,6 +46,7 @@ public:
 
 protected:
     Component() = default;
+    void AddUiRole(UiRole role) { uiRoles_ = static_cast<unsigned char>(uiRoles_ | role); }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -65,6 +71,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
     bool started_ = false;
     bool startQueued_ = false;
+    unsigned char uiRoles_ = 0;
     std::size_t startQueueIndex_ = 0;  // place in the world's start queue while queued
     bool destroyed_ = false;
     bool destroyQueued_ = false;
