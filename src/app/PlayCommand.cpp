@@ -1,6 +1,7 @@
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
 #include "editor/MapToolController.h"
+#include "editor/MapToolLibrary.h"
 #include "editor/MapToolScene.h"
 #include "framework/CanvasUtils.h"
 #include "persistence/CommonText.h"
@@ -138,6 +140,11 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
         ->check(HeadlessSeconds());
     cli.add_option("--screenshot", run.screenshot, "headless: write the last frame as PNG here")
         ->type_name("PNG");
+    if (first.scene == PuzzleGame::MapTool::kMapToolSceneName) {
+        cli.add_flag_function(
+            "--verbose", [](std::int64_t) { PuzzleGame::MapTool::SetEchoEachFileRead(true); },
+            "print a line for every pack and level file read, not just their count");
+    }
     bool adventure = false;
     bool classic = false;
     if (!first.scene) {

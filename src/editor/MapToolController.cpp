@@ -6,6 +6,7 @@
 #include "adventure/ToolBlock.h"
 #include "adventure/data/DataFileError.h"
 #include "editor/EditorMessages.h"
+#include "editor/MapToolLibrary.h"
 #include "editor/TapMenuElement.h"
 #include "editor/ToolBlockPointer.h"
 #include "persistence/UserProgress.h"
@@ -56,6 +57,8 @@ void MapToolController::OnEnable() {
     workspace_ =
         std::make_unique<EditorWorkspace>(assetFolder, config.MaxLength(), config.LevelMapLength());
     LoadAllFiles();
+    // The tuning's pack keys first, then those of the pack files read.
+    config._packNames = EditorPackKeys(periodPackKeys, workspace_->packs);
     Init();
 }
 
@@ -515,6 +518,44 @@ bool MapToolController::Write(const RecordSelection& record) {
     if (messages)
         messages->Show(EditorMessages::Notice(kTitleSaveFail, reason));
     return false;
+}
+
+bool MapToolController::StartNewPack(const std::string& key) {
+    const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+    std::vector<std::string>& keys = config._packNames;
+    const bool taken = std::find(keys.begin(), keys.end(), key) != keys.end();
+    if (!plain || taken) {
+        if (messages) {
+            messages->Show(EditorMessages::Notice(
+                "New pack", taken ? "There is a pack " + key + " already."
+                                  : "A pack key is letters and digits only."));
+        }
+        return false;
+    }
+    keys.push_back(key);
+    const RecordSelection left = shown_;
+    _mode = MapToolMode::Pack;
+    _packName = key;
+    showing_ = true;
+    if (packNameControl) {
+        packNameControl->SetLists(keys);
+        packNameControl->SetValue(static_cast<int>(keys.size()) - 1);
+    }
+    showing_ = false;
+    ShowLevelControls();
+    shown_ = Selected();
+    ShowSelected();
+    if (Write(shown_) &&
+        std::find(periodPackKeys.begin(), periodPackKeys.end(), key) == periodPackKeys.end()) {
+        // The game plays only the packs of the tuning's periods.
+        SetStatus(status_ + "; give " + key + " a period in the tuning to play it");
+    }
+    if (tapMenuControl)
+        tapMenuControl->Refresh();
+    AskAboutUnsaved(left);
+    return true;
 }
 
 void MapToolController::OnLoadFail() {

@@ -78,6 +78,9 @@ public:
     void RemoveQuestAt(int index);
     void RemoveQuestAtLast();
     void SetQuest(int index, QuestData quest);
+    // Starts the pack `key` (letters and digits) and writes its pack file; false, with a message,
+    // for a key that cannot name a pack or is taken.
+    bool StartNewPack(const std::string& key);
 
     // The cells painted between a press and its release are one step.
     void BeginStroke();
@@ -122,6 +125,9 @@ public:
     // Scene settings.
     MapToolConfig config;
     std::filesystem::path assetFolder;
+    // The keys of the tuning's pack periods: only these go live in the game. The editor offers
+    // them first, then the keys of the other pack files it reads (config.PackNames()).
+    std::vector<std::string> periodPackKeys;
     MapToolMode _mode = MapToolMode::Pack;
     int _level = 0;
     int _currentBrush = BRUSH_HOLE;

@@ -6,7 +6,6 @@
 #include "editor/EditorTheme.h"
 #include "editor/MapToolController.h"
 #include "editor/MapToolKeyboard.h"
-#include "editor/MapToolLibrary.h"
 #include "editor/MapToolTabs.h"
 #include "editor/QuestElement.h"
 #include "editor/ToastMessagePopupTemplate.h"
@@ -181,6 +180,10 @@ FileTapMenu& BuildFileTab(Object& area, Object& panels, MapToolController& contr
                                              UiPalette::kSecondaryButton);
     tab.redoButton = &UiParts::AddTextButton(panel, "redoButton", "Redo", size, {-128, kSecondRow},
                                              UiPalette::kSecondaryButton);
+    tab.newPackInput = &Controls::TextBox(panel, "newPackInput", size, {128, kSecondRow}, "");
+    tab.newPackInput->SetContentType(Engine::UI::InputField::ContentType::Alphanumeric);
+    tab.newPackButton = &UiParts::AddTextButton(panel, "newPackButton", "New pack", size,
+                                                {385, kSecondRow}, UiPalette::kPrimaryButton);
     return tab;
 }
 
@@ -251,12 +254,11 @@ void BuildGrid(Object& area, MapToolController& controller) {
             ->GetComponent<ToolBlock>());
 }
 
-// The tuning's pack keys, then those of the pack files there are.
-std::vector<std::string> PackKeys(const std::filesystem::path& assetFolder) {
-    std::vector<std::string> periodKeys;
+std::vector<std::string> PeriodPackKeys() {
+    std::vector<std::string> keys;
     for (const auto& period : GameConfig::Current().PackPeriods())
-        periodKeys.push_back(period.key);
-    return EditorPackKeys(periodKeys, LoadAllMapFiles(assetFolder).packs);
+        keys.push_back(period.key);
+    return keys;
 }
 
 }  // namespace
@@ -282,7 +284,7 @@ void BuildMapToolScene(Engine::Scene&) {
     auto* controller = holder->AddComponent<MapToolController>();
     controller->messages = messages;
     controller->assetFolder = Engine::Paths::AssetData();
-    controller->config._packNames = PackKeys(controller->assetFolder);
+    controller->periodPackKeys = PeriodPackKeys();
     BuildValueControls(area, *controller);
     BuildGrid(area, *controller);
 

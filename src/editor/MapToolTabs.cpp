@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace PuzzleGame::MapTool {
@@ -91,6 +92,10 @@ void FileTapMenu::OnEnable() {
     Engine::UI::HookClick(hooks_, loadButton, [this] { controller->LoadAllFiles(); });
     Engine::UI::HookClick(hooks_, undoButton, [this] { controller->Undo(); });
     Engine::UI::HookClick(hooks_, redoButton, [this] { controller->Redo(); });
+    Engine::UI::HookClick(hooks_, newPackButton, [this] {
+        if (newPackInput && controller->StartNewPack(newPackInput->GetText()))
+            newPackInput->SetTextWithoutNotify("");
+    });
 }
 
 std::vector<std::string> QuestTapMenu::QuestOptions() {

@@ -10,6 +10,7 @@
 namespace Engine::UI {
 class Button;
 class Image;
+class InputField;
 class Text;
 }  // namespace Engine::UI
 
@@ -41,7 +42,8 @@ private:
     void ShowCurrentBrush();
 };
 
-// The file operations: clear the grid, switch the mode, save, load, undo and redo.
+// The file operations: clear the grid, switch the mode, save, load, undo and redo, and start a
+// new pack under the key typed beside its button.
 class FileTapMenu : public TapMenuElement {
 public:
     static constexpr const char* kKey = "File";
@@ -58,6 +60,8 @@ public:
     Engine::UI::Button* loadButton = nullptr;
     Engine::UI::Button* undoButton = nullptr;
     Engine::UI::Button* redoButton = nullptr;
+    Engine::UI::InputField* newPackInput = nullptr;
+    Engine::UI::Button* newPackButton = nullptr;
 
 protected:
     void OnEnable() override;

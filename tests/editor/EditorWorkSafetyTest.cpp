@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/ui/Text.h"
 #include "playkit/controls/IntValueControl.h"
+#include "playkit/controls/ListValueControl.h"
 
 namespace EditorTesting {
 namespace {
@@ -170,6 +171,32 @@ TEST_F(EditorWorkSafetyTest, AQuestCountBelowOneIsRefused) {
     }
     Press("addQuestButton");
     EXPECT_EQ(Editor().Quests().back().requireCount, 1) << "a new quest asks for one";
+}
+
+TEST_F(EditorWorkSafetyTest, ANewPackTypedInTheFileTabIsWrittenAndNamedNotLiveYet) {
+    OpenOnPacks();
+    Press("FileTab");
+    Engine::Object* field =
+        Editor().tapMenuControl->Find("File")->contentPanel->Find("newPackInput");
+    ASSERT_NE(field, nullptr);
+    Click(*field);
+    Type("Ga_mma");  // the field takes letters and digits only
+    Key("Return");
+    Press("newPackButton");
+    EXPECT_EQ(Editor().PackName(), "Gamma");
+    EXPECT_EQ(Editor().Mode(), MapToolMode::Pack);
+    EXPECT_TRUE(ReadPack("Gamma")) << "its pack file is written at once";
+    EXPECT_EQ(Editor().StatusMessage(),
+              "Saved Packs/Gamma.bin; give Gamma a period in the tuning to play it");
+    EXPECT_EQ(Editor().packNameControl->CurrentText(), "Gamma");
+
+    for (const char* refused : {"Alpha", "Ga_mma", ""}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(Editor().StartNewPack(refused));
+        EXPECT_EQ(ToastTitle(), "New pack");
+        Confirm();
+    }
+    EXPECT_EQ(Editor().PackName(), "Gamma");
 }
 
 }  // namespace

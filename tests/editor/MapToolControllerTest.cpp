@@ -241,6 +241,8 @@ TEST_F(MapToolControllerTest, AFileWrittenWithAnotherKeyIsAnErrorOnScreenAndInTh
         << std::string(32, '\x5a');
     OpenOnPacks();
     EXPECT_TRUE(log.Contains("System: Load Fail: Alpha_0.bin"));
+    EXPECT_TRUE(log.Contains("System: Read 2 packs and 0 levels below"));
+    EXPECT_TRUE(log.Contains("1 unreadable"));
     bool shown = false;
     for (const auto& open : PopupController::Instance()->ClosedAllPopups()) {
         const auto* toast = dynamic_cast<PuzzleGame::MapTool::ToastMessagePopup*>(open.popup);
