@@ -173,6 +173,33 @@ TEST_F(EditorWorkSafetyTest, AQuestCountBelowOneIsRefused) {
     EXPECT_EQ(Editor().Quests().back().requireCount, 1) << "a new quest asks for one";
 }
 
+TEST_F(EditorWorkSafetyTest, ClosingWithUnsavedRecordsAsksAndClosesOnlyWhenTheAnswerAllows) {
+    WriteLevel(Level(0, 0));
+    OpenOnPacks();
+    int closed = 0;
+    const auto close = [&closed] { ++closed; };
+    EXPECT_TRUE(Editor().ConfirmClose(close)) << "nothing unsaved: the window closes at once";
+
+    Key("7");
+    Paint(1, 1);
+    Press("FileTab");
+    Press("modeButton");
+    Refuse();  // leaving the pack asks; its edit is discarded
+    Press("BrushTab");
+    Key("4");
+    Paint(2, 2);
+    ASSERT_FALSE(Editor().ConfirmClose(close));
+    EXPECT_EQ(ToastTitle(), "Unsaved changes to Alpha_0");
+    Abort();
+    EXPECT_EQ(closed, 0) << "Cancel keeps the window";
+
+    ASSERT_FALSE(Editor().ConfirmClose(close));
+    Confirm();
+    EXPECT_EQ(closed, 1) << "Save writes, then closes";
+    EXPECT_EQ(ReadLevel("Alpha", 0)->mapData[2][2], 4);
+    EXPECT_TRUE(Editor().ConfirmClose(close));
+}
+
 TEST_F(EditorWorkSafetyTest, ANewPackTypedInTheFileTabIsWrittenAndNamedNotLiveYet) {
     OpenOnPacks();
     Press("FileTab");
