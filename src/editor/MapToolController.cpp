@@ -71,6 +71,7 @@ void MapToolController::Init() {
     ShowSelected();
     if (!toolBlocks.empty())
         RegisterPointerHandlers(*toolBlocks.front());
+    started_ = true;
 }
 
 const EditorRecord& MapToolController::Record() const {
@@ -461,7 +462,7 @@ void MapToolController::LoadAllFiles() {
     if (!failures.empty())
         ShowLoadFailures(failures);
     // Records without unsaved edits now show what their files hold.
-    if (!toolBlocks.empty() && Document())
+    if (started_)
         ShowSelected();
 }
 

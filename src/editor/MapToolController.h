@@ -181,6 +181,8 @@ private:
     RecordSelection shown_;
     // Set while the controls are made to show the record: what they report then is no edit.
     bool showing_ = false;
+    // Init has run: a read of the files is shown at once from then on.
+    bool started_ = false;
     std::string status_;
 };
 
