@@ -54,8 +54,11 @@ bool MapToolController::IsBrushAvailable() {
 }
 
 void MapToolController::OnEnable() {
-    workspace_ =
-        std::make_unique<EditorWorkspace>(assetFolder, config.MaxLength(), config.LevelMapLength());
+    // Enabled again, the screen keeps the records it holds: their edits are not given up.
+    if (!workspace_) {
+        workspace_ = std::make_unique<EditorWorkspace>(assetFolder, config.MaxLength(),
+                                                       config.LevelMapLength());
+    }
     LoadAllFiles();
     // The tuning's pack keys first, then those of the pack files read.
     config._packNames = EditorPackKeys(periodPackKeys, workspace_->packs);

@@ -150,6 +150,19 @@ TEST_F(EditorWorkSafetyTest, UndoAndRedoWalkStrokesSizesAndClearsByKeysAndButton
     EXPECT_EQ(Editor().RedoCount(), 0u);
 }
 
+TEST_F(EditorWorkSafetyTest, TheScreenHiddenAndShownAgainKeepsItsEdits) {
+    OpenOnPacks();
+    Key("6");
+    Paint(1, 1);
+    Editor().GetObject()->SetActive(false);
+    Editor().GetObject()->SetActive(true);
+    Frames(kPopupFrames);
+    while (Editor().PackName() != "Alpha")
+        Press("packNameControl/nextButton");
+    EXPECT_EQ(Cell(1, 1), 6);
+    EXPECT_TRUE(Editor().HasUnsavedEdits());
+}
+
 TEST_F(EditorWorkSafetyTest, AQuestCountBelowOneIsRefused) {
     LevelData level = Level(0, 0);
     level.questData = {{2, 10}};
