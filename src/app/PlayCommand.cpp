@@ -1,6 +1,7 @@
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "app/HeadlessScreen.h"
 #include "app/Interruption.h"
 #include "core/theme/ThemeController.h"
+#include "editor/MapToolController.h"
+#include "editor/MapToolLibrary.h"
 #include "editor/MapToolScene.h"
 #include "framework/CanvasUtils.h"
 #include "persistence/CommonText.h"
@@ -65,6 +68,12 @@ int RunInWindow(const FirstScreen& first, const Engine::Sdl::WindowOptions& wind
     Engine::Audio::SetCurrent(Engine::Audio::OpenAudioPlayer());
 
     gameWindow->Attach(program.World());
+    // The editor asks before unsaved work goes with the window.
+    gameWindow->SetCloseGuard([window = gameWindow.get()] {
+        using PuzzleGame::MapTool::MapToolController;
+        return !MapToolController::IsLive() ||
+               MapToolController::Instance()->ConfirmClose([window] { window->RequestClose(); });
+    });
     if (!StartOn(program, first, error)) {
         std::cerr << first.command << ": " << error << '\n';
         return 1;
@@ -176,6 +185,11 @@ int RunGameCommand(const FirstScreen& first, const std::string& description,
         ->check(HeadlessSeconds());
     cli.add_option("--screenshot", run.screenshot, "headless: write the last frame as PNG here")
         ->type_name("PNG");
+    if (first.scene == PuzzleGame::MapTool::kMapToolSceneName) {
+        cli.add_flag_function(
+            "--verbose", [](std::int64_t) { PuzzleGame::MapTool::SetEchoEachFileRead(true); },
+            "print a line for every pack and level file read, not just their count");
+    }
     bool adventure = false;
     bool classic = false;
     if (!first.scene) {

@@ -1,5 +1,7 @@
 #include "editor/BrushElement.h"
 
+#include "platform/Object.h"
+
 #include "editor/EditorTheme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -16,6 +18,11 @@ void BrushElement::Init(int colorIndex, std::function<void(int)> onSelect) {
 
 void BrushElement::OnEnable() {
     Engine::UI::HookClick(hooks_, button, [this] { InvokeCallback(selectAction, brushIndex); });
+}
+
+void BrushElement::SetChosen(bool chosen) {
+    if (selectedMark)
+        selectedMark->SetActive(chosen);
 }
 
 }  // namespace PuzzleGame::MapTool

@@ -4,6 +4,9 @@
 #include "platform/Component.h"
 #include "platform/EventHooks.h"
 
+namespace Engine {
+class Object;
+}
 namespace Engine::UI {
 class Button;
 class Image;
@@ -16,6 +19,8 @@ class BrushElement : public Engine::Component {
 public:
     // Colour brushes show the theme's brick of their colour.
     void Init(int colorIndex, std::function<void(int)> onSelect);
+    // Shows whether this is the brush painting now.
+    void SetChosen(bool chosen);
 
     int brushIndex = -2;
     std::function<void(int)> selectAction;
@@ -23,6 +28,7 @@ public:
     // Wired by the template.
     Engine::UI::Button* button = nullptr;
     Engine::UI::Image* iconImage = nullptr;
+    Engine::Object* selectedMark = nullptr;
 
 protected:
     void OnEnable() override;

@@ -4,11 +4,10 @@
 #include <stdexcept>
 
 #include "adventure/ToolBlock.h"
-#include "adventure/data/DataFileController.h"
 #include "adventure/data/DataFileError.h"
+#include "editor/EditorMessages.h"
 #include "editor/MapToolLibrary.h"
 #include "editor/TapMenuElement.h"
-#include "editor/ToastMessagePopup.h"
 #include "editor/ToolBlockPointer.h"
 #include "persistence/UserProgress.h"
 #include "platform/Log.h"
@@ -19,7 +18,6 @@
 #include "playkit/controls/FloatSliderValueControl.h"
 #include "playkit/controls/IntValueControl.h"
 #include "playkit/controls/ListValueControl.h"
-#include "playkit/popup/PopupController.h"
 
 namespace PuzzleGame::MapTool {
 namespace {
@@ -32,8 +30,18 @@ void SetShown(Engine::Component* control, bool shown) {
         control->GetObject()->SetActive(shown);
 }
 
-bool IsShown(const Engine::Component* control) {
-    return control && control->GetObject()->ActiveSelf();
+// The control shows `value` and its reset button goes back to it.
+template <class Control, class T>
+void ShowInControl(Control* control, T value) {
+    if (!control)
+        return;
+    control->core.defaultvalue = value;
+    control->SetValue(value);
+}
+
+const EditorRecord& NoRecord() {
+    static const EditorRecord none = FreshRecord(RecordKind::Pack, 1, 1);
+    return none;
 }
 
 }  // namespace
@@ -46,46 +54,81 @@ bool MapToolController::IsBrushAvailable() {
 }
 
 void MapToolController::OnEnable() {
+    // Enabled again, the screen keeps the records it holds: their edits are not given up.
+    if (!workspace_) {
+        workspace_ = std::make_unique<EditorWorkspace>(assetFolder, config.MaxLength(),
+                                                       config.LevelMapLength());
+    }
     LoadAllFiles();
+    // The tuning's pack keys first, then those of the pack files read.
+    config._packNames = EditorPackKeys(periodPackKeys, workspace_->packs);
     Init();
 }
 
 void MapToolController::Init() {
     UserProgress::Current().SetCurrentGameId(GAME_ID_ADVENTURE);
-    SetMapEmpty();
     InitUIs();
-    if (!LoadData()) {
-        SetMapEmpty();
-        RefreshMap();
-        RefreshMapState();
-        ResetData();
-        RefreshUIs();
+    shown_ = Selected();
+    if (!LoadData())
         OnLoadFail();
-    }
-    RefreshMap();
-    RefreshMapState();
-    RefreshUIs();
-    if (tapMenuControl)
-        tapMenuControl->Refresh();
+    ShowSelected();
     if (!toolBlocks.empty())
         RegisterPointerHandlers(*toolBlocks.front());
+    started_ = true;
+}
+
+const EditorRecord& MapToolController::Record() const {
+    const EditorDocument* document = Document();
+    return document ? document->Record() : NoRecord();
+}
+
+EditorDocument* MapToolController::Document() const {
+    return workspace_ ? &workspace_->Open(shown_) : nullptr;
+}
+
+const std::map<std::string, PackData>& MapToolController::Packs() const {
+    static const std::map<std::string, PackData> none;
+    return workspace_ ? workspace_->packs : none;
+}
+
+const std::map<std::string, LevelData>& MapToolController::Levels() const {
+    static const std::map<std::string, LevelData> none;
+    return workspace_ ? workspace_->levels : none;
+}
+
+bool MapToolController::IsDirty() const {
+    const EditorDocument* document = Document();
+    return document && document->IsDirty();
+}
+
+bool MapToolController::HasUnsavedEdits() const {
+    const EditorDocument* document = Document();
+    return document && document->HasUnsavedEdits();
+}
+
+template <class Edit>
+void MapToolController::EditRecord(Edit edit) {
+    EditorDocument* document = Document();
+    if (showing_ || !document)
+        return;
+    edit(*document);
+    ShowRecordState();
 }
 
 void MapToolController::InitUIs() {
-    const auto sizeControl = [this](IntValueControl* control, int start, int& field) {
+    const auto sizeControl = [this](IntValueControl* control, auto set) {
         if (!control)
             return;
         control->SetMinValue(config.MinLength());
         control->SetMaxValue(config.MaxLength());
-        control->Init(start, 1);
-        control->ValueChangedAction = [this, &field](int value) {
-            field = value;
-            _isDirty = true;
+        control->Init(config.LevelMapLength(), 1);
+        control->ValueChangedAction = [this, set](int value) {
+            EditRecord([&](EditorDocument& document) { (document.*set)(value); });
             RefreshMap();
         };
     };
-    sizeControl(widthControl, _width, _width);
-    sizeControl(heightControl, _height, _height);
+    sizeControl(widthControl, &EditorDocument::SetWidth);
+    sizeControl(heightControl, &EditorDocument::SetHeight);
 
     if (packNameControl) {
         packNameControl->SetLists(config.PackNames());
@@ -93,6 +136,8 @@ void MapToolController::InitUIs() {
         if (!config.PackNames().empty())
             _packName = config.PackNames().front();
         packNameControl->ValueChangedAction = [this](const std::string& name) {
+            if (showing_)
+                return;
             _packName = name;
             TryLoad();
         };
@@ -102,33 +147,32 @@ void MapToolController::InitUIs() {
         levelControl->SetMaxValue(0);
         levelControl->Init(_level, 1);
         levelControl->ValueChangedAction = [this](int level) {
+            if (showing_)
+                return;
             _level = level;
             TryLoad();
         };
     }
     if (hardModeControl) {
-        hardModeControl->Init(_isHardMode);
+        hardModeControl->Init(false);
         hardModeControl->ValueChangedAction = [this](bool isHard) {
-            _isHardMode = isHard;
-            _isDirty = true;
+            EditRecord([&](EditorDocument& document) { document.SetHardMode(isHard); });
         };
     }
     if (difficultyControl) {
         difficultyControl->SetMinValue(0);
         difficultyControl->SetMaxValue(1);
-        difficultyControl->Init(_difficulty, 0.01f);
+        difficultyControl->Init(0, 0.01f);
         difficultyControl->ValueChangedAction = [this](float difficulty) {
-            _difficulty = difficulty;
-            _isDirty = true;
+            EditRecord([&](EditorDocument& document) { document.SetDifficulty(difficulty); });
         };
     }
     if (hiddenCountControl) {
         hiddenCountControl->SetMinValue(0);
         hiddenCountControl->SetMaxValue(4);
-        hiddenCountControl->Init(_maxHiddenCount, 1);
+        hiddenCountControl->Init(0, 1);
         hiddenCountControl->ValueChangedAction = [this](int count) {
-            _maxHiddenCount = count;
-            _isDirty = true;
+            EditRecord([&](EditorDocument& document) { document.SetMaxHiddenCount(count); });
         };
     }
     if (tapMenuControl)
@@ -146,35 +190,25 @@ void MapToolController::ShowLevelControls() {
     SetShown(heightControl, !level);
 }
 
-// Setting a control reports the change: refreshing marks the editor dirty and redraws the grid.
 void MapToolController::RefreshUIs() {
-    if (IsShown(widthControl))
-        widthControl->SetValue(_width);
-    if (IsShown(heightControl))
-        heightControl->SetValue(_height);
-    if (IsShown(hardModeControl))
-        hardModeControl->SetValue(_isHardMode);
-    if (IsShown(difficultyControl))
-        difficultyControl->SetValue(_difficulty);
-    if (IsShown(hiddenCountControl))
-        hiddenCountControl->SetValue(_maxHiddenCount);
+    const EditorRecord& record = Record();
+    showing_ = true;
+    ShowInControl(widthControl, record.width);
+    ShowInControl(heightControl, record.height);
+    ShowInControl(hardModeControl, record.isHardMode);
+    ShowInControl(difficultyControl, record.difficulty);
+    ShowInControl(hiddenCountControl, record.maxHiddenCount);
+    showing_ = false;
 }
 
 void MapToolController::SetMapEmpty() {
-    mapData = MapGrid(config.MaxLength(), std::vector<int>(config.MaxLength(), 0));
-}
-
-void MapToolController::ResetData() {
-    _difficulty = 0;
-    _maxHiddenCount = 2;
-    _width = config.LevelMapLength();
-    _height = config.LevelMapLength();
-    _isHardMode = false;
+    EditRecord([](EditorDocument& document) { document.Clear(); });
+    RefreshMapState();
 }
 
 void MapToolController::RefreshMap() {
-    const int width = std::clamp(_width, 1, config.MaxLength());
-    const int height = std::clamp(_height, 1, config.MaxLength());
+    const int width = std::clamp(Width(), 1, config.MaxLength());
+    const int height = std::clamp(Height(), 1, config.MaxLength());
     const int count = width * height;
     const float side = std::min(static_cast<float>(config.BoardTotalWidth()) / width,
                                 static_cast<float>(config.BoardTotalHeight()) / height);
@@ -212,7 +246,8 @@ std::vector<ToolBlock*> MapToolController::ShownBlocks() const {
 }
 
 void MapToolController::RefreshMapState() {
-    const int width = std::max(_width, 1);
+    const int width = std::max(Width(), 1);
+    const MapGrid& grid = MapData();
     int tiles = 0;
     int i = 0;
     for (ToolBlock* block : ShownBlocks()) {
@@ -220,7 +255,9 @@ void MapToolController::RefreshMapState() {
         const int y = i / width;
         ++i;
         block->SetPosition(x, y);
-        const int value = mapData[y][x];
+        const int value = y < static_cast<int>(grid.size()) && x < static_cast<int>(grid[y].size())
+                              ? grid[y][x]
+                              : BRUSH_EMPTY;
         block->SwitchEmptyBlock(value != BRUSH_HOLE);
         block->SwitchColorBlock(value != BRUSH_HOLE && value != BRUSH_EMPTY, value);
         tiles += block->IsBlockLocateAvailable() ? 1 : 0;
@@ -244,36 +281,57 @@ void MapToolController::RegisterPointerHandlers(ToolBlock& block) {
     auto* trigger = block.GetObject()->GetComponent<ToolBlockPointer>();
     if (!trigger)
         return;
-    trigger->PointerDownAction = paint;
+    trigger->PointerDownAction = [this, paint](const ToolBlock& cell,
+                                               const PointerEventData& data) {
+        BeginStroke();
+        paint(cell, data);
+    };
     // Entering a cell with a button held carries the stroke on.
     trigger->PointerEnterAction = [paint](const ToolBlock& cell, const PointerEventData& data) {
         if (data.pressed)
             paint(cell, data);
     };
-}
-
-bool MapToolController::CanPaint(int x, int y) const {
-    if (y < 0 || y >= static_cast<int>(mapData.size()) || x < 0 ||
-        x >= static_cast<int>(mapData[y].size()))
-        return false;
-    // A hole turns back into a cell only with the empty brush.
-    return mapData[y][x] != BRUSH_HOLE || _currentBrush == BRUSH_EMPTY;
-}
-
-void MapToolController::SetCell(int x, int y, int value) {
-    if (!CanPaint(x, y))
-        return;
-    mapData[y][x] = value;
-    _isDirty = true;
-    RefreshMapState();
+    trigger->PointerUpAction = [this](const ToolBlock&, const PointerEventData&) { EndStroke(); };
 }
 
 void MapToolController::ChangeBlockState(int x, int y) {
-    SetCell(x, y, _currentBrush);
+    EditRecord(
+        [&](EditorDocument& document) { document.Paint(x, y, _currentBrush, _currentBrush); });
+    RefreshMapState();
 }
 
 void MapToolController::ResetBlockState(int x, int y) {
-    SetCell(x, y, BRUSH_EMPTY);
+    EditRecord([&](EditorDocument& document) { document.Paint(x, y, BRUSH_EMPTY, _currentBrush); });
+    RefreshMapState();
+}
+
+void MapToolController::BeginStroke() {
+    if (EditorDocument* document = Document())
+        document->BeginStroke();
+}
+
+void MapToolController::EndStroke() {
+    EditRecord([](EditorDocument& document) { document.EndStroke(); });
+}
+
+void MapToolController::Undo() {
+    EditRecord([](EditorDocument& document) { document.Undo(); });
+    ShowSelected();
+}
+
+void MapToolController::Redo() {
+    EditRecord([](EditorDocument& document) { document.Redo(); });
+    ShowSelected();
+}
+
+std::size_t MapToolController::UndoCount() const {
+    const EditorDocument* document = Document();
+    return document ? document->UndoCount() : 0;
+}
+
+std::size_t MapToolController::RedoCount() const {
+    const EditorDocument* document = Document();
+    return document ? document->RedoCount() : 0;
 }
 
 void MapToolController::ModifyMapToolMode() {
@@ -282,191 +340,254 @@ void MapToolController::ModifyMapToolMode() {
     if (_mode == MapToolMode::Level && _currentBrush == BRUSH_HOLE)
         _currentBrush = BRUSH_EMPTY;
     ShowLevelControls();
-    if (widthControl)
-        widthControl->SetValue(config.LevelMapLength());
-    if (heightControl)
-        heightControl->SetValue(config.LevelMapLength());
     TryLoad();
 }
 
 void MapToolController::TryLoad() {
-    if (LoadData()) {
-        RefreshMap();
-        RefreshMapState();
-        RefreshUIs();
-    } else {
-        SetMapEmpty();
-        RefreshMap();
-        RefreshMapState();
-        ResetData();
-        RefreshUIs();
-        _quests.clear();
-    }
-    if (tapMenuControl)
-        tapMenuControl->Refresh();
+    const RecordSelection left = shown_;
+    shown_ = Selected();
+    LoadData();
+    ShowSelected();
+    if (!(left == shown_))
+        AskAboutUnsaved(left);
 }
 
 bool MapToolController::LoadData() {
-    const SaveData* record = nullptr;
-    if (_mode == MapToolMode::Level) {
-        const auto found = levels.find(MapFiles::LevelName(_packName, _level));
-        if (found == levels.end())
-            return false;
-        const LevelData& level = found->second;
-        _isHardMode = level.isHardMode;
-        _difficulty = level.difficulty;
-        _maxHiddenCount = level.maxHiddenCount;
-        record = &level;
-    } else {
-        const auto found = packs.find(_packName);
-        if (found == packs.end())
-            return false;
-        record = &found->second;
+    EditorDocument* document = Document();
+    return document && document->HasFile();
+}
+
+void MapToolController::ShowSelected() {
+    RefreshMap();
+    RefreshUIs();
+    if (tapMenuControl)
+        tapMenuControl->Refresh();
+    ShowRecordState();
+}
+
+// Back to a record left with its edits: the controls that chose it show it again.
+void MapToolController::Select(const RecordSelection& record) {
+    _mode = record.mode;
+    _packName = record.packKey;
+    _level = record.level;
+    shown_ = record;
+    showing_ = true;
+    if (packNameControl) {
+        const auto& names = config.PackNames();
+        const auto found = std::find(names.begin(), names.end(), record.packKey);
+        if (found != names.end())
+            packNameControl->SetValue(static_cast<int>(found - names.begin()));
     }
-    // A copy at the working grid's full size: edits stay in the editor until saved, and a
-    // record of any size can be painted cell by cell.
-    _width = std::clamp(record->width, 1, config.MaxLength());
-    _height = std::clamp(record->height, 1, config.MaxLength());
-    mapData = WorkingGridFrom(record->mapData, config.MaxLength());
-    _quests = record->questData;
-    return true;
+    if (levelControl)
+        levelControl->SetValue(record.level);
+    showing_ = false;
+    ShowLevelControls();
+    ShowSelected();
+}
+
+std::string MapToolController::RecordCaption() const {
+    std::string caption = shown_.Name().empty() ? "-" : shown_.Name();
+    if (_mode == MapToolMode::Level) {
+        caption += "  Level " + std::to_string(_level + 1);
+        if (const auto tiles = workspace_ ? workspace_->PackTileCount(_packName) : std::nullopt) {
+            const int count = tiles.value();
+            caption += " of " + std::to_string(count);
+            // A level past the picture's tiles is never reached in the game.
+            if (_level >= count)
+                caption += " (past the pack's tiles)";
+        }
+    }
+    if (HasUnsavedEdits())
+        caption += "  (unsaved)";
+    return caption;
+}
+
+void MapToolController::ShowRecordState() {
+    if (recordText)
+        recordText->SetText(RecordCaption());
+}
+
+void MapToolController::SetStatus(const std::string& message) {
+    status_ = message;
+    if (statusText)
+        statusText->SetText(message);
+}
+
+void MapToolController::AskAboutUnsaved(const RecordSelection& record) {
+    if (!workspace_ || !workspace_->Open(record).HasUnsavedEdits() || !messages)
+        return;
+    EditorMessages::Message question;
+    question.title = "Unsaved changes to " + record.Name();
+    question.description = "Save them, discard them, or go back to them.";
+    question.confirm = [this, record] { Write(record); };
+    question.confirmCaption = "Save";
+    question.refuse = [this, record] {
+        workspace_->Open(record).DiscardEdits();
+        SetStatus("Discarded the changes to " + record.Name());
+        ShowRecordState();
+    };
+    question.refuseCaption = "Discard";
+    question.abort = [this, record] { Select(record); };
+    messages->Show(std::move(question));
+}
+
+bool MapToolController::ConfirmClose(std::function<void()> close) {
+    if (!workspace_ || workspace_->Unsaved().empty())
+        return true;
+    if (!messages)
+        return false;
+    std::string names;
+    for (const RecordSelection& record : workspace_->Unsaved())
+        names += (names.empty() ? "" : ", ") + record.Name();
+    EditorMessages::Message question;
+    question.title = "Unsaved changes to " + names;
+    question.description = "Save them before closing the editor?";
+    question.confirm = [this, close] {
+        bool saved = true;
+        for (const RecordSelection& record : workspace_->Unsaved())
+            saved = Write(record) && saved;
+        // A failed write keeps the editor open, its message on screen.
+        if (saved && close)
+            close();
+    };
+    question.confirmCaption = "Save";
+    question.refuse = close;
+    question.refuseCaption = "Discard";
+    question.abort = [] {};
+    messages->Show(std::move(question));
+    return false;
 }
 
 void MapToolController::LoadAllFiles() {
-    MapToolLibrary library = LoadAllMapFiles(assetFolder);
-    packs = std::move(library.packs);
-    levels = std::move(library.levels);
-    if (!library.failures.empty())
-        ShowLoadFailures(library.failures);
+    if (!workspace_)
+        return;
+    const std::vector<std::string> failures = workspace_->ReadAllFiles();
+    if (!failures.empty())
+        ShowLoadFailures(failures);
+    // Records without unsaved edits now show what their files hold.
+    if (started_)
+        ShowSelected();
 }
 
 void MapToolController::ShowLoadFailures(const std::vector<std::string>& failures) {
+    if (!messages)
+        return;
     std::string description = "Cannot read ";
     for (std::size_t i = 0; i < failures.size(); ++i)
         description += (i > 0 ? "; " : "") + failures[i];
-    ShowToast(
-        kTitleLoadFail, description, [] {}, nullptr);
+    messages->Show(EditorMessages::Notice(kTitleLoadFail, description));
 }
 
 std::filesystem::path MapToolController::TargetFilePath() const {
-    if (_mode == MapToolMode::Level)
-        return MapFiles::LevelFilePath(assetFolder, MapFiles::LevelName(_packName, _level));
-    return MapFiles::PackFilePath(assetFolder, _packName);
+    return workspace_ ? workspace_->FileOf(shown_) : std::filesystem::path();
 }
 
 void MapToolController::SaveDataToFile() {
-    const std::filesystem::path folder = _mode == MapToolMode::Level
-                                             ? MapFiles::LevelFolder(assetFolder)
-                                             : MapFiles::PackFolder(assetFolder);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        Engine::Debug::LogError("System: Save Fail: " + folder.string() + ": " + error.message());
-        ShowToast(
-            kTitleSaveFail, "Cannot make the folder " + folder.string(), [] {}, nullptr);
+    if (!IsDirty()) {
+        SetStatus("Nothing to save");
         return;
     }
-    if (!_isDirty)
-        return;
-    try {
-        MapFiles::RequireValidPackKey(_packName);
-    } catch (const std::invalid_argument& invalid) {
-        ShowToast(
-            kTitleSaveFail, invalid.what(), [] {}, nullptr);
-        return;
-    }
+    const RecordSelection record = shown_;
     const std::filesystem::path path = TargetFilePath();
     if (!std::filesystem::exists(path)) {
-        SaveFile_Internal(path);
+        Write(record);
         return;
     }
-    ShowToast(
-        "File already exists", "Do you want to overwrite the file?",
-        [this, path] {
-            // The file layer replaces the old file whole or not at all, so it is not deleted
-            // first: a failed write keeps it.
-            if (SaveFile_Internal(path))
-                _isDirty = false;
-        },
-        [] {});
+    if (!messages)
+        return;
+    EditorMessages::Message question;
+    question.title = "File already exists";
+    question.description = "Do you want to overwrite the file?";
+    // The file layer replaces the old file whole or not at all, so it is not deleted first: a
+    // failed write keeps it.
+    question.confirm = [this, record] { Write(record); };
+    question.refuse = [] {};
+    messages->Show(std::move(question));
 }
 
-bool MapToolController::SaveFile_Internal(const std::filesystem::path& fileFullPath) {
+bool MapToolController::Write(const RecordSelection& record) {
+    std::string reason;
     try {
-        if (_mode == MapToolMode::Level) {
-            LevelData level;
-            level.name = _packName;
-            level.level = _level;
-            level.width = level.height = config.LevelMapLength();
-            level.mapData = mapData;
-            level.isHardMode = _isHardMode;
-            level.difficulty = _difficulty;
-            level.maxHiddenCount = _maxHiddenCount;
-            level.questData = _quests;
-            DataFileController::SaveFile(fileFullPath, level);
-        } else {
-            PackData pack;
-            pack.name = _packName;
-            pack.width = _width;
-            pack.height = _height;
-            pack.mapData = mapData;
-            pack.questData = _quests;
-            pack.levelCount = static_cast<int>(GetPackTiles(pack).size());
-            DataFileController::SaveFile(fileFullPath, pack);
-        }
+        workspace_->Write(record);
+        SetStatus("Saved " + workspace_->ShortPathOf(record));
+        ShowRecordState();
         return true;
     } catch (const DataFileError& failure) {
         Engine::Debug::LogError("System: Save Fail: " + std::string(failure.what()));
-        ShowToast(
-            kTitleSaveFail, failure.Reason(), [] {}, nullptr);
+        reason = failure.Reason();
+    } catch (const std::invalid_argument& invalid) {
+        reason = invalid.what();
+    }
+    SetStatus("Not saved: " + record.Name());
+    if (messages)
+        messages->Show(EditorMessages::Notice(kTitleSaveFail, reason));
+    return false;
+}
+
+bool MapToolController::StartNewPack(const std::string& key) {
+    const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+    std::vector<std::string>& keys = config._packNames;
+    const bool taken = std::find(keys.begin(), keys.end(), key) != keys.end();
+    if (!plain || taken) {
+        if (messages) {
+            messages->Show(EditorMessages::Notice(
+                "New pack", taken ? "There is a pack " + key + " already."
+                                  : "A pack key is letters and digits only."));
+        }
         return false;
     }
+    keys.push_back(key);
+    const RecordSelection left = shown_;
+    _mode = MapToolMode::Pack;
+    _packName = key;
+    showing_ = true;
+    if (packNameControl) {
+        packNameControl->SetLists(keys);
+        packNameControl->SetValue(static_cast<int>(keys.size()) - 1);
+    }
+    showing_ = false;
+    ShowLevelControls();
+    shown_ = Selected();
+    ShowSelected();
+    if (Write(shown_) &&
+        std::find(periodPackKeys.begin(), periodPackKeys.end(), key) == periodPackKeys.end()) {
+        // The game plays only the packs of the tuning's periods.
+        SetStatus(status_ + "; give " + key + " a period in the tuning to play it");
+    }
+    if (tapMenuControl)
+        tapMenuControl->Refresh();
+    AskAboutUnsaved(left);
+    return true;
 }
 
 void MapToolController::OnLoadFail() {
-    ShowToast(
-        kTitleLoadFail, "Data not exist", [this] { _isDirty = true; }, nullptr);
-}
-
-void MapToolController::ShowToast(const std::string& title, const std::string& description,
-                                  std::function<void()> confirm, std::function<void()> refuse) {
-    auto* popup = dynamic_cast<ToastMessagePopup*>(
-        PopupController::GetPopup(PopupType::Popup_MapTool_Toast_Message));
-    if (!popup) {
-        Engine::Debug::LogError("System: no editor message popup for \"" + title + "\"");
-        return;
-    }
-    // Each button closes the popup before its own step, as the editor's messages all do.
-    const auto closingFirst = [popup](std::function<void()> step) -> std::function<void()> {
-        if (!step)
-            return nullptr;
-        return [popup, step = std::move(step)] {
-            popup->Close();
-            step();
-        };
-    };
-    popup->Init(title, description, closingFirst(std::move(confirm)),
-                closingFirst(std::move(refuse)), nullptr);
-    popup->Open();
+    if (messages)
+        messages->Show(EditorMessages::Notice(kTitleLoadFail, "Data not exist"));
 }
 
 void MapToolController::AddQuest(int targetIndex, int requireCount) {
-    _quests.push_back({targetIndex, requireCount});
-    _isDirty = true;
+    EditRecord([&](EditorDocument& document) { document.AddQuest({targetIndex, requireCount}); });
 }
 
 void MapToolController::RemoveQuestAt(int index) {
-    if (index < 0 || index >= static_cast<int>(_quests.size()))
+    if (index < 0)
         return;
-    _quests.erase(_quests.begin() + index);
-    _isDirty = true;
+    EditRecord(
+        [&](EditorDocument& document) { document.RemoveQuestAt(static_cast<std::size_t>(index)); });
 }
 
 void MapToolController::RemoveQuestAtLast() {
-    if (_quests.empty())
+    EditRecord([](EditorDocument& document) { document.RemoveLastQuest(); });
+}
+
+void MapToolController::SetQuest(int index, QuestData quest) {
+    if (index < 0)
         return;
-    _quests.pop_back();
-    _isDirty = true;
+    EditRecord([&](EditorDocument& document) {
+        document.SetQuest(static_cast<std::size_t>(index), quest);
+    });
 }
 
 }  // namespace PuzzleGame::MapTool

@@ -1,12 +1,15 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "adventure/data/MapFiles.h"
 #include "adventure/data/MapRecords.h"
+#include "editor/EditorWorkspace.h"
 #include "editor/MapToolConfig.h"
 #include "framework/MonoSingleton.h"
 #include "platform/Scene.h"
@@ -28,14 +31,14 @@ class ToolBlock;
 
 namespace PuzzleGame::MapTool {
 
+class EditorMessages;
 class TapMenuControl;
 
-enum class MapToolMode { Pack = 0, Level = 1 };
-
-// The level editor: one working grid of cells that is a pack picture in Pack mode and a level
-// board in Level mode, the fields of the edited record, and the files of the asset folder read
-// into two dictionaries. The grid is drawn with one ToolBlock per used cell, row 0 at the
-// bottom as the board shows it.
+// The level editor's screen: it shows the record the pack, level and mode controls select, on
+// one grid of cells that is a pack picture in Pack mode and a level board in Level mode, and
+// hands every edit to that record's document. The records and the files live in the
+// workspace. The grid is drawn with one ToolBlock per used cell, row 0 at the bottom as the
+// board shows it.
 class MapToolController : public Quillo::MonoSingleton<MapToolController> {
 public:
     static constexpr const char* STRING_NAME_DIRECTORY_MAP_FILES =
@@ -46,69 +49,87 @@ public:
     static constexpr const char* KEY_NAME_BRUSH_TAP = "Brush";
     // The game whose files the editor makes.
     static constexpr const char* GAME_ID_ADVENTURE = "ViredOdeza_Adventure";
-    static constexpr int BRUSH_HOLE = -1;
-    static constexpr int BRUSH_EMPTY = 0;
+    static constexpr int BRUSH_HOLE = EditorDocument::kHole;
+    static constexpr int BRUSH_EMPTY = EditorDocument::kEmpty;
 
     // The brush tab is the selected one: only then do cells take the pointer.
     static bool IsBrushAvailable();
 
     void Init();
     void InitUIs();
+    // The controls show the record; showing it is no edit.
     void RefreshUIs();
     void RefreshMap();
     void RefreshMapState();
+    // Every cell of the record empty: one step, as any edit.
     void SetMapEmpty();
-    void ResetData();
+    // The selection changed: shows its record and asks about the unsaved edits of the one left.
     void TryLoad();
+    // Opens the selected record; false when it has no file.
     bool LoadData();
     void LoadAllFiles();
     void ChangeBlockState(int x, int y);
     void ResetBlockState(int x, int y);
     void ModifyMapToolMode();
+    // Writes the shown record when its file would change, asking before it overwrites one.
     void SaveDataToFile();
-    // False, with a message on screen and in the log, when the file cannot be written.
-    bool SaveFile_Internal(const std::filesystem::path& fileFullPath);
     void OnLoadFail();
     void AddQuest(int targetIndex, int requireCount);
     void RemoveQuestAt(int index);
     void RemoveQuestAtLast();
+    void SetQuest(int index, QuestData quest);
+    // Starts the pack `key` (letters and digits) and writes its pack file; false, with a message,
+    // for a key that cannot name a pack or is taken.
+    bool StartNewPack(const std::string& key);
+
+    // The cells painted between a press and its release are one step.
+    void BeginStroke();
+    void EndStroke();
+    void Undo();
+    void Redo();
+    std::size_t UndoCount() const;
+    std::size_t RedoCount() const;
+
+    // Before the window closes: true when nothing unsaved would be lost; otherwise asks whether
+    // to save or discard it and calls `close` once the answer allows it.
+    bool ConfirmClose(std::function<void()> close);
 
     MapToolMode Mode() const { return _mode; }
-    int Width() const { return _width; }
-    int Height() const { return _height; }
+    int Width() const { return Record().width; }
+    int Height() const { return Record().height; }
     const std::string& PackName() const { return _packName; }
     int Level() const { return _level; }
-    bool IsHardMode() const { return _isHardMode; }
-    float Difficulty() const { return _difficulty; }
-    const std::vector<QuestData>& Quests() const { return _quests; }
-    int MaxHiddenCount() const { return _maxHiddenCount; }
+    bool IsHardMode() const { return Record().isHardMode; }
+    float Difficulty() const { return Record().difficulty; }
+    const std::vector<QuestData>& Quests() const { return Record().quests; }
+    int MaxHiddenCount() const { return Record().maxHiddenCount; }
     int CurrentBrush() const { return _currentBrush; }
-    bool IsDirty() const { return _isDirty; }
-    void SetIsDirty(bool dirty) { _isDirty = dirty; }
-    const MapGrid& MapData() const { return mapData; }
+    // A save would change the record's file (or make it).
+    bool IsDirty() const;
+    // The shown record has edits that would be lost unsaved.
+    bool HasUnsavedEdits() const;
+    const MapGrid& MapData() const { return Record().grid; }
+    // What the last save or load said ("Saved Packs/Heart.bin", "Nothing to save").
+    const std::string& StatusMessage() const { return status_; }
+    // The shown record's name with its unsaved mark and, for a level, where it is in its pack.
+    std::string RecordCaption() const;
 
     // The brush tab's choice.
     void SetCurrentBrush(int brush) { _currentBrush = brush; }
-    // The quest tab edits the list itself; adding and removing rows there marks nothing.
-    std::vector<QuestData>& QuestList() { return _quests; }
     // The file of the edited record.
     std::filesystem::path TargetFilePath() const;
     // The shown cell widgets, in layout order.
     std::vector<ToolBlock*> ShownBlocks() const;
-
-    std::map<std::string, PackData> packs;
-    std::map<std::string, LevelData> levels;
+    RecordSelection Selected() const { return {_mode, _packName, _level}; }
 
     // Scene settings.
     MapToolConfig config;
     std::filesystem::path assetFolder;
+    // The keys of the tuning's pack periods: only these go live in the game. The editor offers
+    // them first, then the keys of the other pack files it reads (config.PackNames()).
+    std::vector<std::string> periodPackKeys;
     MapToolMode _mode = MapToolMode::Pack;
-    int _width = 8;
-    int _height = 8;
     int _level = 0;
-    bool _isHardMode = false;
-    float _difficulty = 0;
-    int _maxHiddenCount = 0;
     int _currentBrush = BRUSH_HOLE;
 
     // Wired by the scene.
@@ -120,30 +141,49 @@ public:
     FloatSliderValueControl* difficultyControl = nullptr;
     IntValueControl* hiddenCountControl = nullptr;
     TapMenuControl* tapMenuControl = nullptr;
+    EditorMessages* messages = nullptr;
     Engine::UI::Text* tileCountText = nullptr;
+    Engine::UI::Text* recordText = nullptr;
+    Engine::UI::Text* statusText = nullptr;
     Engine::Object* blockContainerTransform = nullptr;
     // Makes one cell widget; the first one is made with the scene.
     Engine::Template toolBlockTemplate;
     std::vector<ToolBlock*> toolBlocks;
+
+    // The files as the last LoadAllFiles read them; empty until the editor opens.
+    const std::map<std::string, PackData>& Packs() const;
+    const std::map<std::string, LevelData>& Levels() const;
 
 protected:
     // The editor screen opens: every file is read, then the editor starts on the first record.
     void OnEnable() override;
 
 private:
-    bool CanPaint(int x, int y) const;
-    void SetCell(int x, int y, int value);
+    const EditorRecord& Record() const;
+    EditorDocument* Document() const;
+    // Shows the record the selection names, without asking about the one left.
+    void ShowSelected();
+    void Select(const RecordSelection& record);
+    void ShowRecordState();
+    void SetStatus(const std::string& message);
+    // Applies a designer's edit to the shown record, then shows the record's state.
+    template <class Edit>
+    void EditRecord(Edit edit);
+    void AskAboutUnsaved(const RecordSelection& record);
+    // False, with a message on screen and in the log, when the file cannot be written.
+    bool Write(const RecordSelection& record);
     void RegisterPointerHandlers(ToolBlock& block);
     void ShowLevelControls();
-    // A toast with a title, a description and the given confirm and refuse actions.
-    void ShowToast(const std::string& title, const std::string& description,
-                   std::function<void()> confirm, std::function<void()> refuse);
     void ShowLoadFailures(const std::vector<std::string>& failures);
 
     std::string _packName;
-    std::vector<QuestData> _quests;
-    bool _isDirty = false;
-    MapGrid mapData;
+    std::unique_ptr<EditorWorkspace> workspace_;
+    RecordSelection shown_;
+    // Set while the controls are made to show the record: what they report then is no edit.
+    bool showing_ = false;
+    // Init has run: a read of the files is shown at once from then on.
+    bool started_ = false;
+    std::string status_;
 };
 
 }  // namespace PuzzleGame::MapTool

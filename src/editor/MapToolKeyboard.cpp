@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/BrushElement.h"
+#include "editor/EditorMessages.h"
 #include "editor/MapToolController.h"
 #include "editor/MapToolTabs.h"
 #include "platform/Object.h"
@@ -32,15 +33,27 @@ void MapToolKeyboard::PickBrush(int brush) const {
     }
 }
 
+void MapToolKeyboard::ControlKey(const std::string& key, bool shift) const {
+    MapToolController* editor =
+        MapToolController::IsLive() ? MapToolController::Instance() : nullptr;
+    if (key == "S" && fileTab) {
+        fileTab->Save();
+    } else if (editor && ((key == "Z" && shift) || key == "Y")) {
+        editor->Redo();
+    } else if (editor && key == "Z") {
+        editor->Undo();
+    }
+}
+
 void MapToolKeyboard::Update() {
     Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current();
-    if (!events || TypingIntoAField(*events))
+    if (!events || TypingIntoAField(*events) || (messages && messages->IsBusy()))
         return;
     const bool control = events->IsControlHeld();
+    const bool shift = events->GetKey("Left Shift") || events->GetKey("Right Shift");
     for (const std::string& key : events->KeysDown()) {
         if (control) {
-            if (key == "S" && fileTab)
-                fileTab->Save();
+            ControlKey(key, shift);
             continue;
         }
         if (key == "Tab" && tapMenu) {

@@ -23,11 +23,11 @@ std::vector<std::filesystem::path> DataFilesIn(const std::filesystem::path& fold
     return files;
 }
 
+bool echoEachFile = false;
+
 void NoteFailure(MapToolLibrary& library, const std::filesystem::path& file,
                  const std::string& reason) {
-    const std::string line = file.filename().string() + ": " + reason;
-    Engine::Debug::LogError("System: Load Fail: " + line);
-    library.failures.push_back(line);
+    library.failures.push_back(file.filename().string() + ": " + reason);
 }
 
 void LoadLevel(MapToolLibrary& library, const std::filesystem::path& file) {
@@ -61,10 +61,27 @@ void LoadEach(MapToolLibrary& library, const std::filesystem::path& folder, Load
 
 }  // namespace
 
+void SetEchoEachFileRead(bool echo) {
+    echoEachFile = echo;
+}
+
 MapToolLibrary LoadAllMapFiles(const std::filesystem::path& assetFolder) {
     MapToolLibrary library;
+    // A line for each of hundreds of files goes to the log's readers, not the terminal.
+    const bool echo = Engine::Debug::SetEchoToStderr(false);
+    if (echoEachFile)
+        Engine::Debug::SetEchoToStderr(echo);
     LoadEach(library, MapFiles::LevelFolder(assetFolder), LoadLevel);
     LoadEach(library, MapFiles::PackFolder(assetFolder), LoadPack);
+    Engine::Debug::SetEchoToStderr(echo);
+    for (const std::string& failure : library.failures)
+        Engine::Debug::LogError("System: Load Fail: " + failure);
+    Engine::Debug::Log("System: Read " + std::to_string(library.packs.size()) + " packs and " +
+                       std::to_string(library.levels.size()) + " levels below " +
+                       (assetFolder / MapFiles::STRING_NAME_DIRECTORY_MAP_FILES).string() +
+                       (library.failures.empty()
+                            ? std::string()
+                            : "; " + std::to_string(library.failures.size()) + " unreadable"));
     return library;
 }
 

@@ -21,7 +21,10 @@ struct MapToolLibrary {
 // level takes the pack key and index of its file name. A file that cannot be read (written
 // with another key, damaged, misnamed) is left out and named in `failures` and in the log, so
 // one bad file does not stop the designer working on the others.
+// The terminal gets one summary line; each file's "Anyway loaded!" line goes to the log's
+// captures only, unless SetEchoEachFileRead(true) asks for them on the terminal too.
 MapToolLibrary LoadAllMapFiles(const std::filesystem::path& assetFolder);
+void SetEchoEachFileRead(bool echo);
 
 // The pack keys the editor offers: those of the pack periods first, in their order, then any
 // other pack that has a file, by name.

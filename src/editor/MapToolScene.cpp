@@ -2,10 +2,10 @@
 
 #include "adventure/ToolBlock.h"
 #include "editor/BrushElement.h"
+#include "editor/EditorMessages.h"
 #include "editor/EditorTheme.h"
 #include "editor/MapToolController.h"
 #include "editor/MapToolKeyboard.h"
-#include "editor/MapToolLibrary.h"
 #include "editor/MapToolTabs.h"
 #include "editor/QuestElement.h"
 #include "editor/ToastMessagePopupTemplate.h"
@@ -49,7 +49,6 @@ constexpr Vec2 kPanelSize{1040, 330};
 constexpr Vec2 kPanelCenter{0, -790};
 constexpr float kBrushSide = 100;
 constexpr int kBrushesPerRow = 8;
-constexpr float kQuestRowHeight = 86;
 
 Object* AddCanvas(Engine::World& world, const char* name, int sortingOrder) {
     Object* canvas = world.CreateObject(name);
@@ -85,7 +84,14 @@ Engine::Template BrushTemplate(std::vector<BrushElement*>* placed) {
                 face->SetSprite("UI_Button");
                 face->SetType(Engine::UI::ImageType::Sliced);
                 UiParts::Bind(*face, UiPalette::kPanel);
+                // A gold bar along the foot of the brush painting now.
+                Engine::UI::Image& mark =
+                    UiParts::AddImage(root, "selectedMark", "UI_Button", {kBrushSide - 36, 10},
+                                      {0, -(kBrushSide - 8) / 2 + 8}, UiPalette::kGoldLabel);
+                mark.SetRaycastTarget(false);
+                mark.GetObject()->SetActive(false);
                 auto* element = root.AddComponent<BrushElement>();
+                element->selectedMark = mark.GetObject();
                 element->button = root.AddComponent<Engine::UI::Button>();
                 element->button->SetTargetGraphic(face);
                 element->iconImage =
@@ -99,10 +105,10 @@ Engine::Template QuestRowTemplate(std::vector<QuestElement*>* placed) {
     return {
         "Quest Row", [placed](Object& root) {
             const float index = static_cast<float>(placed->size());
-            root.Rect().sizeDelta = {1000, kQuestRowHeight - 6};
+            root.Rect().sizeDelta = {1000, QuestTapMenu::kRowHeight - 6};
             root.Rect().anchorMin = root.Rect().anchorMax = {0.5f, 1};
             root.Rect().pivot = {0.5f, 1};
-            root.Rect().anchoredPosition = {0, -index * kQuestRowHeight};
+            root.Rect().anchoredPosition = {0, -index * QuestTapMenu::kRowHeight};
             auto* row = root.AddComponent<QuestElement>();
             row->typeImage =
                 &UiParts::AddImage(root, "typeImage", "", {64, 64}, {-450, 0}, UiPalette::kArt);
@@ -121,6 +127,13 @@ Tab& AddTab(Object& area, Object& panels, const char* label, float x) {
     Engine::UI::Button& button = UiParts::AddTextButton(
         area, std::string(Tab::kKey) + "Tab", label, kTabSize, {x, kTabRow}, UiPalette::kSwitchOn);
     auto* tab = button.GetObject()->AddComponent<Tab>();
+    // A gold bar under the open tab.
+    Engine::UI::Image& mark =
+        UiParts::AddImage(*button.GetObject(), "selectedMark", "UI_Button", {kTabSize.x - 60, 12},
+                          {0, -kTabSize.y / 2 - 10}, UiPalette::kGoldLabel);
+    mark.SetRaycastTarget(false);
+    mark.GetObject()->SetActive(false);
+    tab->selectedMark = mark.GetObject();
     tab->TapKey = Tab::kKey;
     tab->button = &button;
     tab->contentPanel = &UiParts::AddStretched(panels, std::string(Tab::kKey) + " Panel");
@@ -150,17 +163,27 @@ FileTapMenu& BuildFileTab(Object& area, Object& panels, MapToolController& contr
     auto& tab = AddTab<FileTapMenu>(area, panels, "File", 0);
     tab.controller = &controller;
     Object& panel = *tab.contentPanel;
-    tab.modeText = &UiParts::AddText(panel, "modeText", "Pack Mode", 48, {600, 70}, {0, 100},
+    tab.modeText = &UiParts::AddText(panel, "modeText", "Pack Mode", 48, {600, 70}, {0, 115},
                                      UiPalette::kTitle);
-    const Vec2 size{235, 104};
+    const Vec2 size{235, 100};
+    constexpr float kFirstRow = 10;
+    constexpr float kSecondRow = -105;
     tab.setEmptyButton = &UiParts::AddTextButton(panel, "setEmptyButton", "Clear", size,
-                                                 {-385, -40}, UiPalette::kCloseButton);
-    tab.modeButton = &UiParts::AddTextButton(panel, "modeButton", "Mode", size, {-128, -40},
+                                                 {-385, kFirstRow}, UiPalette::kCloseButton);
+    tab.modeButton = &UiParts::AddTextButton(panel, "modeButton", "Mode", size, {-128, kFirstRow},
                                              UiPalette::kSwitchOn);
-    tab.saveButton = &UiParts::AddTextButton(panel, "saveButton", "Save", size, {128, -40},
+    tab.saveButton = &UiParts::AddTextButton(panel, "saveButton", "Save", size, {128, kFirstRow},
                                              UiPalette::kPrimaryButton);
-    tab.loadButton = &UiParts::AddTextButton(panel, "loadButton", "Load", size, {385, -40},
+    tab.loadButton = &UiParts::AddTextButton(panel, "loadButton", "Load", size, {385, kFirstRow},
                                              UiPalette::kSecondaryButton);
+    tab.undoButton = &UiParts::AddTextButton(panel, "undoButton", "Undo", size, {-385, kSecondRow},
+                                             UiPalette::kSecondaryButton);
+    tab.redoButton = &UiParts::AddTextButton(panel, "redoButton", "Redo", size, {-128, kSecondRow},
+                                             UiPalette::kSecondaryButton);
+    tab.newPackInput = &Controls::TextBox(panel, "newPackInput", size, {128, kSecondRow}, "");
+    tab.newPackInput->SetContentType(Engine::UI::InputField::ContentType::Alphanumeric);
+    tab.newPackButton = &UiParts::AddTextButton(panel, "newPackButton", "New pack", size,
+                                                {385, kSecondRow}, UiPalette::kPrimaryButton);
     return tab;
 }
 
@@ -173,6 +196,7 @@ QuestTapMenu& BuildQuestTab(Object& area, Object& panels, MapToolController& con
     tab.removeButton = &UiParts::AddTextButton(panel, "removeLastQuestButton", "Remove", {200, 76},
                                                {-170, 120}, UiPalette::kCloseButton);
     tab.rowParent = &UiParts::AddChild(panel, "Rows", {1000, 240}, {0, -45});
+    tab.rowParent->AddComponent<QuestRowsScroller>()->tab = &tab;
     tab.rowTemplate = QuestRowTemplate(&tab.rows);
     tab.rows.push_back(
         tab.GetWorld().Instantiate(tab.rowTemplate, tab.rowParent)->GetComponent<QuestElement>());
@@ -204,6 +228,15 @@ void BuildValueControls(Object& area, MapToolController& controller) {
     controller.hiddenCountControl->SetBoundType(Bound::Clamp);
     controller.tileCountText = &UiParts::AddText(area, "tileCountText", "C:0", 44, {400, 80},
                                                  at(kRightColumn, 2), UiPalette::kTitle);
+    // Above the controls: the record with its unsaved mark, and what the last save said.
+    controller.recordText = &UiParts::AddText(area, "recordText", "", 36, {640, 60},
+                                              {-200, kTopRow + 110}, UiPalette::kLightLabel);
+    controller.recordText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+    controller.recordText->SetShrinkToFit(true);
+    controller.statusText = &UiParts::AddText(area, "statusText", "", 32, {400, 60},
+                                              {320, kTopRow + 110}, UiPalette::kLightLabel);
+    controller.statusText->SetAlignment(Engine::UI::TextAnchor::MiddleRight);
+    controller.statusText->SetShrinkToFit(true);
 }
 
 void BuildGrid(Object& area, MapToolController& controller) {
@@ -221,12 +254,11 @@ void BuildGrid(Object& area, MapToolController& controller) {
             ->GetComponent<ToolBlock>());
 }
 
-// The tuning's pack keys, then those of the pack files there are.
-std::vector<std::string> PackKeys(const std::filesystem::path& assetFolder) {
-    std::vector<std::string> periodKeys;
+std::vector<std::string> PeriodPackKeys() {
+    std::vector<std::string> keys;
     for (const auto& period : GameConfig::Current().PackPeriods())
-        periodKeys.push_back(period.key);
-    return EditorPackKeys(periodKeys, LoadAllMapFiles(assetFolder).packs);
+        keys.push_back(period.key);
+    return keys;
 }
 
 }  // namespace
@@ -248,9 +280,11 @@ void BuildMapToolScene(Engine::Scene&) {
     popups->SetPopupCanvasTransform(&UiParts::AddStretched(*popupCanvas, "Popups"));
 
     Object* holder = world.CreateObject("Map Tool Controller");
+    auto* messages = holder->AddComponent<EditorMessages>();
     auto* controller = holder->AddComponent<MapToolController>();
+    controller->messages = messages;
     controller->assetFolder = Engine::Paths::AssetData();
-    controller->config._packNames = PackKeys(controller->assetFolder);
+    controller->periodPackKeys = PeriodPackKeys();
     BuildValueControls(area, *controller);
     BuildGrid(area, *controller);
 
@@ -269,6 +303,7 @@ void BuildMapToolScene(Engine::Scene&) {
     keyboard->tapMenu = menu;
     keyboard->brushTab = &brushTab;
     keyboard->fileTab = &fileTab;
+    keyboard->messages = messages;
 }
 
 }  // namespace PuzzleGame::MapTool

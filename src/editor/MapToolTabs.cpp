@@ -1,12 +1,17 @@
 #include "editor/MapToolTabs.h"
 
+#include <algorithm>
+#include <cmath>
 #include "editor/BrushElement.h"
 #include "editor/EditorTheme.h"
 #include "editor/MapToolController.h"
 #include "editor/QuestElement.h"
+
 #include "platform/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace PuzzleGame::MapTool {
@@ -47,8 +52,12 @@ void BrushTapMenu::SelectBrush(int brush) {
 }
 
 void BrushTapMenu::ShowCurrentBrush() {
-    if (infoImage && controller)
+    if (!controller)
+        return;
+    if (infoImage)
         infoImage->SetSprite(BrushSprite(controller->CurrentBrush()));
+    for (BrushElement* element : brushElements)
+        element->SetChosen(element->brushIndex == controller->CurrentBrush());
 }
 
 void BrushTapMenu::Refresh() {
@@ -74,16 +83,19 @@ void FileTapMenu::Save() {
 
 void FileTapMenu::OnEnable() {
     TapMenuElement::OnEnable();
-    Engine::UI::HookClick(hooks_, setEmptyButton, [this] {
-        controller->SetMapEmpty();
-        controller->RefreshMapState();
-    });
+    Engine::UI::HookClick(hooks_, setEmptyButton, [this] { controller->SetMapEmpty(); });
     Engine::UI::HookClick(hooks_, modeButton, [this] {
         controller->ModifyMapToolMode();
         Refresh();
     });
     Engine::UI::HookClick(hooks_, saveButton, [this] { Save(); });
     Engine::UI::HookClick(hooks_, loadButton, [this] { controller->LoadAllFiles(); });
+    Engine::UI::HookClick(hooks_, undoButton, [this] { controller->Undo(); });
+    Engine::UI::HookClick(hooks_, redoButton, [this] { controller->Redo(); });
+    Engine::UI::HookClick(hooks_, newPackButton, [this] {
+        if (newPackInput && controller->StartNewPack(newPackInput->GetText()))
+            newPackInput->SetTextWithoutNotify("");
+    });
 }
 
 std::vector<std::string> QuestTapMenu::QuestOptions() {
@@ -94,57 +106,79 @@ std::vector<std::string> QuestTapMenu::QuestOptions() {
     return options;
 }
 
+std::vector<std::string> QuestTapMenu::QuestOptionImages() {
+    std::vector<std::string> images;
+    for (int color = 1; color <= BrickColorCount(); ++color)
+        images.push_back(BrushSprite(color));
+    images.emplace_back();
+    return images;
+}
+
 void QuestTapMenu::Init() {
     options_ = QuestOptions();
+    optionImages_ = QuestOptionImages();
     Refresh();
+}
+
+void QuestTapMenu::ScrollRows(int lines) {
+    firstRow_ += lines;
+    PlaceRows();
+}
+
+void QuestTapMenu::PlaceRows() {
+    const int count = controller ? static_cast<int>(controller->Quests().size()) : 0;
+    firstRow_ = std::clamp(firstRow_, 0, std::max(count - kRowsInView, 0));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        Engine::Object& row = *rows[static_cast<std::size_t>(i)]->GetObject();
+        row.SetActive(i < count && i >= firstRow_ && i < firstRow_ + kRowsInView);
+        row.Rect().anchoredPosition = {0, -static_cast<float>(i - firstRow_) * kRowHeight};
+    }
+}
+
+void QuestRowsScroller::OnScroll(const Engine::UI::PointerEventData& data) {
+    // A turn up shows the rows above.
+    if (tab)
+        tab->ScrollRows(-static_cast<int>(std::lround(data.scrollLines)));
 }
 
 void QuestTapMenu::Refresh() {
     if (!controller)
         return;
-    std::vector<QuestData>& quests = controller->QuestList();
+    const std::vector<QuestData>& quests = controller->Quests();
     while (rows.size() < quests.size()) {
         auto* row = MakeCopy<QuestElement>(rowTemplate, rowParent);
         if (!row)
             break;
         rows.push_back(row);
     }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < rows.size() && i < quests.size(); ++i) {
         QuestElement& row = *rows[i];
-        const bool shown = i < quests.size();
-        row.GetObject()->SetActive(shown);
-        if (!shown)
-            continue;
         const int index = static_cast<int>(i);
         row.GetObject()->SetName("questRow_" + std::to_string(index));
         row.Init(
             index, options_,
             [this](int removed) {
-                std::vector<QuestData>& list = controller->QuestList();
-                if (removed >= 0 && removed < static_cast<int>(list.size()))
-                    list.erase(list.begin() + removed);
+                controller->RemoveQuestAt(removed);
                 Refresh();
             },
-            [this](int updated, QuestData quest) {
-                std::vector<QuestData>& list = controller->QuestList();
-                if (updated < 0 || updated >= static_cast<int>(list.size()))
-                    return;
-                list[updated] = quest;
-                controller->SetIsDirty(true);
-            });
+            [this](int updated, QuestData quest) { controller->SetQuest(updated, quest); });
+        if (row.typeDropdown)
+            row.typeDropdown->SetOptionImages(optionImages_);
         row.Show(quests[i]);
     }
+    PlaceRows();
 }
 
 void QuestTapMenu::OnEnable() {
     TapMenuElement::OnEnable();
+    // A new quest asks for one brick of the first colour: a count below one is no quest.
     Engine::UI::HookClick(hooks_, addButton, [this] {
-        controller->QuestList().push_back({0, 0});
+        controller->AddQuest(0, 1);
+        firstRow_ = static_cast<int>(controller->Quests().size());
         Refresh();
     });
     Engine::UI::HookClick(hooks_, removeButton, [this] {
-        if (!controller->QuestList().empty())
-            controller->QuestList().pop_back();
+        controller->RemoveQuestAtLast();
         Refresh();
     });
 }

@@ -61,8 +61,8 @@ void QuestElement::OnTypeChosen(int option) {
 
 void QuestElement::OnQuantityEdited(const std::string& text) {
     const std::optional<int> count = IntValueInputControl::ParseInteger(text);
-    if (!count) {
-        // Not a number: the count stays, and so does what the field shows of it.
+    if (!count || *count < kLeastCount) {
+        // Not a count: the count stays, and so does what the field shows of it.
         if (quantityInput)
             quantityInput->SetTextWithoutNotify(std::to_string(currentData.requireCount));
         return;

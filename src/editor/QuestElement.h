@@ -19,6 +19,9 @@ namespace PuzzleGame::MapTool {
 // One quest row: the quest type (a brick colour or Score), the quantity and a remove button.
 class QuestElement : public Engine::Component {
 public:
+    // A quest of no bricks or no score would be met before the first move.
+    static constexpr int kLeastCount = 1;
+
     // Binds the row to quest `index`, fills the options and shows quantity "0".
     void Init(int index, const std::vector<std::string>& options, std::function<void(int)> onRemove,
               std::function<void(int, QuestData)> onUpdate);
@@ -36,7 +39,8 @@ public:
     Engine::UI::Button* removeButton = nullptr;
     Engine::UI::Image* typeImage = nullptr;
 
-    // What the row does when its option is chosen and when an edit of its quantity ends.
+    // What the row does when its option is chosen and when an edit of its quantity ends; a
+    // quantity below kLeastCount, or not a number, is refused.
     void OnTypeChosen(int option);
     void OnQuantityEdited(const std::string& text);
 

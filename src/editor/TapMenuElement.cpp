@@ -15,6 +15,8 @@ bool TapMenuElement::IsActive() const {
 void TapMenuElement::SetPanelOpen(bool open) {
     if (contentPanel)
         contentPanel->SetActive(open);
+    if (selectedMark)
+        selectedMark->SetActive(open);
 }
 
 void TapMenuElement::OnEnable() {

@@ -24,6 +24,8 @@ public:
     // Wired by the template.
     Engine::Object* contentPanel = nullptr;
     Engine::UI::Button* button = nullptr;
+    // Shown while the tab is the open one.
+    Engine::Object* selectedMark = nullptr;
 
     bool IsActive() const;
     void SetPanelOpen(bool open);

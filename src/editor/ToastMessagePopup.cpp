@@ -33,6 +33,18 @@ void ToastMessagePopup::Init(const std::string& title, const std::string& descri
     AddAndShow(AbortAction, std::move(abort), abortButton);
 }
 
+void ToastMessagePopup::SetCaptions(const std::string& confirm, const std::string& refuse,
+                                    const std::string& abort) {
+    const auto caption = [](Engine::UI::Text* text, const std::string& wanted,
+                            const char* standard) {
+        if (text)
+            text->SetText(wanted.empty() ? standard : wanted);
+    };
+    caption(confirmCaption, confirm, kConfirmCaption);
+    caption(refuseCaption, refuse, kRefuseCaption);
+    caption(abortCaption, abort, kAbortCaption);
+}
+
 void ToastMessagePopup::OnEnable() {
     BasePopup::OnEnable();
     Engine::UI::HookClick(hooks_, confirmButton, [this] { ConfirmAction.Invoke(); });

@@ -18,11 +18,17 @@ namespace PuzzleGame::MapTool {
 class ToastMessagePopup : public BasePopup {
 public:
     using Action = std::function<void()>;
+    static constexpr const char* kConfirmCaption = "Yes";
+    static constexpr const char* kRefuseCaption = "No";
+    static constexpr const char* kAbortCaption = "Cancel";
 
     // Hides the title or description when its text is empty, adds the given actions to those
     // already set, and shows each button only when its action is set.
     void Init(const std::string& title, const std::string& description, Action confirm,
               Action refuse, Action abort);
+    // The buttons' captions; an empty one is the button's own.
+    void SetCaptions(const std::string& confirm, const std::string& refuse,
+                     const std::string& abort);
 
     Engine::Event<> ConfirmAction;
     Engine::Event<> RefuseAction;
@@ -34,6 +40,9 @@ public:
     Engine::UI::Button* confirmButton = nullptr;
     Engine::UI::Button* refuseButton = nullptr;
     Engine::UI::Button* abortButton = nullptr;
+    Engine::UI::Text* confirmCaption = nullptr;
+    Engine::UI::Text* refuseCaption = nullptr;
+    Engine::UI::Text* abortCaption = nullptr;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,8 @@
 #include "editor/ToastMessagePopupTemplate.h"
 
 #include "editor/ToastMessagePopup.h"
+#include "platform/Object.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "playkit/look/UiPalette.h"
 #include "playkit/popup/PopupFrame.h"
@@ -29,14 +31,21 @@ Engine::Template MakeToastMessagePopupTemplate() {
                 popup->descriptionText->SetShrinkToFit(true);
                 constexpr float kRowY = -170;
                 popup->confirmButton = &PopupLook::CaptionButton(
-                    panel, "confirmButton", "Icon_Check", "Yes", kButtonSize, {-270, kRowY},
-                    UiPalette::kPrimaryButton);
-                popup->refuseButton =
-                    &PopupLook::CaptionButton(panel, "refuseButton", "Icon_Close", "No",
-                                              kButtonSize, {0, kRowY}, UiPalette::kCloseButton);
-                popup->abortButton = &PopupLook::CaptionButton(panel, "abortButton", "Icon_Replay",
-                                                               "Cancel", kButtonSize, {270, kRowY},
-                                                               UiPalette::kSecondaryButton);
+                    panel, "confirmButton", "Icon_Check", ToastMessagePopup::kConfirmCaption,
+                    kButtonSize, {-270, kRowY}, UiPalette::kPrimaryButton);
+                popup->refuseButton = &PopupLook::CaptionButton(
+                    panel, "refuseButton", "Icon_Close", ToastMessagePopup::kRefuseCaption,
+                    kButtonSize, {0, kRowY}, UiPalette::kCloseButton);
+                popup->abortButton = &PopupLook::CaptionButton(
+                    panel, "abortButton", "Icon_Replay", ToastMessagePopup::kAbortCaption,
+                    kButtonSize, {270, kRowY}, UiPalette::kSecondaryButton);
+                const auto captionOf = [](Engine::UI::Button* button) {
+                    Engine::Object* caption = button->GetObject()->Find("Caption");
+                    return caption ? caption->GetComponent<Engine::UI::Text>() : nullptr;
+                };
+                popup->confirmCaption = captionOf(popup->confirmButton);
+                popup->refuseCaption = captionOf(popup->refuseButton);
+                popup->abortCaption = captionOf(popup->abortButton);
             }};
 }
 

@@ -15,4 +15,9 @@ void ToolBlockPointer::OnPointerEnter(const Engine::UI::PointerEventData& eventD
         InvokeCallback(PointerEnterAction, *block, eventData);
 }
 
+void ToolBlockPointer::OnPointerUp(const Engine::UI::PointerEventData& eventData) {
+    if (block)
+        InvokeCallback(PointerUpAction, *block, eventData);
+}
+
 }  // namespace PuzzleGame::MapTool

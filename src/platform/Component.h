@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 
 #include "platform/Liveness.h"
@@ -27,6 +28,11 @@ public:
     Object* GetObject() const { return object_; }
     World& GetWorld() const;
 
+    // What the interface's draw walk, which visits every component every frame, needs to know
+    // of a component without casting it: the few kinds it acts on name themselves.
+    enum UiRole : unsigned char { kGraphic = 1, kCanvasGroup = 2, kLayoutGroup = 4 };
+    bool HasUiRole(UiRole role) const { return (uiRoles_ & role) != 0; }
+
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
@@ -40,6 +46,7 @@ public:
 
 protected:
     Component() = default;
+    void AddUiRole(UiRole role) { uiRoles_ = static_cast<unsigned char>(uiRoles_ | role); }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -64,6 +71,8 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
     bool started_ = false;
     bool startQueued_ = false;
+    unsigned char uiRoles_ = 0;
+    std::size_t startQueueIndex_ = 0;  // place in the world's start queue while queued
     bool destroyed_ = false;
     bool destroyQueued_ = false;
     std::size_t registryIndex_ = 0;  // place in the world's creation order

@@ -140,7 +140,17 @@ void World::QueueStart(Component& component) {
     if (component.started_ || component.startQueued_ || component.destroyed_)
         return;
     component.startQueued_ = true;
+    component.startQueueIndex_ = startQueue_.size();
     startQueue_.push_back(&component);
+}
+
+// By its place in the queue: a scene of thousands torn down before its first frame would
+// otherwise search the queue once for each of them.
+void World::LeaveStartQueue(Component& component) {
+    if (component.startQueued_ && component.startQueueIndex_ < startQueue_.size() &&
+        startQueue_[component.startQueueIndex_] == &component)
+        startQueue_[component.startQueueIndex_] = nullptr;
+    component.startQueued_ = false;
 }
 
 void World::ActivateComponents(Object& object) {
@@ -204,9 +214,7 @@ void World::MarkDestroyed(Object& object) {
             c.OnDestroy();
         c.destroyed_ = true;
         Unregister(c);
-        if (c.startQueued_)
-            std::replace(startQueue_.begin(), startQueue_.end(), &c,
-                         static_cast<Component*>(nullptr));
+        LeaveStartQueue(c);
         if (c.destroyQueued_) {
             std::replace(pendingComponentDestroys_.begin(), pendingComponentDestroys_.end(), &c,
                          static_cast<Component*>(nullptr));
@@ -228,10 +236,7 @@ void World::DestroyComponentNow(Component& component) {
         component.OnDestroy();
     component.destroyed_ = true;
     Unregister(component);
-    if (component.startQueued_) {
-        std::replace(startQueue_.begin(), startQueue_.end(), &component,
-                     static_cast<Component*>(nullptr));
-    }
+    LeaveStartQueue(component);
     auto& list = component.object_->components_;
     std::erase_if(list, [&](const auto& owned) { return owned.get() == &component; });
 }

@@ -95,6 +95,7 @@ private:
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
     void QueueStart(Component& component);
+    void LeaveStartQueue(Component& component);
     void RunStarts();
     void RunUpdates();
     static bool IsUpdating(const Component& component);

@@ -168,6 +168,11 @@ const FaultCase kFaults[] = {
          ChangeLevel(a, "Meadow_1", [](LevelData& level) { level.questData[0].targetIndex = 13; });
      },
      "- a quest asks for colour 13, the theme has 0 to 12"},
+    {"QuestOfNothing",
+     [](const auto& a) {
+         ChangeLevel(a, "Meadow_1", [](LevelData& level) { level.questData[0].requireCount = 0; });
+     },
+     "- a quest asks for 0, less than 1"},
     {"BoardOfAnotherSize",
      [](const auto& a) { ChangeLevel(a, "Meadow_0", [](LevelData& level) { level.height = 6; }); },
      "- its board is 8 x 6, the game's is 8 x 8"},

@@ -20,42 +20,8 @@ namespace EditorTesting {
 namespace {
 
 using Engine::UI::PointerButton;
-constexpr int kPopupFrames = 40;
 
-PackData Pack(const std::string& name, int side, int fill) {
-    PackData pack;
-    pack.name = name;
-    pack.width = pack.height = side;
-    pack.mapData.assign(side, std::vector<int>(side, fill));
-    pack.levelCount = fill == -1 ? 0 : side * side;
-    return pack;
-}
-
-class MapToolControllerTest : public MapToolTest {
-protected:
-    // The editor open on pack "Alpha" (and "Beta" after it), the start's message answered.
-    void OpenOnPacks() {
-        WritePack(Pack("Alpha", 6, 3));
-        WritePack(Pack("Beta", 5, 0));
-        OpenEditor();
-        // The pack keys come from the tuning's periods first; start on the first pack file.
-        while (Editor().PackName() != "Alpha")
-            Press("packNameControl/nextButton");
-        Frames(kPopupFrames);
-    }
-
-    // The message's buttons take the pointer once it has opened.
-    void Confirm() {
-        Frames(kPopupFrames);
-        Press("confirmButton");
-        Frames(kPopupFrames);
-    }
-    void Refuse() {
-        Frames(kPopupFrames);
-        Press("refuseButton");
-        Frames(kPopupFrames);
-    }
-};
+using MapToolControllerTest = MapToolTest;
 
 TEST_F(MapToolControllerTest, AnEmptyFolderStartsOnTheDefaultsWithTheLoadFailMessage) {
     OpenEditor();
@@ -63,29 +29,37 @@ TEST_F(MapToolControllerTest, AnEmptyFolderStartsOnTheDefaultsWithTheLoadFailMes
     EXPECT_EQ(OpenToast()->descriptionText->GetText(), "Data not exist");
     EXPECT_EQ(PuzzleGame::UserProgress::Current().CurrentGameId(), "ViredOdeza_Adventure");
     EXPECT_EQ(Editor().Width(), 8);
-    EXPECT_EQ(Editor().MaxHiddenCount(), 2);
     EXPECT_EQ(TileCountText(), "C:64");
-    Editor().SetIsDirty(false);
+    EXPECT_TRUE(Editor().IsDirty()) << "a record without a file is written by the next save";
+    EXPECT_FALSE(Editor().HasUnsavedEdits()) << "yet leaving it untouched loses nothing";
     Confirm();
-    EXPECT_TRUE(Editor().IsDirty()) << "confirming the message marks the editor dirty";
     EXPECT_EQ(OpenToast(), nullptr);
+    Editor().ModifyMapToolMode();
+    EXPECT_EQ(Editor().MaxHiddenCount(), 2) << "a new level lets 2 bricks a figure take colour";
 }
 
-TEST_F(MapToolControllerTest, AFiveByFourPackWithTwoHolesSavesEighteenTiles) {
+TEST_F(MapToolControllerTest, TheSidesStopAtTheirLimitsAndResetGoesBackToTheLoadedSide) {
     OpenOnPacks();
     for (int i = 0; i < 3; ++i)
         Press("widthControl/decreaseButton");
-    for (int i = 0; i < 4; ++i) {
-        Press("heightControl/decreaseButton");
-    }
-    EXPECT_EQ(Editor().Height(), 5) << "the picture's side stops at the smallest";
+    EXPECT_EQ(Editor().Width(), 5) << "the picture's side stops at the smallest";
+    Press("heightControl/increaseButton");
+    EXPECT_EQ(Editor().Height(), 7);
     Press("heightControl/resetButton");
-    EXPECT_EQ(Editor().Height(), 8) << "reset goes back to the side the editor opened with";
+    EXPECT_EQ(Editor().Height(), 6) << "reset goes back to the side the record was loaded with";
+}
+
+TEST_F(MapToolControllerTest, AFiveByFourPackWithTwoHolesSavesEighteenTiles) {
     // Four rows are below the controls' smallest side; a picture that size is laid out as the
     // record says.
-    Editor()._height = 4;
-    Editor().RefreshMap();
+    PackData gamma = Pack("Gamma", 5, 0);
+    gamma.height = 4;
+    WritePack(gamma);
+    OpenOnPacks();
+    while (Editor().PackName() != "Gamma")
+        Press("packNameControl/nextButton");
     ASSERT_EQ(Editor().Width(), 5);
+    ASSERT_EQ(Editor().Height(), 4);
 
     Paint(1, 1);  // the starting brush is the hole
     Paint(4, 3);
@@ -95,15 +69,20 @@ TEST_F(MapToolControllerTest, AFiveByFourPackWithTwoHolesSavesEighteenTiles) {
     EXPECT_EQ(ToastTitle(), "File already exists");
     Confirm();
 
-    const auto saved = ReadPack("Alpha");
+    const auto saved = ReadPack("Gamma");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->levelCount, 18);
     EXPECT_EQ(saved->width, 5);
     EXPECT_EQ(saved->height, 4);
     EXPECT_EQ(saved->mapData.size(), 100u);
     EXPECT_EQ(saved->mapData[1][1], -1);
-    EXPECT_EQ(saved->mapData[0][0], 3);
-    EXPECT_FALSE(Editor().IsDirty()) << "a confirmed overwrite clears the dirty flag";
+    EXPECT_EQ(saved->mapData[3][4], -1);
+    EXPECT_EQ(saved->mapData[0][0], 0);
+    EXPECT_FALSE(Editor().IsDirty()) << "the file holds what the editor shows";
+    EXPECT_EQ(Editor().StatusMessage(), "Saved Packs/Gamma.bin");
+    Press("saveButton");
+    EXPECT_EQ(Editor().StatusMessage(), "Nothing to save");
+    EXPECT_EQ(OpenToast(), nullptr);
 }
 
 TEST_F(MapToolControllerTest, HolesTakeOnlyTheEmptyBrushAndStrokesPaintEveryCellEntered) {
@@ -112,6 +91,15 @@ TEST_F(MapToolControllerTest, HolesTakeOnlyTheEmptyBrushAndStrokesPaintEveryCell
     ASSERT_EQ(Cell(0, 0), -1);
     Key("5");
     EXPECT_EQ(Editor().CurrentBrush(), 5);
+    const auto marked = [this](const std::string& path) {
+        Engine::Object* mark = Editor().tapMenuControl->GetObject()->Find(path);
+        return mark && mark->ActiveSelf();
+    };
+    EXPECT_TRUE(marked("Bottom Menu/Brush Panel/Brushes/brush_5/selectedMark"));
+    EXPECT_FALSE(marked("Bottom Menu/Brush Panel/Brushes/brush_-1/selectedMark"))
+        << "one brush is marked";
+    EXPECT_TRUE(marked("BrushTab/selectedMark"));
+    EXPECT_FALSE(marked("FileTab/selectedMark"));
     Paint(0, 0);
     Paint(0, 0, PointerButton::Secondary);
     EXPECT_EQ(Cell(0, 0), -1) << "a colour brush and the secondary button leave a hole alone";
@@ -147,7 +135,8 @@ TEST_F(MapToolControllerTest, ALevelSavesAsAnEightSquareWithTheWholeGrid) {
                   ->GetComponent<Engine::UI::Text>()
                   ->GetText(),
               "Level Mode");
-    Frames(kPopupFrames);
+    ASSERT_EQ(ToastTitle(), "Unsaved changes to Alpha") << "the picture's new width";
+    Refuse();
     Press("levelControl/increaseButton");
     Press("levelControl/increaseButton");
     EXPECT_EQ(Editor().Level(), 2) << "the level grows as far as the designer steps";
@@ -174,7 +163,7 @@ TEST_F(MapToolControllerTest, ALevelSavesAsAnEightSquareWithTheWholeGrid) {
     EXPECT_FLOAT_EQ(saved->difficulty, 0.35f);
     EXPECT_EQ(saved->maxHiddenCount, 4);
     EXPECT_EQ(saved->questData, (std::vector<PuzzleGame::QuestData>{{2, 10}}));
-    EXPECT_TRUE(Editor().levels.count("Alpha_2")) << "a save reads every file again";
+    EXPECT_TRUE(Editor().Levels().count("Alpha_2")) << "a save reads every file again";
 }
 
 TEST_F(MapToolControllerTest, ARefusedOverwriteKeepsTheBytesAndAConfirmedOneWaitsForTheNextLoad) {
@@ -188,17 +177,17 @@ TEST_F(MapToolControllerTest, ARefusedOverwriteKeepsTheBytesAndAConfirmedOneWait
     EXPECT_EQ(OpenToast()->descriptionText->GetText(), "Do you want to overwrite the file?");
     Refuse();
     EXPECT_EQ(Bytes(file), before);
-    EXPECT_EQ(Editor().packs.at("Alpha").mapData[2][2], 3);
+    EXPECT_EQ(Editor().Packs().at("Alpha").mapData[2][2], 3);
     EXPECT_TRUE(Editor().IsDirty());
 
     Key("S", true);
     Confirm();
     EXPECT_NE(Bytes(file), before);
     EXPECT_EQ(ReadPack("Alpha")->mapData[2][2], 8);
-    EXPECT_EQ(Editor().packs.at("Alpha").mapData[2][2], 3) << "until the next load";
+    EXPECT_EQ(Editor().Packs().at("Alpha").mapData[2][2], 3) << "until the next load";
     Press("FileTab");
     Press("loadButton");
-    EXPECT_EQ(Editor().packs.at("Alpha").mapData[2][2], 8);
+    EXPECT_EQ(Editor().Packs().at("Alpha").mapData[2][2], 8);
 }
 
 TEST_F(MapToolControllerTest, TheScoreQuestIsOptionThirteenAndAWrongQuantityIsIgnored) {
@@ -252,6 +241,8 @@ TEST_F(MapToolControllerTest, AFileWrittenWithAnotherKeyIsAnErrorOnScreenAndInTh
         << std::string(32, '\x5a');
     OpenOnPacks();
     EXPECT_TRUE(log.Contains("System: Load Fail: Alpha_0.bin"));
+    EXPECT_TRUE(log.Contains("System: Read 2 packs and 0 levels below"));
+    EXPECT_TRUE(log.Contains("1 unreadable"));
     bool shown = false;
     for (const auto& open : PopupController::Instance()->ClosedAllPopups()) {
         const auto* toast = dynamic_cast<PuzzleGame::MapTool::ToastMessagePopup*>(open.popup);
@@ -260,8 +251,8 @@ TEST_F(MapToolControllerTest, AFileWrittenWithAnotherKeyIsAnErrorOnScreenAndInTh
     }
     EXPECT_TRUE(shown || (OpenToast() && OpenToast()->descriptionText->GetText().find(
                                              "Alpha_0.bin") != std::string::npos));
-    EXPECT_TRUE(Editor().packs.count("Alpha")) << "the other files are read";
-    EXPECT_FALSE(Editor().levels.count("Alpha_0"));
+    EXPECT_TRUE(Editor().Packs().count("Alpha")) << "the other files are read";
+    EXPECT_FALSE(Editor().Levels().count("Alpha_0"));
 }
 
 }  // namespace

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-// Long enough for a popup's open and close clips.
-constexpr int kPopupFrames = 40;
 
 bool PathMatches(const Engine::Object& object, const std::vector<std::string>& names) {
     const Engine::Object* node = &object;
@@ -37,6 +35,15 @@ bool PathMatches(const Engine::Object& object, const std::vector<std::string>& n
 }
 
 }  // namespace
+
+PackData Pack(const std::string& name, int side, int fill) {
+    PackData pack;
+    pack.name = name;
+    pack.width = pack.height = side;
+    pack.mapData.assign(side, std::vector<int>(side, fill));
+    pack.levelCount = fill == -1 ? 0 : side * side;
+    return pack;
+}
 
 void MapToolTest::SetUp() {
     echo_ = Engine::Debug::SetEchoToStderr(false);
@@ -66,6 +73,22 @@ void MapToolTest::OpenEditor() {
     world_->RegisterScene(PuzzleGame::MapTool::kMapToolSceneName,
                           PuzzleGame::MapTool::BuildMapToolScene);
     ASSERT_TRUE(world_->LoadSceneImmediate(PuzzleGame::MapTool::kMapToolSceneName));
+    Frames(kPopupFrames);
+}
+
+void MapToolTest::OpenOnPacks() {
+    WritePack(Pack("Alpha", 6, 3));
+    WritePack(Pack("Beta", 5, 0));
+    OpenEditor();
+    // The pack keys come from the tuning's periods first; start on the first pack file.
+    while (Editor().PackName() != "Alpha")
+        Press("packNameControl/nextButton");
+    Frames(kPopupFrames);
+}
+
+void MapToolTest::Answer(const std::string& button) {
+    Frames(kPopupFrames);
+    Press(button);
     Frames(kPopupFrames);
 }
 
@@ -160,14 +183,36 @@ void MapToolTest::Stroke(std::initializer_list<std::pair<int, int>> cells,
     Frames(1);
 }
 
-void MapToolTest::Key(const std::string& name, bool withControl) {
+void MapToolTest::Key(const std::string& name, bool withControl, bool withShift) {
     if (withControl)
         screen_->Events().QueueKeyDown("Left Ctrl");
+    if (withShift)
+        screen_->Events().QueueKeyDown("Left Shift");
     screen_->Events().QueueKeyDown(name);
     Frames(1);
     screen_->Events().QueueKeyUp(name);
+    if (withShift)
+        screen_->Events().QueueKeyUp("Left Shift");
     if (withControl)
         screen_->Events().QueueKeyUp("Left Ctrl");
+    Frames(1);
+}
+
+void MapToolTest::Click(const Engine::Object& object) {
+    const Engine::Vec2 point = Engine::UI::ScreenCenterOf(object);
+    screen_->Events().QueuePointerDown(0, point);
+    screen_->Events().QueuePointerUp(0, point);
+    Frames(1);
+}
+
+void MapToolTest::Wheel(const Engine::Object& object, float lines) {
+    screen_->Events().QueuePointerMove(0, Engine::UI::ScreenCenterOf(object));
+    screen_->Events().QueueScroll(0, lines);
+    Frames(1);
+}
+
+void MapToolTest::Type(const std::string& text) {
+    screen_->Events().QueueText(text);
     Frames(1);
 }
 

@@ -31,13 +31,25 @@ using PuzzleGame::PackData;
 using PuzzleGame::MapTool::MapToolController;
 using PuzzleGame::MapTool::MapToolMode;
 
+// A square pack picture of `side` with every cell `fill`.
+PackData Pack(const std::string& name, int side, int fill);
+
 class MapToolTest : public ::testing::Test {
 protected:
+    // Long enough for a popup's open and close clips.
+    static constexpr int kPopupFrames = 40;
+
     void SetUp() override;
     void TearDown() override;
 
     // Builds the editor's scene over the asset folder as it is now, and lets it start.
     void OpenEditor();
+    // The editor open on pack "Alpha" (and "Beta" after it), the start's message answered.
+    void OpenOnPacks();
+    // The message's buttons, pressed once it has opened; the frames of its closing run after.
+    void Confirm() { Answer("confirmButton"); }
+    void Refuse() { Answer("refuseButton"); }
+    void Abort() { Answer("abortButton"); }
 
     std::filesystem::path Assets() const { return assets_.Path(); }
     MapToolController& Editor() const { return *MapToolController::Instance(); }
@@ -57,7 +69,13 @@ protected:
     // Down on the first cell, through every one after it, up on the last.
     void Stroke(std::initializer_list<std::pair<int, int>> cells,
                 Engine::UI::PointerButton button = Engine::UI::PointerButton::Primary);
-    void Key(const std::string& name, bool withControl = false);
+    void Key(const std::string& name, bool withControl = false, bool withShift = false);
+    // A press and release on the middle of the object.
+    void Click(const Engine::Object& object);
+    // The pointer over the object, and the wheel turned `lines` (up positive).
+    void Wheel(const Engine::Object& object, float lines);
+    // Text typed at the keyboard.
+    void Type(const std::string& text);
     void Frames(int count) { world_->RunFrames(count); }
 
     // The newest open editor message, or nullptr.
@@ -69,6 +87,7 @@ protected:
     Engine::LogCapture log;
 
 private:
+    void Answer(const std::string& button);
     Engine::Object* FindShown(const std::string& path) const;
     Engine::Vec2 CellPoint(int x, int y) const;
 

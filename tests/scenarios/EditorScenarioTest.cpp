@@ -56,6 +56,16 @@ public:
         return Send({{"cmd", "paint"}, {"x", x}, {"y", y}, {"button", button}})["editor"];
     }
     void Key(const std::string& key) { Send({{"cmd", "key"}, {"key", key}}); }
+    Json Choose(const std::string& dropdown, const std::string& option) {
+        const Json reply = Send({{"cmd", "choose"}, {"button", dropdown}, {"option", option}});
+        EXPECT_TRUE(reply.value("ok", false)) << dropdown << ": " << reply.dump();
+        return reply["editor"];
+    }
+    Json Type(const std::string& field, const std::string& text) {
+        const Json reply = Send({{"cmd", "type"}, {"button", field}, {"text", text}});
+        EXPECT_TRUE(reply.value("ok", false)) << field << ": " << reply.dump();
+        return reply["editor"];
+    }
     Json Editor() { return Send({{"cmd", "state"}})["editor"]; }
     std::string FirstPopup() {
         const Json popups = Send({{"cmd", "state"}})["popups"];
@@ -66,6 +76,14 @@ public:
 private:
     DriverProcess driver_;
 };
+
+int Validate(const std::filesystem::path& assets, const std::filesystem::path& report) {
+    const pid_t pid = TestSupport::SpawnWithoutDisplay(
+        {VIREDODEZA_BINARY, "datafile", "validate", assets.string()}, report);
+    int wait = 0;
+    waitpid(pid, &wait, 0);
+    return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+}
 
 TEST(EditorScenario, ADesignerPaintsAPackAndTwoLevelsThatValidate) {
     TestSupport::TempDir data;
@@ -123,14 +141,7 @@ TEST(EditorScenario, ADesignerPaintsAPackAndTwoLevelsThatValidate) {
     EXPECT_EQ(editor.Finish(), 0);
 
     const std::filesystem::path report = data / "validate.txt";
-    const int status = [&] {
-        const pid_t pid = TestSupport::SpawnWithoutDisplay(
-            {VIREDODEZA_BINARY, "datafile", "validate", assets.Path().string()}, report);
-        int wait = 0;
-        waitpid(pid, &wait, 0);
-        return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    }();
-    EXPECT_EQ(status, 0) << Engine::ReadFileText(report).value_or("");
+    EXPECT_EQ(Validate(assets.Path(), report), 0) << Engine::ReadFileText(report).value_or("");
     const std::string text = Engine::ReadFileText(report).value_or("");
     EXPECT_NE(text.find("Pack1_1"), std::string::npos) << text;
 }
@@ -172,6 +183,111 @@ TEST(EditorScenario, ARefusedOverwriteKeepsTheFileAndAConfirmedOneReplacesIt) {
     EXPECT_EQ(state["tileCount"], "C:62");
     EXPECT_EQ(again.FirstPopup(), "") << "no Load Fail for a pack that has its file";
     EXPECT_EQ(again.Finish(), 0);
+}
+
+// A level of the pack made in the editor: its quest row through the drop-down and the field.
+void MakeLevelQuest(EditorSession& editor, const std::string& option, const std::string& count) {
+    editor.Press("QuestTab");
+    editor.Press("addQuestButton");
+    editor.Choose("questRow_0/typeDropdown", option);
+    const Json state = editor.Type("questRow_0/quantityInput", count);
+    EXPECT_EQ(state["quests"][0]["type"], option);
+}
+
+TEST(EditorScenario, ADesignersRoundTripFromThePictureToALevelPlayed) {
+    TestSupport::TempDir data;
+    TestSupport::TempDir assets;
+    PrepareAssets(assets.Path());
+    {
+        EditorSession editor(data.Path(), assets.Path());
+        editor.Answer("confirmButton");
+        // A 6 x 5 picture of two tiles, every other cell a hole (the starting brush).
+        editor.Press("widthControl/decreaseButton", 2);
+        editor.Press("heightControl/decreaseButton", 3);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                if (!(x == 0 && y == 0) && !(x == 5 && y == 4))
+                    editor.Paint(x, y);
+            }
+        }
+        EXPECT_EQ(editor.Editor()["tileCount"], "C:2");
+        editor.Press("FileTab");
+        editor.Press("saveButton");
+        EXPECT_EQ(editor.Editor()["status"], "Saved Packs/Pack1.bin");
+
+        editor.Press("modeButton");
+        editor.Press("BrushTab");
+        editor.Key("2");
+        editor.Paint(3, 3);
+        MakeLevelQuest(editor, "Color 11", "12");
+        editor.Press("FileTab");
+        editor.Press("saveButton");
+        EXPECT_EQ(editor.Editor()["status"], "Saved Levels/Pack1_0.bin");
+
+        editor.Press("levelControl/increaseButton");
+        editor.Press("BrushTab");
+        editor.Key("9");
+        Json state = editor.Paint(4, 2);
+        ASSERT_EQ(state["grid"][2][4], 9);
+        ASSERT_EQ(state["undo"], 1);
+        editor.Press("FileTab");
+        editor.Press("undoButton");
+        EXPECT_EQ(editor.Editor()["grid"][2][4], 0);
+        editor.Press("redoButton");
+        state = editor.Editor();
+        EXPECT_EQ(state["grid"][2][4], 9);
+        EXPECT_EQ(state["redo"], 0);
+        MakeLevelQuest(editor, "Score", "300");
+
+        // Stepping back to level 0 asks; Cancel keeps level 1 and its edits.
+        editor.Press("levelControl/decreaseButton");
+        state = editor.Editor();
+        ASSERT_TRUE(state["message"].is_string()) << state.dump();
+        EXPECT_EQ(state["message"].get<std::string>().rfind("Unsaved changes to Pack1_1", 0), 0u);
+        editor.Answer("abortButton");
+        state = editor.Editor();
+        EXPECT_EQ(state["level"], 1);
+        EXPECT_EQ(state["grid"][2][4], 9);
+        EXPECT_TRUE(state["unsaved"]);
+        editor.Press("FileTab");
+        editor.Press("saveButton");
+        EXPECT_FALSE(editor.Editor()["unsaved"]);
+        EXPECT_EQ(editor.Finish(), 0);
+    }
+
+    EditorSession again(data.Path(), assets.Path());
+    Json state = again.Editor();
+    EXPECT_EQ(state["width"], 6);
+    EXPECT_EQ(state["height"], 5);
+    EXPECT_EQ(state["tileCount"], "C:2");
+    again.Press("FileTab");
+    again.Press("modeButton");
+    state = again.Editor();
+    EXPECT_EQ(state["grid"][3][3], 2);
+    EXPECT_EQ(state["quests"],
+              Json::array({{{"targetIndex", 10}, {"requireCount", 12}, {"type", "Color 11"}}}));
+    again.Press("levelControl/increaseButton");
+    state = again.Editor();
+    EXPECT_EQ(state["grid"][2][4], 9);
+    EXPECT_EQ(state["quests"][0]["targetIndex"], 999);
+    EXPECT_EQ(state["quests"][0]["requireCount"], 300);
+    EXPECT_EQ(again.Finish(), 0);
+
+    const std::filesystem::path report = data / "validate.txt";
+    EXPECT_EQ(Validate(assets.Path(), report), 0) << Engine::ReadFileText(report).value_or("");
+
+    DriverProcess game(data.Path(), {"--assets", assets.Path().string()});
+    ASSERT_EQ(game.Send({{"cmd", "prefs.set"},
+                         {"key", "UserProgress"},
+                         {"value", R"({"packName":"Pack1","levelIndex":1})"}})["ok"],
+              true);
+    state = game.Send({{"cmd", "start"}, {"mode", "Adventure"}});
+    ASSERT_EQ(state["ok"], true) << state.dump();
+    EXPECT_EQ(state["level"]["pack"], "Pack1");
+    EXPECT_EQ(state["level"]["index"], 1);
+    EXPECT_EQ(state["quests"], Json::array({{{"targetIndex", 999}, {"requireCount", 300}}}));
+    EXPECT_EQ(state["board"][7 - 2][4], 9) << "the board's top row comes first";
+    EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace

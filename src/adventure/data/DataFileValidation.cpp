@@ -113,7 +113,8 @@ constexpr int kMostHiddenBricks = 4;
 
 // What the game needs of a level beyond its file: an 8 x 8 board, quests it can count down
 // (a Score quest stands alone, since the score display shows one goal; a Collect quest names a
-// colour of the theme), and tuning values within the editor's ranges.
+// colour of the theme; each asks for at least 1, or the level is won before the first move),
+// and tuning values within the editor's ranges.
 void CheckPlayable(const LevelData& level, DataFileCheck& check) {
     if (level.width != kBoardSize || level.height != kBoardSize) {
         check.problems.push_back("its board is " + SizeText(level.width, level.height) +
@@ -128,6 +129,10 @@ void CheckPlayable(const LevelData& level, DataFileCheck& check) {
             check.problems.push_back("a quest asks for colour " +
                                      std::to_string(quest.targetIndex) + ", the theme has 0 to " +
                                      std::to_string(colours - 1));
+        }
+        if (quest.requireCount < 1) {
+            check.problems.push_back("a quest asks for " + std::to_string(quest.requireCount) +
+                                     ", less than 1");
         }
     }
     if (level.difficulty < 0.0f || level.difficulty > 1.0f)

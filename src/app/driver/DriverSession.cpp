@@ -9,6 +9,7 @@
 #include "app/BootScene.h"
 #include "app/HeadlessScreen.h"
 #include "app/driver/AdventureView.h"
+#include "app/driver/ControlsView.h"
 #include "app/driver/EditorView.h"
 #include "app/driver/FlightView.h"
 #include "app/driver/GameView.h"
@@ -139,6 +140,16 @@ void DriverSession::Register(DriverProtocol& protocol) {
     protocol.On("press", [this](const Engine::Json& c) { return Press(c); });
     protocol.On("key", [this](const Engine::Json& c) { return Key(c); });
     protocol.On("paint", [this](const Engine::Json& c) { return Paint(c); });
+    protocol.On("choose", [this](const Engine::Json& c) {
+        Engine::Json reply = ControlsView::Choose(program_.World(), screen_->Events(), *finger_, c);
+        reply["editor"] = EditorView::State();
+        return reply;
+    });
+    protocol.On("type", [this](const Engine::Json& c) {
+        Engine::Json reply = ControlsView::Type(program_.World(), screen_->Events(), *finger_, c);
+        reply["editor"] = EditorView::State();
+        return reply;
+    });
     protocol.On("events", [this](const Engine::Json& c) { return Events(c); });
     protocol.On("sounds", [this](const Engine::Json& c) { return Sounds(c); });
     protocol.On("log", [this](const Engine::Json& c) { return Log(c); });

@@ -1,8 +1,11 @@
 #include "app/driver/EditorView.h"
 
 #include "adventure/ToolBlock.h"
+#include "adventure/data/Convert.h"
 #include "app/driver/DriverProtocol.h"
+#include "editor/EditorMessages.h"
 #include "editor/MapToolController.h"
+#include "editor/MapToolTabs.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
@@ -39,10 +42,16 @@ Engine::Json State() {
     if (!MapToolController::IsLive())
         return nullptr;
     const MapToolController& editor = *MapToolController::Instance();
+    // Each quest as its row shows it too: the option's text.
+    const std::vector<std::string> options = PuzzleGame::MapTool::QuestTapMenu::QuestOptions();
     Engine::Json quests = Engine::Json::array();
-    for (const auto& quest : editor.Quests())
-        quests.push_back(
-            {{"targetIndex", quest.targetIndex}, {"requireCount", quest.requireCount}});
+    for (const auto& quest : editor.Quests()) {
+        const auto option = static_cast<std::size_t>(
+            PuzzleGame::Convert::QuestType::GetQuestOptionIndexFrom(quest.targetIndex));
+        quests.push_back({{"targetIndex", quest.targetIndex},
+                          {"requireCount", quest.requireCount},
+                          {"type", option < options.size() ? options[option] : std::string()}});
+    }
     Engine::Json state = Engine::Json::object();
     state["mode"] = editor.Mode() == PuzzleGame::MapTool::MapToolMode::Pack ? "Pack" : "Level";
     state["width"] = editor.Width();
@@ -55,6 +64,14 @@ Engine::Json State() {
     state["maxHiddenCount"] = editor.MaxHiddenCount();
     state["quests"] = std::move(quests);
     state["dirty"] = editor.IsDirty();
+    state["unsaved"] = editor.HasUnsavedEdits();
+    state["undo"] = editor.UndoCount();
+    state["redo"] = editor.RedoCount();
+    state["status"] = editor.StatusMessage();
+    state["record"] = editor.RecordCaption();
+    const std::optional<std::string> message =
+        editor.messages ? editor.messages->ShownText() : std::nullopt;
+    state["message"] = message ? Engine::Json(*message) : Engine::Json(nullptr);
     state["tileCount"] = editor.tileCountText ? editor.tileCountText->GetText() : std::string();
     state["grid"] = Grid(editor);
     return state;

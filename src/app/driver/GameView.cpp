@@ -8,7 +8,9 @@
 #include "classic/BlockPuzzleController.h"
 #include "platform/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
@@ -49,22 +51,23 @@ Engine::Rect FigureBounds(const FigureController& figure) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-bool IsPressable(Engine::World& world, const Engine::UI::Button& button) {
-    return button.IsActiveAndEnabled() && button.IsInteractable() &&
+bool IsPressable(Engine::World& world, const Engine::UI::Selectable& control) {
+    return control.IsActiveAndEnabled() && control.IsInteractable() &&
            Engine::UI::EventSystem::Current() &&
-           Engine::UI::EventSystem::Current()->IsUncovered(world, *button.GetObject());
+           Engine::UI::EventSystem::Current()->IsUncovered(world, *control.GetObject());
 }
 
-template <class Visit>
-void ForEachButton(Engine::World& world, Visit&& visit) {
-    std::vector<Engine::UI::Button*> buttons;
+// Every control of type T a hand could press now.
+template <class T, class Visit>
+void ForEachPressable(Engine::World& world, Visit&& visit) {
+    std::vector<T*> controls;
     for (const Engine::Scene* scene : world.LoadedScenes()) {
         for (std::size_t i = 0; i < scene->RootCount(); ++i)
-            scene->Root(i)->GetComponentsInChildren(buttons);
+            scene->Root(i)->GetComponentsInChildren(controls);
     }
-    for (Engine::UI::Button* button : buttons) {
-        if (IsPressable(world, *button))
-            visit(*button);
+    for (T* control : controls) {
+        if (IsPressable(world, *control))
+            visit(*control);
     }
 }
 
@@ -89,6 +92,16 @@ bool HasPath(const Engine::Object& object, const std::string& path) {
             ++wanted;
     }
     return wanted == names.rend();
+}
+
+template <class T>
+T* FindPressable(Engine::World& world, const std::string& path) {
+    T* found = nullptr;
+    ForEachPressable<T>(world, [&](T& control) {
+        if (!found && HasPath(*control.GetObject(), path))
+            found = &control;
+    });
+    return found;
 }
 
 }  // namespace
@@ -196,7 +209,7 @@ Engine::Json Popups() {
 
 Engine::Json Buttons(Engine::World& world) {
     Engine::Json names = Engine::Json::array();
-    ForEachButton(world, [&names](Engine::UI::Button& button) {
+    ForEachPressable<Engine::UI::Button>(world, [&names](Engine::UI::Button& button) {
         names.push_back(button.GetObject()->Name());
     });
     return names;
@@ -248,12 +261,15 @@ Engine::Json MainScreen(Engine::World& world) {
 }
 
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name) {
-    Engine::UI::Button* found = nullptr;
-    ForEachButton(world, [&](Engine::UI::Button& button) {
-        if (!found && HasPath(*button.GetObject(), name))
-            found = &button;
-    });
-    return found;
+    return FindPressable<Engine::UI::Button>(world, name);
+}
+
+Engine::UI::Dropdown* FindDropdown(Engine::World& world, const std::string& path) {
+    return FindPressable<Engine::UI::Dropdown>(world, path);
+}
+
+Engine::UI::InputField* FindInputField(Engine::World& world, const std::string& path) {
+    return FindPressable<Engine::UI::InputField>(world, path);
 }
 
 }  // namespace App::GameView

@@ -15,7 +15,9 @@ class BlockPuzzleController;
 
 namespace Engine::UI {
 class Button;
-}
+class Dropdown;
+class InputField;
+}  // namespace Engine::UI
 
 // What the automation driver reads off the running game, in the protocol's JSON shapes.
 namespace App::GameView {
@@ -52,5 +54,8 @@ Engine::Json MainScreen(Engine::World& world);
 // The visible, interactable button of that name; nullptr when none. A name may be a path of
 // names, "widthControl/increaseButton": the button's object and, above it, its parents'.
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name);
+// The drop-down and the text field at that path a hand could reach now, or nullptr.
+Engine::UI::Dropdown* FindDropdown(Engine::World& world, const std::string& path);
+Engine::UI::InputField* FindInputField(Engine::World& world, const std::string& path);
 
 }  // namespace App::GameView

@@ -131,7 +131,8 @@ void GameWindow::Poll() {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
-                closeRequested_ = true;
+                if (!closeGuard_ || closeGuard_())
+                    closeRequested_ = true;
                 break;
             case SDL_WINDOWEVENT:
                 OnWindowEvent(event.window);

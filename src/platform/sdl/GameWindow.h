@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,9 @@ public:
     // Until closed, or until the program asks to quit (Application::RequestQuit).
     bool IsOpen() const;
     void RequestClose() { closeRequested_ = true; }
+    // Asked when the user closes the window: false keeps it open (to ask about unsaved work,
+    // which then calls RequestClose itself).
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
@@ -80,6 +84,7 @@ private:
     bool closeRequested_ = false;
     // The size asked for at the start; a window made smaller is grown back to it.
     SDL_Point minSize_{1, 1};
+    std::function<bool()> closeGuard_;
     bool coveringDisplay_ = false;
     SDL_Rect windowedBounds_{};  // where the window was before it covered the display
     bool videoStarted_ = false;

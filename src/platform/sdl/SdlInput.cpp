@@ -73,6 +73,12 @@ bool SdlInput::Handle(const SDL_Event& event, UI::EventSystem& events, Vec2 wind
             }
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            const float lines = static_cast<float>(event.wheel.y);
+            events.QueueScroll(UI::EventSystem::kMousePointer,
+                               event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -lines : lines);
+            return true;
+        }
         case SDL_KEYDOWN:
             if (event.key.repeat)
                 return true;

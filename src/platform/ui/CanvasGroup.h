@@ -12,6 +12,7 @@ namespace Engine::UI {
 // groups above allow. A group that ignores parent groups starts afresh.
 class CanvasGroup final : public Component {
 public:
+    CanvasGroup() { AddUiRole(kCanvasGroup); }
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }

@@ -5,12 +5,18 @@
 namespace Engine::UI {
 namespace {
 
+// The component as a graphic, without a cast's cost for the many that are none.
+const Graphic* AsGraphic(const Component& component) {
+    return component.HasUiRole(Component::kGraphic) ? static_cast<const Graphic*>(&component)
+                                                    : nullptr;
+}
+
 bool IsHit(const VisitedObject& entry, Vec2 canvasPoint) {
     if (!entry.group.blocksRaycasts)
         return false;
     bool target = false;
     for (const auto& component : entry.object->Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const Graphic* graphic = AsGraphic(*component);
         if (graphic && graphic->RaycastTarget() && graphic->IsActiveAndEnabled()) {
             target = true;
             break;
@@ -27,7 +33,7 @@ void Canvases::BuildDrawList(World& world, const CanvasViewport& viewport, DrawL
         if (entry.group.alpha <= 0)
             continue;
         for (const auto& component : entry.object->Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            const Graphic* graphic = AsGraphic(*component);
             if (graphic && graphic->IsActiveAndEnabled())
                 graphic->Populate(entry.layout, entry.group.alpha, out);
         }

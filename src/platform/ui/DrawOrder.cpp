@@ -44,12 +44,13 @@ void DrawOrderWalker::Visit(Object& object, const RectLayout& parentLayout,
     entry.layout = isRoot ? RootLayout(object, viewport) : ChildLayout(parentLayout, object.Rect());
     entry.group = inherited;
     for (const auto& component : object.Components()) {
-        if (!component->IsActiveAndEnabled())
-            continue;
-        if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()))
-            entry.group = group->Combine(entry.group);
-        if (auto* arranger = dynamic_cast<ILayoutGroup*>(component.get()))
-            arranger->ArrangeChildren(entry.layout.local);
+        // Most components are none of these: the role is read before anything else.
+        if (component->HasUiRole(Component::kCanvasGroup) && component->IsActiveAndEnabled())
+            entry.group = static_cast<const CanvasGroup&>(*component).Combine(entry.group);
+        if (component->HasUiRole(Component::kLayoutGroup) && component->IsActiveAndEnabled()) {
+            if (auto* arranger = dynamic_cast<ILayoutGroup*>(component.get()))
+                arranger->ArrangeChildren(entry.layout.local);
+        }
     }
 
     if (chunks_.empty() || !(chunks_.back().key == key))

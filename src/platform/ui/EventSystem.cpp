@@ -77,6 +77,12 @@ void EventSystem::SetTouchPointer(int pointerId, bool isTouch) {
     pointers_[pointerId].isTouch = isTouch;
 }
 
+void EventSystem::QueueScroll(int pointerId, float lines) {
+    QueuedEvent event{QueuedEvent::Kind::Scroll, pointerId, {}, {}};
+    event.lines = lines;
+    queue_.push_back(std::move(event));
+}
+
 void EventSystem::QueueKeyDown(std::string name) {
     queue_.push_back({QueuedEvent::Kind::KeyDown, 0, {}, std::move(name)});
 }
@@ -181,6 +187,13 @@ void EventSystem::Deliver(World& world, const QueuedEvent& event) {
         case QueuedEvent::Kind::Cancel:
             Release(pointer, event.pointerId, false);
             break;
+        case QueuedEvent::Kind::Scroll: {
+            PointerEventData data = MakeData(pointer, event.pointerId);
+            data.scrollLines = event.lines;
+            Execute<IScrollHandler>(FindHandler<IScrollHandler>(pointer.over.Get()),
+                                    [&](IScrollHandler& handler) { handler.OnScroll(data); });
+            break;
+        }
         default:
             break;
     }

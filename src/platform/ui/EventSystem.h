@@ -36,6 +36,8 @@ public:
     void QueuePointerCancel(int pointerId);
     // A touch pointer exists only while it is down; the mouse hovers.
     void SetTouchPointer(int pointerId, bool isTouch);
+    // The wheel of the mouse turned `lines` (up positive) wherever the pointer is.
+    void QueueScroll(int pointerId, float lines);
     void QueueKeyDown(std::string name);
     void QueueKeyUp(std::string name);
     void QueueText(std::string utf8);
@@ -70,11 +72,12 @@ public:
 
 private:
     struct QueuedEvent {
-        enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Text } kind;
+        enum class Kind { Down, Move, Up, Cancel, Scroll, KeyDown, KeyUp, Text } kind;
         int pointerId = 0;
         Vec2 screen;
         std::string text;
         PointerButton button = PointerButton::Primary;
+        float lines = 0;
     };
     struct PointerState {
         bool isTouch = false;

@@ -28,6 +28,7 @@ public:
     virtual void Populate(const RectLayout& layout, float groupAlpha, DrawList& out) const = 0;
 
 protected:
+    Graphic() { AddUiRole(kGraphic); }
     Color DrawColor(float groupAlpha) const {
         return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b,
                 color_.a * tint_.a * groupAlpha};

@@ -10,6 +10,7 @@ namespace Engine::UI {
 // a whole aligned inside the padded rectangle. Children get top-left anchors and the cell size.
 class GridLayout : public Component, public ILayoutGroup {
 public:
+    GridLayout() { AddUiRole(kLayoutGroup); }
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;

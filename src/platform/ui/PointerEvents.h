@@ -25,6 +25,7 @@ struct PointerEventData {
     int clickCount = 0;
     bool pressed = false;                           // a button of this pointer is down
     PointerButton button = PointerButton::Primary;  // the one pressed last
+    float scrollLines = 0;                          // a wheel's turn: lines, up positive
 };
 
 // Pointer handlers, implemented by components. An event goes to the front-most object under
@@ -76,6 +77,13 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& eventData) = 0;
+};
+
+// The mouse wheel turned over the object (or a child without a handler of its own).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& eventData) = 0;
 };
 
 // A press handler that takes presses of the secondary button too (the editor's cells clear with

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -125,6 +127,61 @@ TEST_F(ControlsTest, DropdownOpensOnTopChoosesAnEntryAndClosesOnAClickElsewhere)
     screen.world.RunFrames(2);
     EXPECT_FALSE(dropdown.IsExpanded());
     EXPECT_EQ(chosen, (std::vector<int>{2}));
+}
+
+TEST_F(ControlsTest, ADropdownListOpensWhereItFitsAndScrollsToEveryEntry) {
+    std::vector<std::string> options;
+    for (int i = 0; i < 14; ++i)
+        options.push_back("Option " + std::to_string(i));
+    struct Placement {
+        float y;      // the control's middle on the 1920-high canvas
+        bool upward;  // the list opens above the control
+        int shown;    // entries in view at once
+    };
+    const Placement placements[] = {
+        {800, false, 14},  // near the top: room below for all
+        {-800, true, 14},  // near the bottom: room above for all
+        {0, false, 9},     // in the middle: neither side holds all, so it scrolls
+    };
+    const Engine::Rect screenRect = CanvasLayout(Screen::Viewport()).CanvasBounds();
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(placement.y);
+        Dropdown& dropdown = Controls::Choice(root, "Pick", {420, 96}, {0, placement.y}, options);
+        screen.world.RunFrame();
+        screen.Click(*dropdown.GetObject());
+        ASSERT_TRUE(dropdown.IsExpanded());
+        EXPECT_EQ(dropdown.ShownCount(), placement.shown);
+        const Engine::Rect list = LayoutOf(*dropdown.ListObject()).CanvasBounds();
+        const Engine::Rect control = LayoutOf(*dropdown.GetObject()).CanvasBounds();
+        EXPECT_GE(list.y, screenRect.y);
+        EXPECT_LE(list.y + list.height, screenRect.y + screenRect.height);
+        EXPECT_EQ(list.y >= control.y + control.height, placement.upward);
+
+        // The wheel turned down, then a drag up, bring the last entry into view.
+        for (int i = 0; i < 3; ++i) {
+            screen.Events().QueuePointerMove(
+                EventSystem::kMousePointer,
+                screen.Screen(LayoutOf(*dropdown.ListObject()).CanvasCenter()));
+            screen.Events().QueueScroll(EventSystem::kMousePointer, -1);
+            screen.world.RunFrame();
+        }
+        EXPECT_EQ(dropdown.FirstShown(), std::min(3, 14 - placement.shown));
+        const Vec2 middle = LayoutOf(*dropdown.ListObject()).CanvasCenter();
+        screen.Drag(middle, middle + Vec2{0, 96 * 3 + 10}, 6);
+        ASSERT_TRUE(dropdown.IsExpanded()) << "a drag over the list chooses nothing";
+        EXPECT_EQ(dropdown.FirstShown(), 14 - placement.shown);
+        EXPECT_TRUE(dropdown.ListItems().back()->ActiveSelf());
+
+        // The keys walk the highlight back to the top and choose it.
+        for (int i = 0; i < 14; ++i)
+            Type("", {"Up"});
+        EXPECT_EQ(dropdown.FirstShown(), 0);
+        Type("", {"Return"});
+        EXPECT_FALSE(dropdown.IsExpanded());
+        EXPECT_EQ(dropdown.Value(), 0);
+        screen.world.Destroy(dropdown.GetObject());
+        screen.world.RunFrame();
+    }
 }
 
 TEST_F(ControlsTest, TextBoxEditsWithTheKeyboardWhileFocused) {
