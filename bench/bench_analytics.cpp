@@ -107,7 +107,7 @@ void QueueFileRewrite(benchmark::State& state) {
     for (int i = 1; i <= state.range(0); ++i)
         queue.emplace_back(i, "TestUser", "device-0001", "RESULT", &kResultParams, device);
     for (auto _ : state) {
-        if (!backUp.SaveRestoreFile(queue))
+        if (!backUp.SaveRestoreFile({queue, 1}))
             state.SkipWithError("the queue file cannot be written");
     }
     const auto bytes = std::filesystem::file_size(backUp.RestoreFilePath());

@@ -8,7 +8,9 @@ Starts the collector on a loopback port of its own and prints, as one JSON objec
 - its resident memory (peak sampled every 10 ms, and the kernel's high-water mark) while three
   unauthenticated 1 GiB PUTs are pushed at it in parallel, and then three with the right key;
 - how long a valid event PUT takes with 0, 14, 64 and 128 idle half-open connections (connected, the
-  request line sent, the headers never finished) held open beside it.
+  request line sent, the headers never finished) held open beside it;
+- how long it takes beside 150 connections that sent their headers and trickle the body one byte a
+  second (the body deadline drops them).
 """
 import argparse
 import json
@@ -97,6 +99,38 @@ def latency_beside_idle(port, idle_count):
     return {"idle_connections": idle_count, "valid_put_seconds": seconds, "reply": reply}
 
 
+def latency_beside_trickles(port, count):
+    stop = threading.Event()
+    trickles = []
+    lock = threading.Lock()
+
+    # Runs from before the first connection, so none waits longer than a second for its byte.
+    def trickle():
+        while not stop.wait(1.0):
+            with lock:
+                for connection in trickles:
+                    try:
+                        connection.send(b"[")
+                    except OSError:
+                        pass
+
+    thread = threading.Thread(target=trickle)
+    thread.start()
+    for _ in range(count):
+        connection = socket.create_connection(("127.0.0.1", port))
+        connection.sendall((f"PUT /events HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                            f"x-api-key: {KEY}\r\nContent-Length: 1000000\r\n\r\n").encode())
+        with lock:
+            trickles.append(connection)
+    time.sleep(1.5)  # the collector has taken them up and read their first bytes
+    seconds, reply = valid_put_seconds(port)
+    stop.set()
+    thread.join()
+    for connection in trickles:
+        connection.close()
+    return {"trickled_bodies": count, "valid_put_seconds": seconds, "reply": reply}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--collector", default="build/tools/analytics-collector/analytics-collector")
@@ -110,7 +144,8 @@ def main():
                        "unauthenticated_1gib_puts": flood(collector.pid, port, None),
                        "authenticated_1gib_puts": flood(collector.pid, port, KEY),
                        "rss_high_water_mib": round(memory_kib(collector.pid, "VmHWM") / 1024, 1),
-                       "latency": [latency_beside_idle(port, n) for n in (0, 14, 64, 128)]}
+                       "latency": [latency_beside_idle(port, n) for n in (0, 14, 64, 128)],
+                       "beside_trickles": latency_beside_trickles(port, 150)}
         finally:
             collector.terminate()
             collector.wait()

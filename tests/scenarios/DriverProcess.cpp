@@ -17,7 +17,9 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir,
                              std::vector<std::string> extraArguments,
                              const std::vector<std::string>& environment) {
     int input[2], output[2];
-    if (pipe(input) != 0 || pipe(output) != 0)
+    // Close-on-exec: a second driver or a server the test starts later must not inherit this
+    // driver's input, or closing it here would never end the driver's input.
+    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
     std::vector<std::string> arguments = {VIREDODEZA_BINARY, "drive",  "--data-dir",
                                           dataDir.string(),  "--seed", "7"};

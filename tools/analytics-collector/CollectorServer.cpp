@@ -5,6 +5,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "BodyReader.h"
 #include "EventBodyCheck.h"
 
 namespace AnalyticsCollector {
@@ -51,15 +52,27 @@ bool IsJsonContent(const std::string& contentType) {
     return contentType.rfind("application/json", 0) == 0;
 }
 
+// An id the store can keep as it came: printable ASCII without spaces, of a bounded length.
+bool IsEventId(const std::string& id) {
+    if (id.empty() || id.size() > CollectorServer::kMaxEventIdBytes)
+        return false;
+    for (const char c : id) {
+        if (c < '!' || c > '~')
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct CollectorServer::Impl {
     httplib::Server server;
 };
 
-CollectorServer::CollectorServer(CollectorStore& store, CollectorOptions options)
+CollectorServer::CollectorServer(EventStore& store, CollectorOptions options)
     : store_(store),
       options_(std::move(options)),
+      keyId_(KeyIdOf(options_.apiKey)),
       impl_(std::make_unique<Impl>()),
       serving_(impl_->server) {
     httplib::Server& server = impl_->server;
@@ -79,6 +92,11 @@ CollectorServer::CollectorServer(CollectorStore& store, CollectorOptions options
             std::this_thread::sleep_for(options_.replyDelay);
         Handle(request, response, content);
     });
+    // For a load balancer: a collector whose store is gone should get no events.
+    server.Get("/health", [this](const httplib::Request&, httplib::Response& response) {
+        const bool reachable = store_.Reachable();
+        Reply(response, reachable ? 200 : 503, reachable ? nullptr : "the store does not answer");
+    });
 }
 
 // Headers first: a request without the key, or not JSON, is answered before its body is read,
@@ -94,26 +112,43 @@ void CollectorServer::Handle(const httplib::Request& request, httplib::Response&
         ++rejected_;
         return Reply(response, 400, "the body must be application/json");
     }
-    std::string body;
-    bool tooLarge = false;
-    content([&](const char* data, std::size_t length) {
-        tooLarge = body.size() + length > kMaxBodyBytes;
-        if (!tooLarge)
-            body.append(data, length);
-        return !tooLarge;
-    });
-    if (tooLarge) {
-        ++rejected_;
-        return Reply(response, 413, "the body is larger than 64 KiB");
+    std::optional<std::string> eventId;
+    if (request.has_header("x-event-id")) {
+        eventId = request.get_header_value("x-event-id");
+        if (!IsEventId(*eventId)) {
+            ++rejected_;
+            return Reply(response, 400, "x-event-id must be 1 to 200 printable ASCII characters");
+        }
     }
-    if (const auto problem = FindEventBodyProblem(body)) {
+    LoopbackHttp::ReadBody body =
+        LoopbackHttp::ReadBodyWithin(content, kMaxBodyBytes, options_.bodyDeadline);
+    if (body.end != LoopbackHttp::BodyEnd::Whole)
+        ++rejected_;
+    if (body.end == LoopbackHttp::BodyEnd::TooLarge)
+        return Reply(response, 413, "the body is larger than 64 KiB");
+    if (body.end == LoopbackHttp::BodyEnd::TooSlow)
+        return Reply(response, 408, "the body did not arrive in time");
+    if (body.end == LoopbackHttp::BodyEnd::Cut)
+        return Reply(response, 400, "the body was cut short");
+    if (const auto problem = FindEventBodyProblem(body.bytes)) {
         ++rejected_;
         return Reply(response, 400, problem->c_str());
     }
-    if (!store_.Add({NowAsIsoText(), body}))
-        return Reply(response, 500, "cannot store the event");
-    ++accepted_;
-    Reply(response, 200, nullptr);
+    const StoredEvent event{NowAsIsoText(), std::move(body.bytes), std::move(eventId), keyId_};
+    switch (store_.Add(event)) {
+        case AddOutcome::Stored:
+            ++accepted_;
+            return Reply(response, 200, nullptr);
+        case AddOutcome::AlreadyStored:
+            ++repeats_;
+            return Reply(response, 200, nullptr);
+        case AddOutcome::Refused:
+            ++rejected_;
+            return Reply(response, 400, "the store cannot hold this body");
+        case AddOutcome::Failed:
+            break;
+    }
+    Reply(response, 500, "cannot store the event");
 }
 
 CollectorServer::~CollectorServer() {

@@ -5,6 +5,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
+
+#include "BodyReader.h"
 
 namespace CrossPromotionServer {
 namespace {
@@ -154,6 +157,9 @@ Server::Server(AdCatalog catalog, ServerOptions options)
       impl_(std::make_unique<Impl>()),
       serving_(impl_->server) {
     httplib::Server& server = impl_->server;
+    // One request per connection: the unread rest of a body dropped at its deadline must not be
+    // read as the next request, which would hold the worker again.
+    server.set_keep_alive_max_count(1);
     server.Get("/session", [this](const httplib::Request& request, httplib::Response& response) {
         AnswerGet(request, response, [this](const RecordedRequest&, Json& data) {
             data = catalog_.placementRatio;
@@ -182,12 +188,19 @@ Server::Server(AdCatalog catalog, ServerOptions options)
                    response.set_content(bytes, ContentTypeOf(resource->second));
                });
     // A refused request is answered and forgotten: whoever sends without the key fills no memory.
-    server.Put(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-        const Json body = Json::parse(request.body, nullptr, false);
+    server.Put(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& content) {
+        LoopbackHttp::ReadBody read = LoopbackHttp::ReadBodyWithin(
+            content, std::numeric_limits<std::size_t>::max(), options_.bodyDeadline);
+        if (read.end == LoopbackHttp::BodyEnd::TooSlow)
+            return ReplyError(response, 408, "the body did not arrive in time");
+        RecordedRequest recorded = RecordOf(request);
+        recorded.body = std::move(read.bytes);
+        const Json body = Json::parse(recorded.body, nullptr, false);
         if (!body.is_object())
             return ReplyError(response, 400, "the body must be a JSON object");
         if (request.path == "/") {
-            Record(RecordOf(request));
+            Record(recorded);
             return ReplyJson(response, 200, Json{{"status", "ok"}});
         }
         const auto key = body.find("key");
@@ -195,9 +208,9 @@ Server::Server(AdCatalog catalog, ServerOptions options)
             return ReplyError(response, 401, "wrong SDK key");
         if (!body.contains("ad_id") || !body["ad_id"].is_string())
             return ReplyError(response, 400, "the event has no \"ad_id\"");
-        Record(RecordOf(request));
+        Record(recorded);
         if (onEvent_)
-            onEvent_(request.path.substr(1), request.body);
+            onEvent_(request.path.substr(1), recorded.body);
         ReplyJson(response, 200, Json{{"status", "ok"}});
     });
 }

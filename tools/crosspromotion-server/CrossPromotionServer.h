@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,9 @@ struct ServerOptions {
     // Answers every session and ad request with this text as it stands (an empty or broken reply),
     // to see how a client copes with a bad server.
     std::optional<std::string> fixedReply;
+    // An event's whole body must have arrived this long after its headers, or the connection
+    // is answered 408 and closed.
+    std::chrono::milliseconds bodyDeadline{std::chrono::seconds(10)};
 };
 
 // One request as it arrived, for tests and the log.

@@ -26,6 +26,8 @@ Engine::Json AppEventSend::ToJson() const {
     json["Index"] = Index;
     json["EventData"] = EventData.ToJson();
     json["EventParam"] = ParamsToJson(EventParam);
+    if (EventId)
+        json["EventId"] = *EventId;
     return json;
 }
 
@@ -35,7 +37,10 @@ std::optional<AppEventSend> AppEventSend::FromJson(const Engine::Json& json) {
     const auto index = json.find("Index");
     const auto data = json.find("EventData");
     const auto params = json.find("EventParam");
+    const auto eventId = json.find("EventId");
     if (index == json.end() || !index->is_number_integer() || data == json.end())
+        return std::nullopt;
+    if (eventId != json.end() && !eventId->is_string())
         return std::nullopt;
     const auto number = index->get<std::int64_t>();
     if (number < 1 || number > std::numeric_limits<int>::max())
@@ -48,6 +53,8 @@ std::optional<AppEventSend> AppEventSend::FromJson(const Engine::Json& json) {
         return std::nullopt;
     record.Index = static_cast<int>(number);
     record.EventData = std::move(*eventData);
+    if (eventId != json.end())
+        record.EventId = eventId->get<std::string>();
     return record;
 }
 
@@ -69,6 +76,36 @@ std::optional<AppEventQueue> QueueFromJson(const Engine::Json& json) {
         queue.push_back(std::move(*record));
     }
     return queue;
+}
+
+Engine::Json BacklogToJson(const AppEventBacklog& backlog) {
+    Engine::Json json = Engine::Json::object();
+    json["NextEventNumber"] = backlog.NextEventNumber;
+    json["Events"] = QueueToJson(backlog.Events);
+    return json;
+}
+
+std::optional<AppEventBacklog> BacklogFromJson(const Engine::Json& json) {
+    if (json.is_array()) {
+        auto events = QueueFromJson(json);
+        if (!events)
+            return std::nullopt;
+        return AppEventBacklog{std::move(*events), 0};
+    }
+    if (!json.is_object() || json.size() != 2)
+        return std::nullopt;
+    const auto next = json.find("NextEventNumber");
+    const auto events = json.find("Events");
+    if (next == json.end() || !next->is_number_unsigned() || events == json.end())
+        return std::nullopt;
+    auto queue = QueueFromJson(*events);
+    if (!queue)
+        return std::nullopt;
+    return AppEventBacklog{std::move(*queue), next->get<std::uint64_t>()};
+}
+
+std::string MakeEventId(const std::string& deviceId, std::uint64_t number) {
+    return deviceId + ":" + std::to_string(number);
 }
 
 }  // namespace Quillo::Analytics

@@ -9,10 +9,11 @@ namespace Quillo::Analytics {
 class IQuilloAnalyticsLocalBackUp {
 public:
     virtual ~IQuilloAnalyticsLocalBackUp() = default;
-    // The stored queue; nothing when no queue is stored.
-    virtual std::optional<AppEventQueue> LoadRestoreData() = 0;
-    // Replaces the stored queue; false when it could not be written (the old one then stays).
-    virtual bool SaveRestoreFile(const AppEventQueue& target) = 0;
+    // The stored queue and event counter; nothing when no queue is stored.
+    virtual std::optional<AppEventBacklog> LoadRestoreData() = 0;
+    // Replaces the stored queue and counter together; false when they could not be written (the
+    // old ones then stay).
+    virtual bool SaveRestoreFile(const AppEventBacklog& target) = 0;
 };
 
 }  // namespace Quillo::Analytics

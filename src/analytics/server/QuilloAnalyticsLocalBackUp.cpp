@@ -17,7 +17,7 @@ bool IsBlank(std::string_view text) {
 QuilloAnalyticsLocalBackUp::QuilloAnalyticsLocalBackUp()
     : _restoreFilePath(Engine::Paths::PersistentData() / kFileName) {}
 
-std::optional<AppEventQueue> QuilloAnalyticsLocalBackUp::LoadRestoreData() {
+std::optional<AppEventBacklog> QuilloAnalyticsLocalBackUp::LoadRestoreData() {
     std::error_code error;
     if (!std::filesystem::exists(_restoreFilePath, error))
         return std::nullopt;
@@ -38,15 +38,15 @@ std::optional<AppEventQueue> QuilloAnalyticsLocalBackUp::LoadRestoreData() {
         SetAside("it is not JSON (" + parseError + ")");
         return std::nullopt;
     }
-    auto queue = QueueFromJson(*json);
-    if (!queue)
+    auto backlog = BacklogFromJson(*json);
+    if (!backlog)
         SetAside("it is not a list of queued events");
-    return queue;
+    return backlog;
 }
 
-bool QuilloAnalyticsLocalBackUp::SaveRestoreFile(const AppEventQueue& target) {
+bool QuilloAnalyticsLocalBackUp::SaveRestoreFile(const AppEventBacklog& target) {
     std::string text(kByteOrderMark);
-    text += Engine::ToJsonText(QueueToJson(target));
+    text += Engine::ToJsonText(BacklogToJson(target));
     std::string error;
     if (Engine::WriteFileAtomic(_restoreFilePath, text, &error))
         return true;

@@ -5,10 +5,11 @@
 
 namespace Quillo::Analytics {
 
-// The queue in "AppEventRestore.json" of the persistent data folder: a JSON array of records,
-// UTF-8 with a byte-order mark, replaced as a whole on every save (written beside it, then
-// renamed over it, so a crash leaves the old queue or the new one). A file that is not such an
-// array is renamed aside, kept for inspection, and reads as no queue.
+// The queue in "AppEventRestore.json" of the persistent data folder: {"NextEventNumber": n,
+// "Events": [records]} (an older game's bare array of records is read too), UTF-8 with a
+// byte-order mark, replaced as a whole on every save (written beside it, then
+// renamed over it, so a crash leaves the old queue or the new one). A file that is neither is
+// renamed aside, kept for inspection, and reads as no queue.
 class QuilloAnalyticsLocalBackUp : public IQuilloAnalyticsLocalBackUp {
 public:
     static constexpr const char* kFileName = "AppEventRestore.json";
@@ -16,8 +17,8 @@ public:
     // The file of the persistent data folder as it is now.
     QuilloAnalyticsLocalBackUp();
 
-    std::optional<AppEventQueue> LoadRestoreData() override;
-    bool SaveRestoreFile(const AppEventQueue& target) override;
+    std::optional<AppEventBacklog> LoadRestoreData() override;
+    bool SaveRestoreFile(const AppEventBacklog& target) override;
 
     const std::filesystem::path& RestoreFilePath() const { return _restoreFilePath; }
 

@@ -1,6 +1,7 @@
 #include "analytics/server/QuilloAnalyticsManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "analytics/server/AppEventConst.h"
@@ -94,8 +95,10 @@ void QuilloAnalyticsManager::SendEvent(const std::string& eventName,
         return;
     // Sequence numbers stay positive: after the largest int they start again at 1.
     _eventIndex = _eventIndex == std::numeric_limits<int>::max() ? 1 : _eventIndex + 1;
-    _sendDataList.emplace_back(_eventIndex, std::move(userId), std::move(pUserId), eventName,
-                               eventParams, ReadDevice());
+    AppEventSend& record = _sendDataList.emplace_back(
+        _eventIndex, std::move(userId), std::move(pUserId), eventName, eventParams, ReadDevice());
+    record.EventId =
+        MakeEventId(Engine::DeviceInfo::Current().DeviceUniqueIdentifier(), _nextEventNumber++);
     SaveQueue();
     SendEventData();
 }
@@ -116,6 +119,8 @@ Engine::Routine QuilloAnalyticsManager::SendRoutine(std::weak_ptr<const int> ali
         Engine::WebRequest::Put(_config->URL(), Engine::ToJsonText(head.EventData.ToJson()));
     request->SetRequestHeader("Content-Type", "application/json");
     request->SetRequestHeader("x-api-key", _config->APIKey());
+    if (head.EventId)
+        request->SetRequestHeader("x-event-id", *head.EventId);
     request->Send();
     // Named, not a temporary in the co_await: GCC 12 destroys a capturing lambda temporary of a
     // co_await operand twice, which here released the request one reference too early.
@@ -151,9 +156,20 @@ Engine::Routine QuilloAnalyticsManager::SendRoutine(std::weak_ptr<const int> ali
 
 void QuilloAnalyticsManager::RestoreSendEvent() {
     auto restored = _analyticsLocalBackUp->LoadRestoreData();
-    if (!restored || restored->empty())
+    // Numbers go on from the file's counter. Without one (a first start, an older game's file,
+    // or a file lost or set aside while the device id stays) they start at the microseconds
+    // since 1970, which no earlier run of this device can have reached.
+    if (restored && restored->NextEventNumber > 0) {
+        _nextEventNumber = restored->NextEventNumber;
+    } else {
+        _nextEventNumber =
+            static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                           std::chrono::system_clock::now().time_since_epoch())
+                                           .count());
+    }
+    if (!restored || restored->Events.empty())
         return;
-    _sendDataList = std::move(*restored);
+    _sendDataList = std::move(restored->Events);
     _eventIndex = 1;
     for (const AppEventSend& record : _sendDataList)
         _eventIndex = std::max(_eventIndex, record.Index);
@@ -176,7 +192,7 @@ void QuilloAnalyticsManager::LogRegisteredEvent() {
 void QuilloAnalyticsManager::SaveQueue() {
     // A failed write is logged by the backup; the queue in memory stays as it is and the next
     // change writes it again.
-    _analyticsLocalBackUp->SaveRestoreFile(_sendDataList);
+    _analyticsLocalBackUp->SaveRestoreFile({_sendDataList, _nextEventNumber});
 }
 
 AppEventDevice QuilloAnalyticsManager::ReadDevice() {

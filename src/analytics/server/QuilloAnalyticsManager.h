@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,11 +18,11 @@ namespace Quillo::Analytics {
 
 // Delivers events to the maker's analytics server: each event is one record in a queue that is
 // written to the local backup after every change and sent strictly one at a time, in order, as
-// one PUT. A failed send is retried after RetryDuration x the number of consecutive failures, in
-// game time; records left over at exit are read back and sent at the next start. Only a 2xx
-// answer delivers. Events logged while the configuration is still loading wait for it; once it
-// turns out "not configured" (no endpoint or key) they, and every later event, are dropped
-// without a word.
+// one PUT, with its event id in "x-event-id" (the same id on every resend). A failed send is
+// retried after RetryDuration x the number of consecutive failures, in game time; records left over
+// at exit are read back and sent at the next start. Only a 2xx answer delivers. Events logged while
+// the configuration is still loading wait for it; once it turns out "not configured" (no endpoint
+// or key) they, and every later event, are dropped without a word.
 class QuilloAnalyticsManager : public IQuilloAnalyticsManager {
 public:
     static constexpr const char* RegisteredEventRecordDataKey = "quillo_app_event_registered_event";
@@ -76,6 +77,7 @@ private:
     bool _isSending = false;
     int _retryCount = 0;
     int _eventIndex = 0;
+    std::uint64_t _nextEventNumber = 1;  // the number of the next event id, from the queue file
     bool appSetIdFailureLogged_ = false;
     // Expires with the client; a routine or load that outlives it stops without touching it.
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);

@@ -158,8 +158,12 @@ protected:
         RunUntil([&] { return Now() + 1e-9 >= end; }, gameSeconds + 1);
     }
 
-    std::optional<Quillo::Analytics::AppEventQueue> QueueFile() const {
+    std::optional<Quillo::Analytics::AppEventBacklog> Backlog() const {
         return Quillo::Analytics::QuilloAnalyticsLocalBackUp().LoadRestoreData();
+    }
+    std::optional<Quillo::Analytics::AppEventQueue> QueueFile() const {
+        auto backlog = Backlog();
+        return backlog ? std::optional(std::move(backlog->Events)) : std::nullopt;
     }
 
     TestSupport::TempDir data_;

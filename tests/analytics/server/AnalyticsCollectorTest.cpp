@@ -11,16 +11,17 @@
 #include <vector>
 
 #include "CollectorServer.h"
-#include "CollectorStore.h"
 #include "EventBodyCheck.h"
+#include "SqliteEventStore.h"
 #include "platform/Json.h"
 #include "support/TempDir.h"
+#include "support/TrickledBodies.h"
 
 namespace {
 
 using AnalyticsCollector::CollectorOptions;
 using AnalyticsCollector::CollectorServer;
-using AnalyticsCollector::CollectorStore;
+using AnalyticsCollector::SqliteEventStore;
 
 constexpr const char* kKey = "collector-key";
 constexpr const char* kValidBody =
@@ -40,7 +41,7 @@ protected:
     }
 
     TestSupport::TempDir folder_;
-    CollectorStore store_{folder_ / "events.sqlite"};
+    SqliteEventStore store_{folder_ / "events.sqlite"};
     CollectorServer server_{store_, CollectorOptions{"127.0.0.1", 0, kKey, {}}};
     int port_ = server_.Start();
 };
@@ -238,15 +239,43 @@ TEST_F(CollectorTest, DumpsEachEventAsOneLineWithTheBodyKeysInArrivalOrder) {
     ASSERT_EQ(Put(kValidBody)->status, 200);
     const auto stored = store_.All();
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(
-        AnalyticsCollector::DumpLine(stored[0]),
-        std::string(R"({"received":")") + stored[0].received + R"(","body":)" + kValidBody + "}");
+    EXPECT_EQ(AnalyticsCollector::DumpLine(stored[0]),
+              std::string(R"({"received":")") + stored[0].received +
+                  R"(","event_id":null,"key_id":")" + AnalyticsCollector::KeyIdOf(kKey) +
+                  R"(","body":)" + kValidBody + "}");
+}
+
+// Bodies trickled a byte at a time, more of them than there are workers: each is dropped at the
+// body deadline with a 408, and a valid event sent after them all is stored.
+TEST(CollectorBodyDeadline, DropsTrickledBodiesAtTheDeadlineWhileAValidEventGetsThrough) {
+    TestSupport::TempDir folder;
+    SqliteEventStore store(folder / "events.sqlite");
+    CollectorOptions options{"127.0.0.1", 0, kKey};
+    options.bodyDeadline = std::chrono::seconds(1);
+    CollectorServer server(store, options);
+    const int port = server.Start();
+    ASSERT_NE(port, 0);
+    TestSupport::TrickledBodies trickled(
+        port, 150,
+        std::string("PUT /events HTTP/1.1\r\nHost: 127.0.0.1\r\nx-api-key: ") + kKey +
+            "\r\nContent-Type: application/json\r\n",
+        std::chrono::milliseconds(200));
+
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(20);
+    const auto reply = client.Put("/events", {{"x-api-key", kKey}}, kValidBody, "application/json");
+    ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+    EXPECT_EQ(reply->status, 200);
+    ASSERT_TRUE(trickled.WaitUntilAllClosed(std::chrono::seconds(20)));
+    for (const std::string& answer : trickled.Answers())
+        EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << answer;
+    EXPECT_EQ(store.All().size(), 1u);
 }
 
 TEST_F(CollectorTest, KeepsEventsAcrossARestart) {
     ASSERT_EQ(Put(kValidBody)->status, 200);
     server_.Stop();
-    CollectorStore reopened(folder_ / "events.sqlite");
+    SqliteEventStore reopened(folder_ / "events.sqlite");
     ASSERT_TRUE(reopened.Ok()) << reopened.Error();
     ASSERT_EQ(reopened.All().size(), 1u);
     EXPECT_EQ(reopened.All()[0].body, kValidBody);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CollectorServer.h"
-#include "CollectorStore.h"
+#include "SqliteEventStore.h"
 #include "platform/Json.h"
 #include "support/TempDir.h"
 
@@ -50,7 +50,7 @@ public:
 
 private:
     TestSupport::TempDir folder_;
-    AnalyticsCollector::CollectorStore store_;
+    AnalyticsCollector::SqliteEventStore store_;
     std::string key_;
     std::chrono::milliseconds replyDelay_;
     int port_ = 0;

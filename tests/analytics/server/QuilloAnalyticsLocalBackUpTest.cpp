@@ -11,6 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Quillo::Analytics::AppEventBacklog;
 using Quillo::Analytics::AppEventDevice;
 using Quillo::Analytics::AppEventQueue;
 using Quillo::Analytics::AppEventSend;
@@ -51,22 +52,40 @@ protected:
     bool echo_ = true;
 };
 
-TEST_F(QuilloAnalyticsLocalBackUpTest, WritesTheQueueAsAnArrayWithAByteOrderMarkAndReadsItBack) {
+TEST_F(QuilloAnalyticsLocalBackUpTest, WritesTheQueueAndCounterWithAByteOrderMarkAndReadsThemBack) {
     QuilloAnalyticsLocalBackUp backUp;
     EXPECT_EQ(backUp.RestoreFilePath(), File());
-    const AppEventQueue queue = TwoRecords();
-    ASSERT_TRUE(backUp.SaveRestoreFile(queue));
+    AppEventBacklog backlog{TwoRecords(), 18446744073709551000u};
+    backlog.Events[1].EventId = "dev:18446744073709550999";
+    ASSERT_TRUE(backUp.SaveRestoreFile(backlog));
 
     const std::string text = *Engine::ReadFileText(File());
     ASSERT_EQ(text.substr(0, 3), kByteOrderMark);
-    EXPECT_EQ(text.substr(3), Engine::ToJsonText(Quillo::Analytics::QueueToJson(queue)));
+    const auto json = Engine::ParseJson(text.substr(3));
+    ASSERT_TRUE(json);
+    EXPECT_EQ((*json)["NextEventNumber"], 18446744073709551000u);
+    EXPECT_EQ((*json)["Events"], Quillo::Analytics::QueueToJson(backlog.Events));
+    EXPECT_FALSE((*json)["Events"][0].contains("EventId")) << "a record without an id stays so";
+    EXPECT_EQ((*json)["Events"][1]["EventId"], "dev:18446744073709550999");
 
     const auto restored = backUp.LoadRestoreData();
     ASSERT_TRUE(restored);
-    ASSERT_EQ(restored->size(), 2u);
-    EXPECT_EQ(Engine::ToJsonText(Quillo::Analytics::QueueToJson(*restored)),
-              Engine::ToJsonText(Quillo::Analytics::QueueToJson(queue)));
+    ASSERT_EQ(restored->Events.size(), 2u);
+    EXPECT_EQ(restored->NextEventNumber, backlog.NextEventNumber);
+    EXPECT_EQ(Quillo::Analytics::QueueToJson(restored->Events),
+              Quillo::Analytics::QueueToJson(backlog.Events));
     EXPECT_FALSE(log_.Contains("AppEventRestore"));
+}
+
+TEST_F(QuilloAnalyticsLocalBackUpTest, AnOlderGamesBareArrayReadsAsItsQueueWithNoCounter) {
+    const AppEventQueue queue = TwoRecords();
+    Write(kByteOrderMark + Engine::ToJsonText(Quillo::Analytics::QueueToJson(queue)));
+    const auto restored = QuilloAnalyticsLocalBackUp().LoadRestoreData();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->NextEventNumber, 0u);
+    EXPECT_EQ(Quillo::Analytics::QueueToJson(restored->Events),
+              Quillo::Analytics::QueueToJson(queue));
+    EXPECT_TRUE(SetAsideFiles().empty());
 }
 
 TEST_F(QuilloAnalyticsLocalBackUpTest, AFileWithoutRecordsIsNoQueueAndIsLeftAlone) {
@@ -81,7 +100,7 @@ TEST_F(QuilloAnalyticsLocalBackUpTest, AFileWithoutRecordsIsNoQueueAndIsLeftAlon
     Write(kByteOrderMark + "[]");
     const auto empty = backUp.LoadRestoreData();
     ASSERT_TRUE(empty);
-    EXPECT_TRUE(empty->empty());
+    EXPECT_TRUE(empty->Events.empty());
     EXPECT_TRUE(SetAsideFiles().empty());
 }
 
@@ -110,26 +129,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         std::string("[{\"Index\":1,\"EventData\":{\"ev_name\":"),  // cut short by a crash of old
         kByteOrderMark + "not json at all", std::string("{\"Index\":1}"), std::string("[1,2,3]"),
-        std::string("[{\"Index\":1,\"EventParam\":null}]"), std::string("\xFF\xFE[\0]", 5)));
+        std::string("[{\"Index\":1,\"EventParam\":null}]"), std::string("\xFF\xFE[\0]", 5),
+        std::string("{\"NextEventNumber\":-1,\"Events\":[]}"),
+        std::string("{\"NextEventNumber\":7}"),
+        std::string("{\"NextEventNumber\":7,\"Events\":{}}"),
+        std::string("{\"NextEventNumber\":7,\"Events\":[],\"More\":1}"),
+        std::string(
+            "{\"NextEventNumber\":7,\"Events\":[{\"Index\":1,\"EventData\":{\"ev_name\":\"x\","
+            "\"user_id\":null,\"p_user_id\":\"d\",\"app_version\":\"1\",\"device_model\":\"m\","
+            "\"os_version\":\"o\",\"vendor_identifier\":null,\"params\":null},\"EventId\":5}]}")));
 
 TEST_F(QuilloAnalyticsLocalBackUpTest, AFailedWriteIsReportedAndKeepsTheStoredQueue) {
     QuilloAnalyticsLocalBackUp backUp;
     AppEventQueue queue = TwoRecords();
     queue.pop_back();
-    ASSERT_TRUE(backUp.SaveRestoreFile(queue));
+    ASSERT_TRUE(backUp.SaveRestoreFile({queue, 3}));
     const std::string before = *Engine::ReadFileText(File());
 
     {
         TestSupport::ScopedFullDisk full;
-        EXPECT_FALSE(backUp.SaveRestoreFile(TwoRecords()));
+        EXPECT_FALSE(backUp.SaveRestoreFile({TwoRecords(), 4}));
     }
     EXPECT_TRUE(log_.Contains("the analytics queue cannot be written"));
     EXPECT_EQ(*Engine::ReadFileText(File()), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1)
         << "the unfinished temporary file is removed";
 
-    ASSERT_TRUE(backUp.SaveRestoreFile(TwoRecords()));
-    EXPECT_EQ(backUp.LoadRestoreData()->size(), 2u);
+    ASSERT_TRUE(backUp.SaveRestoreFile({TwoRecords(), 4}));
+    EXPECT_EQ(backUp.LoadRestoreData()->Events.size(), 2u);
 }
 
 }  // namespace

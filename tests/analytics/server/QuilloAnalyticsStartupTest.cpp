@@ -171,7 +171,7 @@ TEST_P(QuilloAnalyticsRestoreTest, SendsWhatAnEarlierRunLeftAndNumbersOnFromTheH
         left.emplace_back(index, "TestUser", device_->deviceUniqueIdentifier, names.back(), &params,
                           olderBuild);
     }
-    ASSERT_TRUE(backUp_->SaveRestoreFile(left));
+    ASSERT_TRUE(backUp_->SaveRestoreFile({left, 0}));
 
     LoopbackCollector collector;
     Configure(collector.Url());
