@@ -217,7 +217,7 @@ Engine::Json Buttons(Engine::World& world) {
 
 Engine::Json ButtonScreens(Engine::World& world) {
     Engine::Json rects = Engine::Json::object();
-    ForEachButton(world, [&rects](Engine::UI::Button& button) {
+    ForEachPressable<Engine::UI::Button>(world, [&rects](Engine::UI::Button& button) {
         const Engine::Object& object = *button.GetObject();
         rects[object.Name()] = ScreenRect(Engine::UI::LayoutOf(object).CanvasBounds());
     });
