@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +68,13 @@ Engine::Json DriverProcess::SendLine(const std::string& line) {
     EXPECT_TRUE(parsed) << "reply to " << line << " is not JSON: '" << reply << "' (" << error
                         << ")";
     return parsed ? *parsed : Engine::Json{{"ok", false}, {"error", "no reply"}};
+}
+
+void DriverProcess::Kill() {
+    if (pid_ <= 0)
+        return;
+    kill(pid_, SIGKILL);
+    Finish();
 }
 
 int DriverProcess::Finish() {

@@ -25,6 +25,8 @@ public:
     Engine::Json SendLine(const std::string& line);
     // Closes the driver's input and waits for it; returns the exit code.
     int Finish();
+    // Kills the driver at once, as the system does a program it must stop, and waits for it.
+    void Kill();
 
 private:
     pid_t pid_ = -1;
