@@ -5,8 +5,8 @@
 namespace Engine {
 
 WalSyncer::WalSyncer(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK) {
         sqlite3_busy_timeout(db_, 5000);
         // A connection learns that the file keeps a journal only once it reads it; until then a
         // checkpoint finds no journal and does nothing. Its checkpoints sync.

@@ -34,7 +34,8 @@ TEST(KillDuringSync, EveryMoveAnsweredBeforeTheKillIsInTheStoreAtTheNextStart) {
                           true);
             }
             ASSERT_TRUE(Scenario::DropFirstFit(driver)) << "kill " << kill;
-            answered = driver.Send({{"cmd", "prefs.get"}, {"key", kSavedGameKey}}).value("value", "");
+            answered =
+                driver.Send({{"cmd", "prefs.get"}, {"key", kSavedGameKey}}).value("value", "");
             ASSERT_FALSE(answered.empty()) << "the move was saved before the game answered";
             driver.Kill();
         }
