@@ -47,27 +47,52 @@ DrawListRenderer::DrawListRenderer(UI::IPainter& painter, Art::SpriteLibrary& sp
 }
 
 void DrawListRenderer::Render(const UI::DrawList& list, const UI::CanvasViewport& viewport) {
-    painter_.Clear(clearColor_);
     const UI::Affine2D canvasToPixels = CanvasToPixels(viewport);
-    for (const UI::DrawCommand& command : list.Commands()) {
-        if (command.color.a <= 0)
-            continue;
-        const UI::Affine2D toPixels = canvasToPixels * command.transform;
-        switch (command.kind) {
-            case UI::DrawCommand::Kind::Rect:
-                DrawRect(command, toPixels);
-                break;
-            case UI::DrawCommand::Kind::Sprite:
-                DrawSprite(command, toPixels);
-                break;
-            case UI::DrawCommand::Kind::Text:
-                if (command.text)
-                    text_.Draw(painter_, command, toPixels);
-                break;
+    const auto& commands = list.Commands();
+    if (!painter_.KeepsPixels()) {
+        painter_.Clear(clearColor_);
+        for (const UI::DrawCommand& command : commands)
+            Draw(command, canvasToPixels);
+    } else {
+        const UI::StaticLayer::Plan plan = layer_.Begin(list, viewport, clearColor_);
+        if (plan.unchanged) {
+            painter_.EndFrame();  // the pixels stay; copies no longer on them age
+            return;
         }
+        const std::size_t misses = sprites_.Misses();
+        if (plan.restore)
+            painter_.RestoreLayer();
+        else
+            painter_.Clear(clearColor_);
+        for (std::size_t i = plan.from; i < commands.size(); ++i) {
+            if (plan.keepAt == i)
+                painter_.KeepLayer();
+            Draw(commands[i], canvasToPixels);
+        }
+        if (plan.keepAt == commands.size())
+            painter_.KeepLayer();
+        layer_.End(list, sprites_.Misses() == misses);
     }
     painter_.EndFrame();
     fonts_.EndFrame();
+}
+
+void DrawListRenderer::Draw(const UI::DrawCommand& command, const UI::Affine2D& canvasToPixels) {
+    if (command.color.a <= 0)
+        return;
+    const UI::Affine2D toPixels = canvasToPixels * command.transform;
+    switch (command.kind) {
+        case UI::DrawCommand::Kind::Rect:
+            DrawRect(command, toPixels);
+            break;
+        case UI::DrawCommand::Kind::Sprite:
+            DrawSprite(command, toPixels);
+            break;
+        case UI::DrawCommand::Kind::Text:
+            if (command.text)
+                text_.Draw(painter_, command, toPixels);
+            break;
+    }
 }
 
 void DrawListRenderer::DrawRect(const UI::DrawCommand& command, const UI::Affine2D& toPixels) {

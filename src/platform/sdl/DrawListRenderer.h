@@ -5,6 +5,7 @@
 #include "platform/ui/Painter.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/SpriteImages.h"
+#include "platform/ui/StaticLayer.h"
 
 namespace Engine::Sdl {
 
@@ -16,11 +17,13 @@ class DrawListRenderer : public UI::IRenderer {
 public:
     DrawListRenderer(UI::IPainter& painter, Art::SpriteLibrary& sprites);
 
-    // Clears to the background colour, then paints the list back to front.
+    // Clears to the background colour, then paints the list back to front. A painter that
+    // keeps its pixels starts from its static layer instead where the list allows it.
     void Render(const UI::DrawList& list, const UI::CanvasViewport& viewport) override;
     void SetClearColor(Color color) { clearColor_ = color; }
 
 private:
+    void Draw(const UI::DrawCommand& command, const UI::Affine2D& canvasToPixels);
     void DrawRect(const UI::DrawCommand& command, const UI::Affine2D& toPixels);
     void DrawSprite(const UI::DrawCommand& command, const UI::Affine2D& toPixels);
     void DrawSliced(const UI::SpriteImages::Levels& sprite, const Rect& rect, float borderScale,
@@ -34,6 +37,7 @@ private:
     TextPainter text_;
     Color clearColor_{0.08f, 0.09f, 0.16f, 1};
     std::vector<Vec2> points_, uvs_;
+    UI::StaticLayer layer_;
 };
 
 }  // namespace Engine::Sdl
