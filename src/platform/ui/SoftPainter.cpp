@@ -464,12 +464,13 @@ void SoftPainter::ForgetSizedCopies() {
         sizedBytes_ -= copy->second.data.size() * sizeof(std::uint32_t);
         return sized_.erase(copy);
     };
-    // A copy drawn since the last clear may be part of the static layer, so it stays while the
-    // layer does: painting the layer again must not make it again.
+    // A copy drawn again and again since the last clear may be part of the static layer, so it
+    // stays while the layer does: painting the layer again must not make it again.
     for (auto copy = sized_.begin(); copy != sized_.end();) {
-        const std::uint64_t used = copy->second.lastUsed;
-        copy =
-            used < clearedAt_ && frame_ - used > kSizedFramesKept ? forget(copy) : std::next(copy);
+        const Pixels& pixels = copy->second;
+        const bool inLayer = pixels.reused && pixels.lastUsed >= clearedAt_;
+        copy = !inLayer && frame_ - pixels.lastUsed > kSizedFramesKept ? forget(copy)
+                                                                       : std::next(copy);
     }
     if (sizedBytes_ <= SizedCopyBudget())
         return;

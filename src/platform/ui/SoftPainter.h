@@ -43,9 +43,9 @@ public:
     // after the frame that made them (an image growing or shrinking makes a copy at each of its
     // sizes, and those are seldom drawn again), the oldest first, then the others by age. What a
     // frame draws grows with its pixels, so the budget does: a busy screen's sprites cover about
-    // three times its area (background, board, cells, bricks, tray, glyphs), and the budget holds
-    // them, so a screen that is repainted whole after standing still makes no copy again.
-    std::size_t SizedCopyBudget() const { return 3 * pixels_.size() * sizeof(std::uint32_t); }
+    // twice its area (background, board, cells, bricks, tray, glyphs), and the budget holds them,
+    // so a screen that is repainted whole after standing still makes no copy again.
+    std::size_t SizedCopyBudget() const { return 2 * pixels_.size() * sizeof(std::uint32_t); }
 
 private:
     // Premultiplied RGBA, one 32-bit word a pixel (r in the lowest byte).
