@@ -20,8 +20,8 @@ class StaticLayerScreenTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(program_.Open(Width(), Height(), AppTesting::InGameProgram::Start::AfterTheTutorial,
-                                  error))
+        ASSERT_TRUE(program_.Open(Width(), Height(),
+                                  AppTesting::InGameProgram::Start::AfterTheTutorial, error))
             << error;
         ASSERT_NE(program_.game, nullptr);
     }
@@ -58,7 +58,8 @@ TEST_P(StaticLayerScreenTest, ADragADropAndAStillBoardShowWhatAWholePaintingShow
     while (slot < game.figureControllers.size() && game.figureControllers[slot]->bricks.empty())
         ++slot;
     ASSERT_LT(slot, game.figureControllers.size());
-    const Engine::Vec2 grip = Engine::UI::ScreenCenterOf(*game.figureControllers[slot]->GetObject());
+    const Engine::Vec2 grip =
+        Engine::UI::ScreenCenterOf(*game.figureControllers[slot]->GetObject());
     const Engine::Vec2 board = Engine::UI::ScreenCenterOf(*game.fieldTransform);
     const float reach = static_cast<float>(Width()) * 0.35f;
     const auto over = [&](int frame) {

@@ -12,8 +12,8 @@ public:
     WholeFramePainter(int width, int height) : painter_(width, height) {}
     void Clear(Engine::Color color) override { painter_.Clear(color); }
     void Image(const Engine::UI::PaintImage& image, const Engine::Rect& source,
-               const Engine::Rect& target, const Engine::UI::Affine2D& toPixels,
-               Engine::Color tint, Engine::UI::BlendMode blend) override {
+               const Engine::Rect& target, const Engine::UI::Affine2D& toPixels, Engine::Color tint,
+               Engine::UI::BlendMode blend) override {
         painter_.Image(image, source, target, toPixels, tint, blend);
     }
     void Solid(const Engine::Rect& target, const Engine::UI::Affine2D& toPixels,

@@ -40,8 +40,8 @@ protected:
         ring_->SetType(Engine::UI::ImageType::Filled);
         ring_->SetFillMethod(Engine::UI::FillMethod::Radial360);
         label_ = &Controls::Label(root_, "Score", "0", 90, {400, 120}, {0, 800});
-        veil_ = &Controls::Picture(root_, "Veil", "UI_Panel", {1080, 300}, {0, -800},
-                                   {0, 0, 0, 0.5f});
+        veil_ =
+            &Controls::Picture(root_, "Veil", "UI_Panel", {1080, 300}, {0, -800}, {0, 0, 0, 0.5f});
         screen_->Attach(world_);
     }
 
