@@ -1,7 +1,7 @@
 // Resident memory of the real game on a phone-sized screen (540 x 960 and 1080 x 1920, drawn
-// off-screen) while a bot plays classic games for ten minutes of game time, answering each game over with "play
-// again" as a player would. Prints the resident size idle on the board and after every minute.
-// Target at 540 x 960: at most 40 MB idle, at most 50 MB after ten minutes, and flat.
+// off-screen) while a bot plays classic games for ten minutes of game time, answering each game
+// over with "play again" as a player would. Prints the resident size idle on the board and after
+// every minute. Target at 540 x 960: at most 40 MB idle, at most 50 MB after ten minutes, and flat.
 // VIREDODEZA_BENCH_MINUTES sets another length of play.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -18,10 +18,10 @@
 #include "app/driver/DriverFinger.h"
 #include "app/driver/GameView.h"
 #include "classic/BlockPuzzleController.h"
-#include "core/figures/FigureController.h"
 #include "classic/simulation/BotFinger.h"
 #include "classic/simulation/BotPolicy.h"
 #include "classic/simulation/TableView.h"
+#include "core/figures/FigureController.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/ui/Button.h"
@@ -82,10 +82,15 @@ void BotPlayMemory(benchmark::State& state) {
                     world.RunFor(2.0);  // the next game's board springs up
                     continue;
                 }
-                const auto move =
-                    game && !game->State().IsGameOver() ? policy->Choose(Bot::ReadTable(*game)) : std::nullopt;
+                const auto move = game && !game->State().IsGameOver()
+                                      ? policy->Choose(Bot::ReadTable(*game))
+                                      : std::nullopt;
                 if (!move) {
-                    world.RunFrame();  // the end of the game plays out
+                    // The end of the game plays out; an ad shown at its end is closed with the
+                    // key that closes it, as a player at a desk does once it has run a while.
+                    world.RunFor(1.0);
+                    if (!world.FindObjectOfType<::GameOverPopup>())
+                        hand.Key("Escape");
                     continue;
                 }
                 Bot::BotFinger finger(world, *game);
