@@ -23,10 +23,11 @@ std::optional<PrefsRecoveryReport>& LastRecoveryReport() {
 
 }  // namespace
 
-PrefsStore::PrefsStore(const std::filesystem::path& file) : PrefsStore(file, Where::OnDisk) {}
+PrefsStore::PrefsStore(const std::filesystem::path& file)
+    : PrefsStore(file, file == kInMemory ? Where::InMemory : Where::OnDisk) {}
 
 std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
-    return std::unique_ptr<PrefsStore>(new PrefsStore(":memory:", Where::InMemory));
+    return std::make_unique<PrefsStore>(kInMemory);
 }
 
 PrefsStore::PrefsStore(const std::filesystem::path& file, Where where) : file_(file) {

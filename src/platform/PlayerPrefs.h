@@ -34,10 +34,13 @@ public:
     // takes far less on any working disk.
     static constexpr std::chrono::milliseconds kPowerCutLossBound{1000};
 
+    // The file name that opens a store in memory only, gone when it closes (SQLite's own).
+    static constexpr const char* kInMemory = ":memory:";
+
     // Opens (creating when needed) the store at `file`; on failure Ok() is false and Error() says
     // why.
     explicit PrefsStore(const std::filesystem::path& file);
-    // A store in memory only, gone when it closes: runs whose data nobody keeps.
+    // A store in memory only: runs whose data nobody keeps.
     static std::unique_ptr<PrefsStore> InMemory();
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
