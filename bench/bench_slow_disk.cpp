@@ -1,7 +1,7 @@
 // A game of drops on a disk whose every sync takes 50 ms, as a slow phone's flash may: the
 // program runs itself again with the syncs slowed (tests/support/slowsync), plays the tutorial
-// and then drops figures where the simulator's greedy bot puts them, and prints its longest frame and the median wall time
-// of a drop. Target: no frame over 16.7 ms, whatever the disk does.
+// and then drops figures where the simulator's greedy bot puts them, and prints its longest frame
+// and the median wall time of a drop. Target: no frame over 16.7 ms, whatever the disk does.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -42,7 +42,8 @@ const bool kSlowed = [] {
     if (std::getenv(kSlowSyncSetting))
         return true;
     std::ifstream file("/proc/self/cmdline", std::ios::binary);
-    const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string line((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     std::vector<std::string> arguments;
     for (std::size_t start = 0; start < line.size();) {
         const std::size_t end = line.find('\0', start);
