@@ -87,7 +87,6 @@ void GameControllerViredOdeza_Adventure::CheckLines() {
         SoundController::PlaySFXSound(CommonText::NAME_SFX_CLEAR_BOARD);
     }
     CheckLogicLevel();
-    SaveGame();
 }
 
 void GameControllerViredOdeza_Adventure::CheckLogicLevel() {

@@ -65,7 +65,11 @@ bool BotRunSetting::Prepare(ProgramOptions& options, std::string& error) {
 }
 
 bool BotRunSetting::OpenStore(std::string& error) {
-    if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData())) {
+    // Games in a scratch folder are gone with it: they save through the same code into a store
+    // in memory, which waits on no disk.
+    if (scratch_) {
+        Engine::PlayerPrefs::OpenInMemory();
+    } else if (!Engine::PlayerPrefs::Open(Engine::Paths::PersistentData())) {
         error = "cannot open the preference store in " + Engine::Paths::PersistentData().string();
         return false;
     }

@@ -15,8 +15,8 @@ inline constexpr int kSimulationFramesPerSecond = 10;
 // What the bot's runs (simulate, levels) need around the games they play headless.
 
 // A folder of its own for a run that was given none; removed when the run ends. Nothing in it
-// outlives the run, so it goes to memory where the system offers a folder there: the store's
-// flushes to disk would otherwise cost more than the games.
+// outlives the run, so it goes to memory where the system offers a folder there: the files the
+// services flush would otherwise wait on the disk.
 class ScratchFolder {
 public:
     ScratchFolder();
@@ -52,9 +52,10 @@ private:
 
 // The setting a bot's run plays in, kept for as long as the run lives: Prepare gives the run a
 // scratch data folder when its options name none and points the engine at the folders, then
-// checks the assets and loads the shipped tuning; OpenStore opens the preference store and puts
-// a quiet player in place of the sound. Both say what went wrong in `error`. What was opened is
-// closed when the setting ends, before its scratch folder goes.
+// checks the assets and loads the shipped tuning; OpenStore opens the preference store (in
+// memory for a scratch folder) and puts a quiet player in place of the sound. Both say what went
+// wrong in `error`. What was opened is closed when the setting ends, before its scratch folder
+// goes.
 class BotRunSetting {
 public:
     BotRunSetting() = default;

@@ -98,7 +98,6 @@ void GameControllerViredOdeza::CheckLines() {
     RemoveLines(lines, cells);
     ScoreLines(static_cast<int>(lines.size()));
     CheckLogicLevel();
-    SaveGame();
 }
 
 void GameControllerViredOdeza::ScoreLines(int lineCount) {

@@ -7,6 +7,7 @@
 #include "platform/PrefsFallback.h"
 #include "platform/PrefsRecovery.h"
 #include "platform/SqliteStatement.h"
+#include "platform/WalSyncer.h"
 
 namespace Engine {
 namespace {
@@ -37,7 +38,14 @@ void NoteChange(const std::string& key) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
+PrefsStore::PrefsStore(const std::filesystem::path& file)
+    : PrefsStore(file, file == kInMemory ? Where::InMemory : Where::OnDisk) {}
+
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
+    return std::make_unique<PrefsStore>(kInMemory);
+}
+
+PrefsStore::PrefsStore(const std::filesystem::path& file, Where where) : file_(file) {
     const int opened = sqlite3_open_v2(
         file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
         nullptr);
@@ -48,18 +56,49 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
         return;
     }
     sqlite3_busy_timeout(db_, 5000);
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
+    // This connection never waits for the disk: not at a commit, and not for the journal's
+    // header after the syncer's checkpoint let the journal start over (which `NORMAL` would
+    // sync here, on every move). The syncer's checkpoints are the only ones, and each syncs the
+    // journal before it copies a page into the main file, so the file never holds pages whose
+    // journal could be lost: a power cut can only drop what the last sync had not reached.
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=OFF") ||
         !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)")) {
         errorCode_ = sqlite3_errcode(db_);
         Fail("cannot prepare the preference store ",
              errorCode_ == SQLITE_NOTADB || errorCode_ == SQLITE_CORRUPT);
         return;
     }
+    sqlite3_wal_autocheckpoint(db_, 0);
     if (std::string unsound = Unsoundness(); !unsound.empty()) {
         errorCode_ = SQLITE_CORRUPT;
         error_ = std::move(unsound);
         Fail("the preference store is damaged: ", true);
+        return;
     }
+    if (!Prepare()) {
+        Fail("cannot prepare the preference store ", false);
+        return;
+    }
+    if (where == Where::InMemory)
+        return;
+    syncer_ = std::make_unique<WalSyncer>(file);
+    if (!syncer_->Ok()) {
+        error_ = syncer_->Error();
+        Fail("cannot open the preference store's syncer on ", false);
+    }
+}
+
+bool PrefsStore::Prepare() {
+    get_ = std::make_unique<SqliteStatement>(db_, "SELECT value FROM prefs WHERE key = ?1");
+    set_ = std::make_unique<SqliteStatement>(
+        db_,
+        "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE "
+        "SET value = excluded.value");
+    delete_ = std::make_unique<SqliteStatement>(db_, "DELETE FROM prefs WHERE key = ?1");
+    if (*get_ && *set_ && *delete_)
+        return true;
+    error_ = sqlite3_errmsg(db_);
+    return false;
 }
 
 void PrefsStore::Fail(const std::string& what, bool damaged) {
@@ -67,9 +106,21 @@ void PrefsStore::Fail(const std::string& what, bool damaged) {
     damaged_ = damaged;
     // A refused store is left as it was found: closing would otherwise checkpoint its journal
     // into a damaged file and delete it, losing the writes it still held.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (db_)
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CloseConnection();
+}
+
+// A connection closes only once its statements are gone. The syncer's connection closes last:
+// its last sync covers every commit, and the last connection to close checkpoints the journal
+// into the main file, which only a syncing one may do.
+void PrefsStore::CloseConnection() {
+    get_.reset();
+    set_.reset();
+    delete_.reset();
     sqlite3_close(db_);
     db_ = nullptr;
+    syncer_.reset();
 }
 
 // The full check reads every page; a store of a few dozen keys takes well under a millisecond.
@@ -101,8 +152,7 @@ std::string PrefsStore::Unsoundness() {
 }
 
 PrefsStore::~PrefsStore() {
-    if (db_)
-        sqlite3_close(db_);
+    CloseConnection();
 }
 
 bool PrefsStore::Exec(const char* sql) {
@@ -119,44 +169,47 @@ bool PrefsStore::Report(const char* what) const {
     return false;
 }
 
+void PrefsStore::Committed() {
+    ++commits_;
+    if (syncer_)
+        syncer_->Committed();
+}
+
+bool PrefsStore::Step(SqliteStatement& statement) {
+    const int step = sqlite3_step(statement.get());
+    statement.Reset();
+    if (step != SQLITE_DONE)
+        return false;
+    // Inside SetAll's transaction the commit comes with its end.
+    if (sqlite3_get_autocommit(db_))
+        Committed();
+    return true;
+}
+
 std::optional<std::string> PrefsStore::Get(const std::string& key) const {
     if (!db_)
         return std::nullopt;
-    SqliteStatement statement(db_, "SELECT value FROM prefs WHERE key = ?1");
-    if (!statement)
-        return std::nullopt;
-    statement.Bind(1, key);
-    if (sqlite3_step(statement.get()) != SQLITE_ROW)
-        return std::nullopt;
-    return statement.Text(0);
+    get_->Bind(1, key);
+    std::optional<std::string> value;
+    if (sqlite3_step(get_->get()) == SQLITE_ROW)
+        value = get_->Text(0);
+    get_->Reset();
+    return value;
 }
 
 bool PrefsStore::Set(const std::string& key, const std::string& value) {
     if (!db_)
         return Report("cannot write");
-    SqliteStatement statement(
-        db_,
-        "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE "
-        "SET value = excluded.value");
-    if (!statement)
-        return Report("cannot write");
-    statement.Bind(1, key);
-    statement.Bind(2, value);
-    if (sqlite3_step(statement.get()) != SQLITE_DONE)
-        return Report("cannot write");
-    return true;
+    set_->Bind(1, key);
+    set_->Bind(2, value);
+    return Step(*set_) || Report("cannot write");
 }
 
 bool PrefsStore::Delete(const std::string& key) {
     if (!db_)
         return Report("cannot delete");
-    SqliteStatement statement(db_, "DELETE FROM prefs WHERE key = ?1");
-    if (!statement)
-        return Report("cannot delete");
-    statement.Bind(1, key);
-    if (sqlite3_step(statement.get()) != SQLITE_DONE)
-        return Report("cannot delete");
-    return true;
+    delete_->Bind(1, key);
+    return Step(*delete_) || Report("cannot delete");
 }
 
 bool PrefsStore::Has(const std::string& key) const {
@@ -187,15 +240,23 @@ bool PrefsStore::SetAll(const std::vector<std::pair<std::string, std::string>>& 
             return false;
         }
     }
-    return Exec("COMMIT") || Report("cannot write");
+    if (!Exec("COMMIT"))
+        return Report("cannot write");
+    Committed();
+    return true;
 }
 
 bool PrefsStore::Save() {
     if (!db_)
         return Report("cannot save");
-    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
-               SQLITE_OK ||
-           Report("cannot save");
+    if (!syncer_ || syncer_->Flush())
+        return true;
+    error_ = "cannot save: " + syncer_->LastSyncError();
+    return false;
+}
+
+std::uint64_t PrefsStore::Syncs() const {
+    return syncer_ ? syncer_->Syncs() : 0;
 }
 
 bool PlayerPrefs::Open(const std::filesystem::path& folder, Unwritable whenUnwritable) {
@@ -229,6 +290,11 @@ bool PlayerPrefs::Open(const std::filesystem::path& folder, Unwritable whenUnwri
     }
     OpenStore() = std::move(store);
     return true;
+}
+
+void PlayerPrefs::OpenInMemory() {
+    LastRecoveryReport().reset();
+    OpenStore() = PrefsStore::InMemory();
 }
 
 const std::optional<PrefsRecoveryReport>& PlayerPrefs::LastRecovery() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,9 @@ struct sqlite3;
 
 namespace Engine {
 
+class SqliteStatement;
+class WalSyncer;
+
 // What happened when a damaged store was set aside at open.
 struct PrefsRecoveryReport {
     std::string reason;            // why the store was refused
@@ -19,17 +23,25 @@ struct PrefsRecoveryReport {
 };
 
 // The key-value preference store: text keys and text values in one SQLite table in the data
-// folder. Every write is its own committed transaction (WAL journal, full sync), so a process
-// killed at any moment leaves each key with either its old or its new value.
+// folder. Every write is its own committed transaction in a WAL journal, so a process killed at
+// any moment leaves each key with either its old or its new value, and a write that returned
+// survives the process. Syncing to the disk happens on a worker (WalSyncer) right after the
+// commit, so no write waits for the disk.
 class PrefsStore {
 public:
     // How long after a write returned a power cut may still undo it (docs/persistence.md states
-    // it, the power-cut test holds the store to it). Every commit is synced before it returns.
-    static constexpr std::chrono::milliseconds kPowerCutLossBound{0};
+    // it, the power-cut test holds the store to it): the sync starts as the commit returns and
+    // takes far less on any working disk.
+    static constexpr std::chrono::milliseconds kPowerCutLossBound{1000};
+
+    // The file name that opens a store in memory only, gone when it closes (SQLite's own).
+    static constexpr const char* kInMemory = ":memory:";
 
     // Opens (creating when needed) the store at `file`; on failure Ok() is false and Error() says
     // why.
     explicit PrefsStore(const std::filesystem::path& file);
+    // A store in memory only: runs whose data nobody keeps.
+    static std::unique_ptr<PrefsStore> InMemory();
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -51,16 +63,33 @@ public:
     std::vector<std::pair<std::string, std::string>> All() const;
     // Writes every entry in one transaction: all of them or none.
     bool SetAll(const std::vector<std::pair<std::string, std::string>>& entries);
-    // Writes are already durable; this checkpoints the journal into the main file.
+    // Returns once every write made so far is on disk; false when the sync failed.
     bool Save();
+    // Transactions committed since the store opened: one per Set, Delete or SetAll.
+    std::uint64_t Commits() const { return commits_; }
+    // Syncs of the journal to the disk finished so far (none in memory).
+    std::uint64_t Syncs() const;
 
 private:
+    enum class Where { OnDisk, InMemory };
+    PrefsStore(const std::filesystem::path& file, Where where);
     bool Exec(const char* sql);
+    bool Prepare();
+    // After a commit: counted, and handed to the worker to sync.
+    void Committed();
+    // Runs a kept statement that returns no rows, resetting it after.
+    bool Step(SqliteStatement& statement);
     bool Report(const char* what) const;
     // Empty when the open store passes the integrity check and keeps its keys unique.
     std::string Unsoundness();
     void Fail(const std::string& what, bool damaged);
+    void CloseConnection();
     sqlite3* db_ = nullptr;
+    std::unique_ptr<SqliteStatement> get_;
+    std::unique_ptr<SqliteStatement> set_;
+    std::unique_ptr<SqliteStatement> delete_;
+    std::unique_ptr<WalSyncer> syncer_;
+    std::uint64_t commits_ = 0;
     bool damaged_ = false;
     int errorCode_ = 0;
     std::filesystem::path file_;
@@ -83,6 +112,8 @@ public:
     // LastRecovery() until the next Open.
     static bool Open(const std::filesystem::path& folder,
                      Unwritable whenUnwritable = Unwritable::Fail);
+    // Opens a store in memory in place of any open one: a run that keeps nothing.
+    static void OpenInMemory();
     static const std::optional<PrefsRecoveryReport>& LastRecovery();
     // While the game plays on a copy in memory: why the store takes no writes. Nothing stored is
     // changed meanwhile; when what was stored could be read, every later write first tries the

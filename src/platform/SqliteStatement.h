@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-// A prepared statement that finalises itself; the preference store's one way into SQLite.
+// A prepared statement that finalises itself; the preference store's one way into SQLite. The
+// store keeps its statements prepared and resets them after each use (Reset), so a kept
+// statement holds no read of the file between uses.
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3* db, const char* sql) {
@@ -16,6 +18,10 @@ public:
     SqliteStatement& operator=(const SqliteStatement&) = delete;
     sqlite3_stmt* get() const { return statement_; }
     explicit operator bool() const { return statement_ != nullptr; }
+    void Reset() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
     void Bind(int index, const std::string& text) {
         sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
                           SQLITE_TRANSIENT);

@@ -176,5 +176,52 @@ TEST_F(ClassicGameTest, AStoredTutorialStepThatDoesNotExistCountsAsAFinishedTuto
     EXPECT_TRUE(log.Contains("tutorial step 7"));
 }
 
+struct MoveCase {
+    const char* name;
+    BoardPicture board;
+    int linesCleared;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClassicMoveCommitTest : public ClassicGameTest,
+                              public testing::WithParamInterface<MoveCase> {};
+
+// Every commit waits its turn at the store; a move that clears lines is saved once, with the
+// cleared board and the new score, not once for the clear and again for the drop.
+TEST_P(ClassicMoveCommitTest, AMoveIsSavedInOneCommit) {
+    SavedGame saved;
+    saved.field = FieldFrom(GetParam().board);
+    saved.figures = {0, 0, -1};  // single bricks: one is left, so the game goes on
+    saved.colors = {1, 2, 0};
+    Resume(saved);
+    const Engine::PrefsStore& store = *Engine::PlayerPrefs::Store();
+    const std::uint64_t before = store.Commits();
+    ASSERT_EQ(Drop(0, {0, 0}), BotFinger::Result::Accepted);
+    EXPECT_EQ(State().RemovedLine(), GetParam().linesCleared);
+    EXPECT_EQ(store.Commits() - before, 1u);
+    EXPECT_EQ(StoredState()["score"], State().Score()) << "the one commit holds the move whole";
+    EXPECT_EQ(StoredState()["field"], Engine::Json(*State().GetField()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ClassicMoveCommitTest,
+                         testing::Values(MoveCase{"NoLine",
+                                                  {"........", "........", "........", "........",
+                                                   "........", "........", "........", "........"},
+                                                  0},
+                                         MoveCase{"ARow",
+                                                  {"........", "........", "........", "........",
+                                                   "........", "........", "........", ".#######"},
+                                                  1},
+                                         MoveCase{"ARowAndAColumn",
+                                                  {"#.......", "#.......", "#.......", "#.......",
+                                                   "#.......", "#.......", "#.......", ".#######"},
+                                                  2}),
+                         [](const testing::TestParamInfo<MoveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing

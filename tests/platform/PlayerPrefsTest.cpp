@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/PlayerPrefs.h"
 #include "support/TempDir.h"
@@ -107,6 +109,40 @@ TEST(PlayerPrefs, AKilledWriterNeverLeavesABrokenStore) {
         EXPECT_TRUE(m == n || m == n - 1) << n << " vs " << m;
         EXPECT_TRUE(store.Set("after-crash", "writable"));
     }
+}
+
+// Writes return before the disk has them; Save waits for the worker's sync of every one.
+TEST(PlayerPrefs, SaveReturnsOnceEveryWriteIsSynced) {
+    TestSupport::TempDir dir;
+    PrefsStore store(dir / "prefs.sqlite");
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(store.Set(std::to_string(i), "v"));
+    EXPECT_EQ(store.Commits(), 20u);
+    ASSERT_TRUE(store.Save()) << store.Error();
+    const std::uint64_t synced = store.Syncs();
+    EXPECT_GE(synced, 1u);
+    ASSERT_TRUE(store.Save()) << "a save with nothing new still answers";
+    EXPECT_GT(store.Syncs(), synced);
+}
+
+// A bot's scratch run keeps its store in memory: the same reads and writes, no file, no syncs.
+TEST(PlayerPrefs, AStoreInMemoryKeepsValuesButNoFile) {
+    TestSupport::TempDir dir;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    std::vector<std::unique_ptr<PrefsStore>> stores;
+    stores.push_back(PrefsStore::InMemory());
+    stores.push_back(std::make_unique<PrefsStore>(PrefsStore::kInMemory));
+    for (const auto& store : stores) {
+        ASSERT_TRUE(store->Ok()) << store->Error();
+        ASSERT_TRUE(store->Set("UserProgress", "{}"));
+        EXPECT_EQ(store->Get("UserProgress").value_or(""), "{}");
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(store->Syncs(), 0u);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << "nothing was written to disk";
+    std::filesystem::current_path(before);
 }
 
 }  // namespace

@@ -334,7 +334,7 @@ TEST_P(AdventureProgress, NoWayOutLosesTheAttemptOrTheClear) {
             break;
         case Exit::Home: {
             ASSERT_TRUE(Press("settingButton"));
-            Advance(0.5);
+            ASSERT_TRUE(AdvanceUntilButton("homeButton", 3)) << State().dump();
             ASSERT_TRUE(Press("homeButton"));
             const Json again = OpenThroughMenu();
             EXPECT_EQ(Attempt(again), attempt) << "reopened in the same process";

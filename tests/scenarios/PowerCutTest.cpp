@@ -75,17 +75,6 @@ void AcknowledgeMove(DriverProcess& driver, const fs::path& trace,
     moves.push_back({PowerCut::TraceClockNow(), score});
 }
 
-// The first cell, from the bottom left, where a tray figure drops; false when none fits.
-bool DropFirstFit(DriverProcess& driver) {
-    for (int slot = 0; slot < 3; ++slot)
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                if (driver.Send(
-                        {{"cmd", "drop"}, {"slot", slot}, {"x", x}, {"y", y}})["accepted"] == true)
-                    return true;
-    return false;
-}
-
 TracedSession PlayTraced(const fs::path& data, const fs::path& trace, int moves) {
     TracedSession session{fs::canonical(data).string(), {}, {}, 0};
     {
@@ -102,7 +91,7 @@ TracedSession PlayTraced(const fs::path& data, const fs::path& trace, int moves)
             EXPECT_EQ(reply["accepted"], true) << reply.dump();
             AcknowledgeMove(driver, trace, session.moves);
         }
-        for (int move = 0; move < moves && DropFirstFit(driver); ++move)
+        for (int move = 0; move < moves && Scenario::DropFirstFit(driver); ++move)
             AcknowledgeMove(driver, trace, session.moves);
         // A store that syncs later than it answers gets its time before the program quits, with
         // frames running all along as in play.

@@ -15,4 +15,14 @@ void StartAndPlayTutorial(DriverProcess& driver) {
     }
 }
 
+bool DropFirstFit(DriverProcess& driver) {
+    for (int slot = 0; slot < 3; ++slot)
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (driver.Send(
+                        {{"cmd", "drop"}, {"slot", slot}, {"x", x}, {"y", y}})["accepted"] == true)
+                    return true;
+    return false;
+}
+
 }  // namespace Scenario

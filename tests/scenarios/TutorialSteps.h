@@ -20,4 +20,8 @@ inline constexpr TutorialStep kTutorialSteps[] = {{3, 3, 3}, {2, 3, 6}, {3, 3, 1
 // when a step is not accepted. The classic game runs on its first wave afterwards.
 void StartAndPlayTutorial(DriverProcess& driver);
 
+// Drops a tray figure at the first cell, from the bottom left, where it fits; false when none
+// fits anywhere.
+bool DropFirstFit(DriverProcess& driver);
+
 }  // namespace Scenario

@@ -47,28 +47,44 @@ DrawListRenderer::DrawListRenderer(UI::IPainter& painter, Art::SpriteLibrary& sp
 }
 
 void DrawListRenderer::Render(const UI::DrawList& list, const UI::CanvasViewport& viewport) {
-    painter_.Clear(clearColor_);
-    drawnTexts_.clear();
     const UI::Affine2D canvasToPixels = CanvasToPixels(viewport);
-    for (const UI::DrawCommand& command : list.Commands()) {
-        if (command.color.a <= 0)
-            continue;
-        const UI::Affine2D toPixels = canvasToPixels * command.transform;
-        switch (command.kind) {
-            case UI::DrawCommand::Kind::Rect:
-                DrawRect(command, toPixels);
-                break;
-            case UI::DrawCommand::Kind::Sprite:
-                DrawSprite(command, toPixels);
-                break;
-            case UI::DrawCommand::Kind::Text:
-                if (command.text)
-                    NoteText(*command.text, text_.Draw(painter_, command, toPixels));
-                break;
+    const auto& commands = list.Commands();
+    if (!painter_.KeepsPixels()) {
+        painter_.Clear(clearColor_);
+        drawnTexts_.clear();
+        for (const UI::DrawCommand& command : commands)
+            Draw(command, canvasToPixels);
+    } else {
+        const UI::StaticLayer::Plan plan = layer_.Begin(list, viewport, clearColor_);
+        if (plan.unchanged) {
+            painter_.EndFrame();  // the pixels stay, and so do the texts on them
+            return;
         }
+        const std::size_t misses = sprites_.Misses();
+        // The texts of the kept layer are on the screen as much as those painted over it.
+        if (plan.restore) {
+            painter_.RestoreLayer();
+            drawnTexts_ = layerTexts_;
+        } else {
+            painter_.Clear(clearColor_);
+            drawnTexts_.clear();
+        }
+        for (std::size_t i = plan.from; i < commands.size(); ++i) {
+            if (plan.keepAt == i)
+                KeepLayer();
+            Draw(commands[i], canvasToPixels);
+        }
+        if (plan.keepAt == commands.size())
+            KeepLayer();
+        layer_.End(list, sprites_.Misses() == misses);
     }
     painter_.EndFrame();
     fonts_.EndFrame();
+}
+
+void DrawListRenderer::KeepLayer() {
+    painter_.KeepLayer();
+    layerTexts_ = drawnTexts_;
 }
 
 void DrawListRenderer::NoteText(const UI::TextBlock& block, float pixelSize) {
@@ -78,6 +94,24 @@ void DrawListRenderer::NoteText(const UI::TextBlock& block, float pixelSize) {
     drawn.pixelSize = pixelSize;
     for (const UI::TextRun& run : block.runs)
         drawn.text += run.text;
+}
+
+void DrawListRenderer::Draw(const UI::DrawCommand& command, const UI::Affine2D& canvasToPixels) {
+    if (command.color.a <= 0)
+        return;
+    const UI::Affine2D toPixels = canvasToPixels * command.transform;
+    switch (command.kind) {
+        case UI::DrawCommand::Kind::Rect:
+            DrawRect(command, toPixels);
+            break;
+        case UI::DrawCommand::Kind::Sprite:
+            DrawSprite(command, toPixels);
+            break;
+        case UI::DrawCommand::Kind::Text:
+            if (command.text)
+                NoteText(*command.text, text_.Draw(painter_, command, toPixels));
+            break;
+    }
 }
 
 void DrawListRenderer::DrawRect(const UI::DrawCommand& command, const UI::Affine2D& toPixels) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Painter.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/SpriteImages.h"
+#include "platform/ui/StaticLayer.h"
 
 namespace Engine::Sdl {
 
@@ -19,7 +20,8 @@ class DrawListRenderer : public UI::IRenderer {
 public:
     DrawListRenderer(UI::IPainter& painter, Art::SpriteLibrary& sprites);
 
-    // Clears to the background colour, then paints the list back to front.
+    // Clears to the background colour, then paints the list back to front. A painter that
+    // keeps its pixels starts from its static layer instead where the list allows it.
     void Render(const UI::DrawList& list, const UI::CanvasViewport& viewport) override;
     void SetClearColor(Color color) { clearColor_ = color; }
 
@@ -32,7 +34,9 @@ public:
     const std::vector<DrawnText>& DrawnTexts() const { return drawnTexts_; }
 
 private:
+    void KeepLayer();
     void NoteText(const UI::TextBlock& block, float pixelSize);
+    void Draw(const UI::DrawCommand& command, const UI::Affine2D& canvasToPixels);
     void DrawRect(const UI::DrawCommand& command, const UI::Affine2D& toPixels);
     void DrawSprite(const UI::DrawCommand& command, const UI::Affine2D& toPixels);
     void DrawSliced(const UI::SpriteImages::Levels& sprite, const Rect& rect, float borderScale,
@@ -47,6 +51,8 @@ private:
     Color clearColor_{0.08f, 0.09f, 0.16f, 1};
     std::vector<Vec2> points_, uvs_;
     std::vector<DrawnText> drawnTexts_;
+    std::vector<DrawnText> layerTexts_;  // those of drawnTexts_ under the kept layer
+    UI::StaticLayer layer_;
 };
 
 }  // namespace Engine::Sdl

@@ -37,6 +37,13 @@ public:
                      BlendMode blend) = 0;
     // The frame is complete: copies of images not drawn for a while may go.
     virtual void EndFrame() {}
+
+    // A painter whose pixels stay as painted between frames can keep a copy of them part way
+    // through a frame (a static layer) and start a later frame from it, so what did not change
+    // is not painted again. Others paint every frame whole.
+    virtual bool KeepsPixels() const { return false; }
+    virtual void KeepLayer() {}
+    virtual void RestoreLayer() {}
 };
 
 }  // namespace Engine::UI

@@ -159,10 +159,49 @@ bool IsUpright(const Affine2D& m) {
 SoftPainter::SoftPainter(int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<std::size_t>(width_) * height_, 0) {}
+      pixels_(static_cast<std::size_t>(width_) * height_, 0),
+      touched_(static_cast<std::size_t>(height_), {0, width_}) {}
 
 void SoftPainter::Clear(Color color) {
+    clearedAt_ = frame_;
+    Touch(0, 0, width_, height_);
     std::fill(pixels_.begin(), pixels_.end(), Premultiply(color));
+}
+
+void SoftPainter::Touch(int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        auto& [first, last] = touched_[static_cast<std::size_t>(y)];
+        if (first >= last) {
+            first = x0;
+            last = x1;
+        } else {
+            first = std::min(first, x0);
+            last = std::max(last, x1);
+        }
+    }
+}
+
+void SoftPainter::CopyTouched(const std::vector<std::uint32_t>& from,
+                              std::vector<std::uint32_t>& to) {
+    for (int y = 0; y < height_; ++y) {
+        auto& [first, last] = touched_[static_cast<std::size_t>(y)];
+        if (first < last) {
+            const std::size_t start = static_cast<std::size_t>(y) * width_ + first;
+            std::memcpy(&to[start], &from[start],
+                        static_cast<std::size_t>(last - first) * sizeof(std::uint32_t));
+        }
+        first = last = 0;
+    }
+}
+
+void SoftPainter::KeepLayer() {
+    layer_.resize(pixels_.size());
+    CopyTouched(pixels_, layer_);
+}
+
+void SoftPainter::RestoreLayer() {
+    if (!layer_.empty())  // nothing kept yet leaves nothing to start from
+        CopyTouched(layer_, pixels_);
 }
 
 const SoftPainter::Pixels& SoftPainter::Premultiplied(const PaintImage& image) {
@@ -192,9 +231,12 @@ const SoftPainter::Pixels& SoftPainter::Sized(const PaintImage& image, const Rec
     }
     Pixels& pixels =
         sized_[{image.id, source.x, source.y, source.width, source.height, width, height}];
-    pixels.lastUsed = frame_;
-    if (!pixels.data.empty())
+    if (!pixels.data.empty()) {
+        pixels.reused = pixels.reused || pixels.lastUsed != frame_;
+        pixels.lastUsed = frame_;
         return pixels;
+    }
+    pixels.lastUsed = frame_;
     pixels.width = width;
     pixels.height = height;
     pixels.data.resize(static_cast<std::size_t>(width) * height);
@@ -227,6 +269,7 @@ void SoftPainter::BlitUpright(const Pixels& pixels, int left, int top, Color tin
               y1 = std::min(height_, top + pixels.height);
     if (x0 >= x1 || y0 >= y1)
         return;
+    Touch(x0, y0, x1, y1);
     const Tint factors = MakeTint(tint);
     const bool copy = factors.white && pixels.opaque && blend == BlendMode::Alpha;
     for (int y = y0; y < y1; ++y) {
@@ -247,6 +290,7 @@ void SoftPainter::FillUpright(int left, int top, int right, int bottom, Color co
               y1 = std::min(height_, bottom);
     if (x0 >= x1 || y0 >= y1)
         return;
+    Touch(x0, y0, x1, y1);
     const std::uint32_t value = Premultiply(color);
     const Tint white = MakeTint({1, 1, 1, 1});
     for (int y = y0; y < y1; ++y) {
@@ -282,6 +326,9 @@ void SoftPainter::Scan(std::span<const Vec2> corners, Shade&& shade, BlendMode b
               x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
     const int y0 = std::max(0, static_cast<int>(std::floor(minY))),
               y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+    if (x0 > x1 || y0 > y1)
+        return;
+    Touch(x0, y0, x1 + 1, y1 + 1);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -417,8 +464,13 @@ void SoftPainter::ForgetSizedCopies() {
         sizedBytes_ -= copy->second.data.size() * sizeof(std::uint32_t);
         return sized_.erase(copy);
     };
+    // A copy drawn again and again since the last clear may be part of the static layer, so it
+    // stays while the layer does: painting the layer again must not make it again.
     for (auto copy = sized_.begin(); copy != sized_.end();) {
-        copy = frame_ - copy->second.lastUsed > kSizedFramesKept ? forget(copy) : std::next(copy);
+        const Pixels& pixels = copy->second;
+        const bool inLayer = pixels.reused && pixels.lastUsed >= clearedAt_;
+        copy = !inLayer && frame_ - pixels.lastUsed > kSizedFramesKept ? forget(copy)
+                                                                       : std::next(copy);
     }
     if (sizedBytes_ <= SizedCopyBudget())
         return;
@@ -427,8 +479,10 @@ void SoftPainter::ForgetSizedCopies() {
     byAge.reserve(sized_.size());
     for (auto copy = sized_.begin(); copy != sized_.end(); ++copy)
         byAge.push_back(copy);
-    std::sort(byAge.begin(), byAge.end(),
-              [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) {
+        return std::tie(a->second.reused, a->second.lastUsed) <
+               std::tie(b->second.reused, b->second.lastUsed);
+    });
     for (auto oldest = byAge.begin(); oldest != byAge.end() && sizedBytes_ > budget; ++oldest)
         forget(*oldest);
 }

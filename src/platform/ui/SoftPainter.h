@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/art/Bitmap.h"
@@ -29,15 +30,21 @@ public:
     void Fan(const PaintImage* image, std::span<const Vec2> points, std::span<const Vec2> uvs,
              const Affine2D& toPixels, Color color, BlendMode blend) override;
     void EndFrame() override;
+    bool KeepsPixels() const override { return true; }
+    void KeepLayer() override;
+    void RestoreLayer() override;
 
     // What has been painted, as opaque straight RGBA.
     Art::Bitmap Capture() const;
     // Copies kept of images at their drawn sizes, and their bytes (for tests of the reuse).
     std::size_t SizedCopies() const { return sized_.size(); }
     std::size_t SizedCopyBytes() const { return sizedBytes_; }
-    // At the end of a frame the copies drawn longest ago go until the rest fit in this: an image
-    // growing or shrinking makes a copy at each of its sizes, and those are seldom drawn again.
-    // What a frame draws grows with its pixels, so the budget does: twice the frame's bytes.
+    // At the end of a frame copies go until the rest fit in this: first those never drawn again
+    // after the frame that made them (an image growing or shrinking makes a copy at each of its
+    // sizes, and those are seldom drawn again), the oldest first, then the others by age. What a
+    // frame draws grows with its pixels, so the budget does: a busy screen's sprites cover about
+    // twice its area (background, board, cells, bricks, tray, glyphs), and the budget holds them,
+    // so a screen that is repainted whole after standing still makes no copy again.
     std::size_t SizedCopyBudget() const { return 2 * pixels_.size() * sizeof(std::uint32_t); }
 
 private:
@@ -48,12 +55,17 @@ private:
         std::vector<std::uint32_t> data;
         bool opaque = false;
         std::uint64_t lastUsed = 0;
+        bool reused = false;  // drawn in a frame after the one that made it
     };
     using SizedKey = std::tuple<std::uint64_t, float, float, float, float, int, int>;
 
     const Pixels& Premultiplied(const PaintImage& image);
     const Pixels& Sized(const PaintImage& image, const Rect& source, int width, int height);
     void ForgetSizedCopies();
+    // The pixels from x0, y0 to x1, y1 (exclusive) are about to change.
+    void Touch(int x0, int y0, int x1, int y1);
+    // Copies the touched part of each row from one buffer to the other and forgets it.
+    void CopyTouched(const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to);
     void BlitUpright(const Pixels& pixels, int left, int top, Color tint, BlendMode blend);
     void FillUpright(int left, int top, int right, int bottom, Color color, BlendMode blend);
     // Every pixel whose centre lies in the convex polygon `corners`, coloured by `shade`.
@@ -63,10 +75,18 @@ private:
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
+    // The static layer, and for each row the columns outside which it holds the same pixels as
+    // pixels_ (none when first >= second). Rows, not one box: a frame's changes lie apart (the
+    // dragged figure on the board, the top bar), and what lies between them need not be copied.
+    // Before the first keep, the layer holds nothing: every row is touched whole.
+    std::vector<std::uint32_t> layer_;
+    std::vector<std::pair<int, int>> touched_;
     std::unordered_map<std::uint64_t, Pixels> images_;
     std::map<SizedKey, Pixels> sized_;
     std::size_t sizedBytes_ = 0;
     std::uint64_t frame_ = 0;
+    // The frame of the last Clear: what was drawn since may still show, in the static layer.
+    std::uint64_t clearedAt_ = 0;
 };
 
 }  // namespace Engine::UI

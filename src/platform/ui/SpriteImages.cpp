@@ -21,6 +21,7 @@ const SpriteImages::Levels* SpriteImages::Find(std::string_view name) {
         return &it->second;
     const Art::Sprite* sprite = library_.Find(name);
     if (!sprite || sprite->image.Empty()) {
+        ++misses_;
         if (missing_.emplace(name).second)
             Debug::LogWarning("Renderer: no sprite named \"" + std::string(name) + "\"");
         return nullptr;

@@ -30,11 +30,14 @@ public:
 
     // nullptr for a sprite the library does not have (logged once per name).
     const Levels* Find(std::string_view name);
+    // Lookups that found nothing so far.
+    std::size_t Misses() const { return misses_; }
 
 private:
     Art::SpriteLibrary& library_;
     std::map<std::string, Levels, std::less<>> sprites_;
     std::set<std::string, std::less<>> missing_;
+    std::size_t misses_ = 0;
 };
 
 }  // namespace Engine::UI
