@@ -27,6 +27,7 @@ constexpr int kBlue = 6;   // the second's
 const std::vector<int> kRow0{0, kGreen + 1, 1, 2, kGreen + 1, 5, 6, kBlue + 1};
 const std::vector<int> kRow1{1, 2, 3, kGreen + 1, 6, kBlue + 1, 8, 0};
 
+// "Glow" is the live pack: the stored attempt belongs to the running period.
 void WriteAssets(const std::filesystem::path& assets) {
     PuzzleGame::PackData pack;
     pack.name = "Glow";
@@ -36,7 +37,7 @@ void WriteAssets(const std::filesystem::path& assets) {
     PuzzleGame::LevelData level = Scenario::EmptyBoardLevel("Glow", 0, {{kGreen, 9}, {kBlue, 5}});
     level.mapData[0] = kRow0;
     level.mapData[1] = kRow1;
-    Scenario::WriteAdventureAssets(assets, pack, {level}, false);
+    Scenario::WriteAdventureAssets(assets, pack, {level}, true);
 }
 
 // The level under way, its quests wanting `greenLeft` and `blueLeft` more: the designed rows on

@@ -224,6 +224,25 @@ Engine::Json MainScreen(Engine::World& world) {
     return screen;
 }
 
+Engine::Json Texts(Engine::World& world) {
+    std::vector<Engine::UI::Text*> texts;
+    for (const Engine::Scene* scene : world.LoadedScenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            scene->Root(i)->GetComponentsInChildren(texts);
+    }
+    Engine::Json shown = Engine::Json::array();
+    for (const Engine::UI::Text* text : texts) {
+        if (!text->IsActiveAndEnabled())
+            continue;
+        std::string path = text->GetObject()->Name();
+        for (const Engine::Object* above = text->GetObject()->Parent(); above;
+             above = above->Parent())
+            path = above->Name() + "/" + path;
+        shown.push_back({{"path", path}, {"text", text->GetText()}});
+    }
+    return shown;
+}
+
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name) {
     Engine::UI::Button* found = nullptr;
     ForEachButton(world, [&](Engine::UI::Button& button) {
