@@ -8,6 +8,7 @@
 #include "app/StoreNotice.h"
 #include "app/boot/PersistentCarrier.h"
 #include "framework/CoroutineManager.h"
+#include "persistence/CommonText.h"
 #include "persistence/RemoteConfigController.h"
 #include "persistence/ThemeChoice.h"
 #include "persistence/UserProgress.h"
@@ -26,6 +27,7 @@
 #include "playkit/notifications/PushNotificationController.h"
 #include "screens/boot/BootSteps.h"
 #include "screens/boot/FirstLoadSceneController.h"
+#include "screens/main/LivePackProgress.h"
 
 namespace App {
 namespace {
@@ -143,6 +145,12 @@ bool GameProgram::StartScene(const std::string& scene, GameMode mode, std::strin
     BootSteps::BringUpWithoutWaits(GameConfig::Current(), CreatePersistentCarrier(*world_));
     WaitForAdNetwork();
     GameConfig::SetCurrentGameMode(mode);
+    // Past the main screen, a new period still ends the old pack's attempt: the live pack's
+    // level opens fresh, whichever way the game was opened.
+    if (scene == CommonText::NAME_SCENE_IN_GAME && mode == GameMode::Adventure) {
+        if (const auto live = GameConfig::Current().GetCurrentAvailablePack())
+            LivePackProgress::EnterStraight(*live, Engine::LocalClock::Now());
+    }
     world_->LoadSceneImmediate(scene);
     ShowStoreNotice(*world_);
     started_ = true;

@@ -4,6 +4,7 @@
 
 #include "adventure/data/DataFileController.h"
 #include "adventure/data/MapFiles.h"
+#include "adventure/state/GameStateViredOdeza_Adventure.h"
 #include "platform/Json.h"
 #include "platform/Paths.h"
 
@@ -65,6 +66,23 @@ PuzzleGame::LevelData EmptyBoardLevel(const std::string& pack, int index,
     level.difficulty = 0.5f;
     level.maxHiddenCount = 1;
     return level;
+}
+
+std::string StoredAttemptWithTwoSingleCells(const std::vector<int>& field,
+                                            const Engine::Json& quests, int score) {
+    Engine::Json json =
+        PuzzleGame::Gameplay::PuzzleViredOdeza::GameStateViredOdeza_Adventure().ToJson();
+    json["field"] = field;
+    json["quests"] = quests;
+    json["score"] = score;
+    json["gameTryCount"] = 1;
+    json["waveCount"] = 1;
+    json["figures"] = {0, 0, -1};
+    json["figureRotations"] = {0.0, 0.0, 0.0};
+    json["figureIndexes"] = {1, 1, 0};
+    json["figureSubIndexes"] = Engine::Json::array(
+        {{{"indexes", {0}}}, {{"indexes", {0}}}, {{"indexes", Engine::Json::array()}}});
+    return json.dump();
 }
 
 }  // namespace Scenario

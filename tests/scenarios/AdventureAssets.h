@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "adventure/data/MapRecords.h"
+#include "platform/Json.h"
 
 namespace Scenario {
 
@@ -28,5 +29,10 @@ void WritePackPeriods(const std::filesystem::path& assets,
 // An 8 x 8 level of `pack` on an empty board asking for `quests` ({999, n}: a score above n).
 PuzzleGame::LevelData EmptyBoardLevel(const std::string& pack, int index,
                                       std::vector<PuzzleGame::QuestData> quests);
+
+// A stored adventure attempt under way: `field` as the state stores it (8 cells a column, the
+// bottom first), the quests left, the score so far, and two single red cells in the tray.
+std::string StoredAttemptWithTwoSingleCells(const std::vector<int>& field,
+                                            const Engine::Json& quests, int score);
 
 }  // namespace Scenario

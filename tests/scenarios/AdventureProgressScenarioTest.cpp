@@ -86,7 +86,16 @@ Json Attempt(const Json& state) {
 }
 
 enum class Entry { Menu, Direct, NextLevel, Retry };
-enum class Exit { Quit, Kill, Home, ReviveThenQuit, KillDuringInterstitialAfterClear, PeriodEnds };
+enum class Exit {
+    Quit,
+    Kill,
+    Home,
+    ReviveThenQuit,
+    KillDuringInterstitialAfterClear,
+    PeriodEnds,
+    // The period ends while the level is saved, and the game opens straight into the level.
+    PeriodEndsThenStraightIn
+};
 
 struct Case {
     Entry entry;
@@ -96,8 +105,13 @@ struct Case {
 
 std::string Name(const ::testing::TestParamInfo<Case>& info) {
     static const char* entries[] = {"Menu", "Direct", "NextLevel", "Retry"};
-    static const char* exits[] = {"Quit",           "Kill",          "Home",
-                                  "ReviveThenQuit", "ClearThenKill", "PeriodEnds"};
+    static const char* exits[] = {"Quit",
+                                  "Kill",
+                                  "Home",
+                                  "ReviveThenQuit",
+                                  "ClearThenKill",
+                                  "PeriodEnds",
+                                  "PeriodEndsThenStraightIn"};
     return std::string(entries[static_cast<int>(info.param.entry)]) + "_" +
            exits[static_cast<int>(info.param.exit)] + (info.param.cheats ? "_Cheats" : "_Player");
 }
@@ -314,6 +328,17 @@ protected:
         return Json::parse(reply["value"].get<std::string>())["levelIndex"].get<int>();
     }
 
+    // The new period's pack, at its first level, as its design lays it out.
+    void ExpectCoveStartedFresh(const Json& level) {
+        EXPECT_EQ(level["level"]["pack"], "Cove");
+        EXPECT_EQ(level["level"]["index"], 0);
+        EXPECT_EQ(level["gameState"]["score"], 0);
+        EXPECT_EQ(level["quests"], Json::array({{{"targetIndex", 999}, {"requireCount", 400}}}));
+        EXPECT_EQ(level["board"][7 - 4][4], 7) << "Cove's own design, not Ridge's board";
+        EXPECT_EQ(level["board"][7][0], 0);
+        EXPECT_EQ(Count(Send({{"cmd", "events"}}), "LEVEL_START"), 1);
+    }
+
     TestSupport::TempDir data_, assets_;
     std::unique_ptr<DriverProcess> driver_;
 };
@@ -383,15 +408,16 @@ TEST_P(AdventureProgress, NoWayOutLosesTheAttemptOrTheClear) {
             // The main screen of the new period, then a restart before the level opens.
             Restart(kCoveStart);
             Restart(kCoveStart);
-            const Json fresh = OpenThroughMenu();
-            EXPECT_EQ(fresh["level"]["pack"], "Cove");
-            EXPECT_EQ(fresh["level"]["index"], 0);
-            EXPECT_EQ(fresh["gameState"]["score"], 0);
-            EXPECT_EQ(fresh["quests"],
-                      Json::array({{{"targetIndex", 999}, {"requireCount", 400}}}));
-            EXPECT_EQ(fresh["board"][7 - 4][4], 7) << "Cove's own design, not Ridge's board";
-            EXPECT_EQ(fresh["board"][7][0], 0);
-            EXPECT_EQ(Count(Send({{"cmd", "events"}}), "LEVEL_START"), 1);
+            ExpectCoveStartedFresh(OpenThroughMenu());
+            return;
+        }
+        case Exit::PeriodEndsThenStraightIn: {
+            // No main screen of the new period comes before the level.
+            EXPECT_EQ(Send({{"cmd", "quit"}})["ok"], true);
+            EXPECT_EQ(driver_->Finish(), 0);
+            Launch(kCoveStart);
+            EXPECT_EQ(Send({{"cmd", "start"}, {"mode", "Adventure"}})["ok"], true);
+            ExpectCoveStartedFresh(WaitForLevel());
             return;
         }
     }
@@ -405,7 +431,8 @@ std::vector<Case> Cases() {
     for (const bool cheats : {false, true}) {
         for (const Entry entry : {Entry::Menu, Entry::Direct, Entry::NextLevel, Entry::Retry}) {
             for (const Exit exit : {Exit::Quit, Exit::Kill, Exit::Home, Exit::ReviveThenQuit,
-                                    Exit::KillDuringInterstitialAfterClear, Exit::PeriodEnds}) {
+                                    Exit::KillDuringInterstitialAfterClear, Exit::PeriodEnds,
+                                    Exit::PeriodEndsThenStraightIn}) {
                 // A player's build cannot fail or half-collect a level on demand.
                 const bool needsPanel = entry == Entry::Retry || exit == Exit::ReviveThenQuit;
                 if (!needsPanel || cheats)

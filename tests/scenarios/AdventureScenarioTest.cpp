@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "AdventureAssets.h"
 #include "DriverProcess.h"
 #include "adventure/data/DataFileController.h"
 #include "adventure/data/MapFiles.h"
@@ -15,9 +16,11 @@ using Engine::Json;
 using Scenario::DriverProcess;
 
 // The shipped assets with a one-level Score pack "Dune": target 500, a designed brick of
-// number 9 at column 5, row 2.
+// number 9 at column 5, row 2. Dune is the live pack, with or without its files: a pack of
+// another period would be left for the live one.
 void WriteAssets(const std::filesystem::path& assets, bool withPack) {
     std::filesystem::copy(VIREDODEZA_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    Scenario::WritePackPeriods(assets, {{"Dune", "2020-01-01 00:00:00", "2090-12-31 23:59:59"}});
     if (!withPack)
         return;
     std::filesystem::create_directories(PuzzleGame::MapFiles::PackFolder(assets));

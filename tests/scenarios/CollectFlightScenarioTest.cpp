@@ -12,7 +12,6 @@
 
 #include "AdventureAssets.h"
 #include "DriverProcess.h"
-#include "adventure/state/GameStateViredOdeza_Adventure.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,6 +26,7 @@ constexpr int kBlue = 6;   // the second's
 const std::vector<int> kRow0{0, kGreen + 1, 1, 2, kGreen + 1, 5, 6, kBlue + 1};
 const std::vector<int> kRow1{1, 2, 3, kGreen + 1, 6, kBlue + 1, 8, 0};
 
+// "Glow" is the live pack: the stored attempt belongs to the running period.
 void WriteAssets(const std::filesystem::path& assets) {
     PuzzleGame::PackData pack;
     pack.name = "Glow";
@@ -36,30 +36,22 @@ void WriteAssets(const std::filesystem::path& assets) {
     PuzzleGame::LevelData level = Scenario::EmptyBoardLevel("Glow", 0, {{kGreen, 9}, {kBlue, 5}});
     level.mapData[0] = kRow0;
     level.mapData[1] = kRow1;
-    Scenario::WriteAdventureAssets(assets, pack, {level}, false);
+    Scenario::WriteAdventureAssets(assets, pack, {level}, true);
 }
 
 // The level under way, its quests wanting `greenLeft` and `blueLeft` more: the designed rows on
 // the board and two single red cells in the tray.
 std::string StoredAttempt(int greenLeft, int blueLeft) {
-    PuzzleGame::Gameplay::PuzzleViredOdeza::GameStateViredOdeza_Adventure state;
-    Json json = state.ToJson();
     std::vector<int> field(64, 0);
     for (int x = 0; x < 8; ++x) {
         field[8 * x + 0] = kRow0[x];
         field[8 * x + 1] = kRow1[x];
     }
-    json["field"] = field;
-    json["quests"] = Json::array({{{"targetIndex", kGreen}, {"requireCount", greenLeft}},
-                                  {{"targetIndex", kBlue}, {"requireCount", blueLeft}}});
-    json["gameTryCount"] = 1;
-    json["waveCount"] = 1;
-    json["figures"] = {0, 0, -1};
-    json["figureRotations"] = {0.0, 0.0, 0.0};
-    json["figureIndexes"] = {1, 1, 0};
-    json["figureSubIndexes"] =
-        Json::array({{{"indexes", {0}}}, {{"indexes", {0}}}, {{"indexes", Json::array()}}});
-    return json.dump();
+    return Scenario::StoredAttemptWithTwoSingleCells(
+        field,
+        Json::array({{{"targetIndex", kGreen}, {"requireCount", greenLeft}},
+                     {{"targetIndex", kBlue}, {"requireCount", blueLeft}}}),
+        0);
 }
 
 class CollectFlightScenario : public ::testing::Test {

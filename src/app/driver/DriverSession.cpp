@@ -152,6 +152,9 @@ void DriverSession::Register(DriverProtocol& protocol) {
     });
     protocol.On("events", [this](const Engine::Json& c) { return Events(c); });
     protocol.On("sounds", [this](const Engine::Json& c) { return Sounds(c); });
+    protocol.On("texts", [this](const Engine::Json&) {
+        return Engine::Json{{"texts", GameView::TextsWithPaths(program_.World())}};
+    });
     protocol.On("log", [this](const Engine::Json& c) { return Log(c); });
     protocol.On("screenshot", [this](const Engine::Json& c) { return Screenshot(c); });
     protocol.On("prefs.get", [this](const Engine::Json& c) { return PrefsGet(c); });

@@ -104,6 +104,21 @@ T* FindPressable(Engine::World& world, const std::string& path) {
     return found;
 }
 
+// Every text component shown now (active and enabled), in the scenes' tree order.
+std::vector<const Engine::UI::Text*> ShownTexts(Engine::World& world) {
+    std::vector<Engine::UI::Text*> texts;
+    for (const Engine::Scene* scene : world.LoadedScenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            scene->Root(i)->GetComponentsInChildren(texts);
+    }
+    std::vector<const Engine::UI::Text*> shown;
+    for (const Engine::UI::Text* text : texts) {
+        if (text->IsActiveAndEnabled())
+            shown.push_back(text);
+    }
+    return shown;
+}
+
 }  // namespace
 
 BoardGame* CurrentBoardGame() {
@@ -226,13 +241,8 @@ Engine::Json ButtonScreens(Engine::World& world) {
 
 Engine::Json Texts(Engine::World& world) {
     Engine::Json texts = Engine::Json::array();
-    std::vector<Engine::UI::Text*> found;
-    for (const Engine::Scene* scene : world.LoadedScenes()) {
-        for (std::size_t i = 0; i < scene->RootCount(); ++i)
-            scene->Root(i)->GetComponentsInChildren(found);
-    }
-    for (const Engine::UI::Text* text : found) {
-        if (text->IsActiveAndEnabled() && !text->GetText().empty())
+    for (const Engine::UI::Text* text : ShownTexts(world)) {
+        if (!text->GetText().empty())
             texts.push_back(text->GetText());
     }
     return texts;
@@ -258,6 +268,18 @@ Engine::Json MainScreen(Engine::World& world) {
             ? Engine::Json(main->comingSoonCaptionText->GetText())
             : Engine::Json(nullptr);
     return screen;
+}
+
+Engine::Json TextsWithPaths(Engine::World& world) {
+    Engine::Json shown = Engine::Json::array();
+    for (const Engine::UI::Text* text : ShownTexts(world)) {
+        std::string path = text->GetObject()->Name();
+        for (const Engine::Object* above = text->GetObject()->Parent(); above;
+             above = above->Parent())
+            path = above->Name() + "/" + path;
+        shown.push_back({{"path", path}, {"text", text->GetText()}});
+    }
+    return shown;
 }
 
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name) {

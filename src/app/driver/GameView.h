@@ -51,6 +51,9 @@ Engine::Json Texts(Engine::World& world);
 // What the main scene shows of the adventure: {"adventure", "comingSoon", "remainTime",
 // "redAlert", "newAlert"} (the booleans: shown on screen); null outside the main scene.
 Engine::Json MainScreen(Engine::World& world);
+// The texts on screen now, empty ones too, in hierarchy order: {"path", "text"}, the path the
+// object's name and its parents' above it, "Canvas/Top Bar/Score Text".
+Engine::Json TextsWithPaths(Engine::World& world);
 // The visible, interactable button of that name; nullptr when none. A name may be a path of
 // names, "widthControl/increaseButton": the button's object and, above it, its parents'.
 Engine::UI::Button* FindButton(Engine::World& world, const std::string& name);

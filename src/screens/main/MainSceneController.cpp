@@ -2,7 +2,6 @@
 
 #include "ads/AdvertisementController.h"
 #include "adventure/AdventureLevels.h"
-#include "adventure/state/StoredAdventureAttempt.h"
 #include "persistence/CommonText.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "playkit/popup/PopupController.h"
 #include "screens/cheat/CheatController.h"
+#include "screens/main/LivePackProgress.h"
 #include "screens/main/LivePackStatus.h"
 #include "screens/packmap/PackAdventurePopup.h"
 #include "screens/packmap/PackCelebration.h"
@@ -79,24 +79,8 @@ void MainSceneController::OnClassicModePlay() {
 void MainSceneController::OnAdventureModePlay() {
     if (!availablePackPeriodData || packUnavailable_)
         return;
-    UserProgress& progress = UserProgress::Current();
-    if (progress.PackName().empty()) {
-        // The player's first step into this pack: nothing saved before belongs to it.
-        PuzzleGame::EndStoredAdventureAttempt();
-        progress.SetPackName(availablePackPeriodData->key);
-    }
-    // The period the progress belongs to, so the next frame does not take it for a new one.
-    if (progress.PackEndDate() != availablePackPeriodData->endDate)
-        progress.SetPackEndDate(availablePackPeriodData->endDate);
+    LivePackProgress::Enter(*availablePackPeriodData);
     OpenPackPopup(false);
-}
-
-void MainSceneController::DiscardPackProgress() {
-    UserProgress& progress = UserProgress::Current();
-    PuzzleGame::EndStoredAdventureAttempt();
-    progress.SetPackName("");
-    progress.SetPackEndDate("");
-    progress.SetLevelIndex(0);
 }
 
 void MainSceneController::CheckPackFiles(const std::string& packName, int levelIndex) {
@@ -138,17 +122,13 @@ void MainSceneController::ApplyDeveloperKeys() {
 void MainSceneController::Update() {
     ApplyDeveloperKeys();
     availablePackPeriodData = gameConfig ? gameConfig->GetCurrentAvailablePack() : std::nullopt;
-    UserProgress& progress = UserProgress::Current();
+    const UserProgress& progress = UserProgress::Current();
     std::optional<LivePackStatus> status;
     if (availablePackPeriodData) {
+        const auto now = Engine::LocalClock::Now();
+        LivePackProgress::ForgetEarlierPeriod(*availablePackPeriodData, now);
         status = LivePackStatus::Of(availablePackPeriodData, progress.PackName(),
-                                    progress.PackEndDate(), Engine::LocalClock::Now());
-        // The player's progress of an earlier period goes, once: what is left then names no
-        // pack and no end, and the next frames find nothing to clear.
-        if (status->isNewToPlayer &&
-            (!progress.PackName().empty() || !progress.PackEndDate().empty() ||
-             progress.LevelIndex() != 0))
-            DiscardPackProgress();
+                                    progress.PackEndDate(), now);
         CheckPackFiles(
             progress.PackName().empty() ? availablePackPeriodData->key : progress.PackName(),
             progress.LevelIndex());

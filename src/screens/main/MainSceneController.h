@@ -47,9 +47,6 @@ private:
     // adventure's screens; until a build has it, the adventure shows as coming soon.
     // The live pack's popup; `isEffectOn` plays the finished pack's celebration.
     void OpenPackPopup(bool isEffectOn);
-    // A new period: the pack name, its end date and the level index go, and the saved attempt
-    // of the old pack ends.
-    void DiscardPackProgress();
     // Reads the pack's and the level's files once per pack and level; a missing or damaged one
     // closes the adventure with a caption and one log line naming the file and the reason.
     void CheckPackFiles(const std::string& packName, int levelIndex);

@@ -38,8 +38,10 @@ void SuccessPopup::Show(int score) {
             if (group)
                 group->Rect().scale = {value, value};
             if (text) {
+                // Rounded: the growth eases out, and a count rounded down would stand one
+                // short of the score through its slow end and reach it only on the last frame.
                 const float share = std::clamp(value / top, 0.0f, 1.0f);
-                text->SetText(std::to_string(static_cast<int>(std::floor(share * score))));
+                text->SetText(std::to_string(std::lround(share * static_cast<float>(score))));
             }
         },
         top, kScoreGrowSeconds);
