@@ -11,8 +11,8 @@
 #include "app/GameProgram.h"
 #include "app/HeadlessScreen.h"
 #include "app/Interruption.h"
+#include "app/boot/QuitShortcut.h"
 #include "core/theme/ThemeController.h"
-#include "editor/MapToolController.h"
 #include "editor/MapToolLibrary.h"
 #include "editor/MapToolScene.h"
 #include "framework/CanvasUtils.h"
@@ -69,11 +69,8 @@ int RunInWindow(const FirstScreen& first, const Engine::Sdl::WindowOptions& wind
 
     gameWindow->Attach(program.World());
     // The editor asks before unsaved work goes with the window.
-    gameWindow->SetCloseGuard([window = gameWindow.get()] {
-        using PuzzleGame::MapTool::MapToolController;
-        return !MapToolController::IsLive() ||
-               MapToolController::Instance()->ConfirmClose([window] { window->RequestClose(); });
-    });
+    gameWindow->SetCloseGuard(
+        [window = gameWindow.get()] { return MayQuit([window] { window->RequestClose(); }); });
     if (!StartOn(program, first, error)) {
         std::cerr << first.command << ": " << error << '\n';
         return 1;

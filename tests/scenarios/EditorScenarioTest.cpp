@@ -194,6 +194,30 @@ void MakeLevelQuest(EditorSession& editor, const std::string& option, const std:
     EXPECT_EQ(state["quests"][0]["type"], option);
 }
 
+// Ctrl+Q takes the way out that closing the window takes: unsaved edits are asked about first,
+// and the editor quits once they are saved.
+TEST(EditorScenario, CtrlQAsksAboutUnsavedEditsBeforeItQuits) {
+    TestSupport::TempDir data;
+    TestSupport::TempDir assets;
+    PrepareAssets(assets.Path());
+    const std::filesystem::path pack = assets.Path() / "Map Files" / "Packs" / "Pack1.bin";
+    EditorSession editor(data.Path(), assets.Path());
+    editor.Answer("confirmButton");
+    editor.Paint(2, 2);
+    ASSERT_TRUE(editor.Editor()["unsaved"]);
+
+    editor.Key("Ctrl+Q");
+    const Json state = editor.Editor();
+    ASSERT_TRUE(state["message"].is_string()) << "the editor quit with its work: " << state.dump();
+    EXPECT_EQ(state["message"].get<std::string>().rfind("Unsaved changes to Pack1", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(pack));
+
+    editor.Send({{"cmd", "advance"}, {"seconds", 1}});
+    editor.Press("confirmButton");
+    EXPECT_EQ(editor.Finish(), 0);
+    EXPECT_TRUE(std::filesystem::exists(pack)) << "saved on the way out";
+}
+
 TEST(EditorScenario, ADesignersRoundTripFromThePictureToALevelPlayed) {
     TestSupport::TempDir data;
     TestSupport::TempDir assets;
