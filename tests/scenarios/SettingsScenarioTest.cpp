@@ -70,24 +70,34 @@ TEST(SettingsScenario, TogglesMuteAndUnmuteAndTheChoiceOutlivesTheProcess) {
     EXPECT_EQ(progress["isSFXMuted"], true);
 }
 
-TEST(SettingsScenario, AnAdventureLevelHasTheSettingsButtonAndGoesHomeFromIt) {
-    TestSupport::TempDir data, assets;
+// A pack "Mint" of one level with one Collect quest, live now, in the asset folder `assets`.
+void WriteMintPack(const std::filesystem::path& assets) {
     PuzzleGame::PackData pack;
     pack.name = "Mint";
     pack.width = 1;
     pack.height = 1;
     pack.levelCount = 1;
     pack.mapData = {{1}};
-    Scenario::WriteAdventureAssets(assets.Path() / "assets", pack,
-                                   {Scenario::EmptyBoardLevel("Mint", 0, {{3, 5}})}, true);
-    DriverProcess driver(data.Path(), {"--assets", (assets.Path() / "assets").string()});
+    Scenario::WriteAdventureAssets(assets, pack, {Scenario::EmptyBoardLevel("Mint", 0, {{3, 5}})},
+                                   true);
+}
+
+// Mint's level opened straight, past its mission.
+void OpenMintLevel(DriverProcess& driver) {
     driver.Send({{"cmd", "prefs.set"},
                  {"key", "UserProgress"},
                  {"value", R"({"isFirstUser":false,"packName":"Mint","levelIndex":0})"}});
     const Json start =
         driver.Send({{"cmd", "start"}, {"scene", "In Game Scene"}, {"mode", "Adventure"}});
     ASSERT_EQ(start["ok"], true) << start.dump();
-    driver.Send({{"cmd", "advance"}, {"seconds", 2}});  // past the mission
+    driver.Send({{"cmd", "advance"}, {"seconds", 2}});
+}
+
+TEST(SettingsScenario, AnAdventureLevelHasTheSettingsButtonAndGoesHomeFromIt) {
+    TestSupport::TempDir data, assets;
+    WriteMintPack(assets.Path() / "assets");
+    DriverProcess driver(data.Path(), {"--assets", (assets.Path() / "assets").string()});
+    ASSERT_NO_FATAL_FAILURE(OpenMintLevel(driver));
     OpenSettings(driver);
     driver.Send({{"cmd", "press"}, {"button", "homeButton"}});
     driver.Send({{"cmd", "advance"}, {"seconds", 1}});
@@ -172,22 +182,9 @@ TEST(SettingsScenario, RestartAsksFirstAndOnlyAYesEndsTheGame) {
 
 TEST(SettingsScenario, RestartInAnAdventureLevelAsksThenStartsTheLevelAgain) {
     TestSupport::TempDir data, assets;
-    PuzzleGame::PackData pack;
-    pack.name = "Mint";
-    pack.width = 1;
-    pack.height = 1;
-    pack.levelCount = 1;
-    pack.mapData = {{1}};
-    Scenario::WriteAdventureAssets(assets.Path() / "assets", pack,
-                                   {Scenario::EmptyBoardLevel("Mint", 0, {{3, 5}})}, true);
+    WriteMintPack(assets.Path() / "assets");
     DriverProcess driver(data.Path(), {"--assets", (assets.Path() / "assets").string()});
-    driver.Send({{"cmd", "prefs.set"},
-                 {"key", "UserProgress"},
-                 {"value", R"({"isFirstUser":false,"packName":"Mint","levelIndex":0})"}});
-    ASSERT_EQ(
-        driver.Send({{"cmd", "start"}, {"scene", "In Game Scene"}, {"mode", "Adventure"}})["ok"],
-        true);
-    driver.Send({{"cmd", "advance"}, {"seconds", 2}});  // past the mission
+    ASSERT_NO_FATAL_FAILURE(OpenMintLevel(driver));
     const Json empty = driver.Send({{"cmd", "state"}})["board"];
     bool dropped = false;
     for (int x = 0; x < 8 && !dropped; ++x)
