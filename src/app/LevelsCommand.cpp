@@ -8,9 +8,9 @@
 #include "adventure/AdventureLevels.h"
 #include "adventure/simulation/LevelReport.h"
 #include "adventure/simulation/LevelSimulation.h"
+#include "app/BotOptions.h"
 #include "app/HeadlessRun.h"
 #include "app/Interruption.h"
-#include "classic/simulation/BotPolicy.h"
 #include "persistence/GameConfig.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -92,9 +92,7 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
     report->add_option("--games", play.games, "attempts per level")
         ->capture_default_str()
         ->check(AtLeast(1));
-    report->add_option("--policy", play.policy, "how the bot chooses its moves")
-        ->capture_default_str()
-        ->check(CLI::IsMember(Adventure::PolicyNames()));
+    AddBotOptions(*report, play.policy, play.search);
     report->add_option("--tries-to-clear", play.triesToClear,
                        "try a level no game cleared on, up to this many attempts in all");
     report->add_option("--pack", asked, "play only this pack (repeatable)");

@@ -8,10 +8,10 @@
 #include <limits>
 #include <random>
 
+#include "app/BotOptions.h"
 #include "app/HeadlessRun.h"
 #include "app/Interruption.h"
 #include "app/SimulationProgress.h"
-#include "classic/simulation/BotPolicy.h"
 #include "classic/simulation/ClassicSimulation.h"
 #include "classic/simulation/SimulationReport.h"
 #include "platform/Log.h"
@@ -48,9 +48,7 @@ int RunSimulateCommand(const std::vector<std::string>& arguments, ProgramOptions
     cli.add_option("--games", simulation.games, "games to play")
         ->capture_default_str()
         ->check(AtLeast(1));
-    cli.add_option("--policy", simulation.policy, "how the bot chooses its moves")
-        ->capture_default_str()
-        ->check(CLI::IsMember(Classic::PolicyNames()));
+    AddBotOptions(cli, simulation.policy, simulation.search);
     cli.add_option("--max-drops", simulation.maxDropsPerGame, "end a game after this many drops")
         ->check(WholeNumber(1, std::numeric_limits<long>::max()));
     cli.add_flag("--json", json, "print one JSON object");

@@ -86,7 +86,8 @@ LevelSimulation::LevelSimulation(Engine::World& world) : world_(world) {
 
 bool LevelSimulation::Play(const std::string& pack, int level, const LevelPlayOptions& options,
                            LevelPlayResult& result, std::string& error) {
-    const std::unique_ptr<BotPolicy> policy = MakePolicy(options.policy, options.botSeed);
+    const std::unique_ptr<BotPolicy> policy =
+        MakePolicy(options.policy, options.botSeed, options.search);
     if (!policy) {
         error = "unknown policy \"" + options.policy + "\"";
         return false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "classic/simulation/BotPolicy.h"
+
 namespace Engine {
 class World;
 }
@@ -36,6 +38,7 @@ struct LevelPlayResult {
 struct LevelPlayOptions {
     int games = 20;
     std::string policy = "greedy";
+    SearchOptions search;  // for the "search" policy
     std::uint64_t botSeed = 1;
     // An attempt that neither clears nor runs out of room is given up after this many drops and
     // counts as failed; the shipped levels end far sooner.

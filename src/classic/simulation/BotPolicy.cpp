@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 
+#include "classic/simulation/SearchPolicy.h"
+
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
 
@@ -63,16 +65,19 @@ std::optional<Placement> GreedyPolicy::Choose(const TableView& table) {
     return best;
 }
 
-std::unique_ptr<BotPolicy> MakePolicy(std::string_view name, std::uint64_t seed) {
+std::unique_ptr<BotPolicy> MakePolicy(std::string_view name, std::uint64_t seed,
+                                      const SearchOptions& search) {
     if (name == "random")
         return std::make_unique<RandomPolicy>(seed);
     if (name == "greedy")
         return std::make_unique<GreedyPolicy>();
+    if (name == "search")
+        return std::make_unique<SearchPolicy>(search);
     return nullptr;
 }
 
 const std::vector<std::string>& PolicyNames() {
-    static const std::vector<std::string> names{"random", "greedy"};
+    static const std::vector<std::string> names{"random", "greedy", "search"};
     return names;
 }
 

@@ -19,21 +19,29 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
-// Every place where a slot's figure fits on the board: slots in order, origins x outer, y
-// inner. `visit` gets the placement and the figure's cells as a mask.
+// Every place where `shape` fits on `board`, origins x outer, y inner. `visit` gets the origin
+// and the figure's cells as a mask.
+template <class Visit>
+void ForEachFit(const SlotShape& shape, BoardBits board, Visit&& visit) {
+    if (shape.Empty() || shape.width > kBoardSize || shape.height > kBoardSize)
+        return;
+    for (int x = 0; x + shape.width <= kBoardSize; ++x) {
+        for (int y = 0; y + shape.height <= kBoardSize; ++y) {
+            const BoardBits mask = shape.mask << BitIndex(x, y);
+            if ((mask & board) == 0)
+                visit(Vector2Int{x, y}, mask);
+        }
+    }
+}
+
+// Every place where a slot's figure fits on the board: slots in order, then as ForEachFit.
+// `visit` gets the placement and the figure's cells as a mask.
 template <class Visit>
 void ForEachPlacement(const TableView& table, Visit&& visit) {
     for (int slot = 0; slot < static_cast<int>(table.slots.size()); ++slot) {
-        const SlotShape& shape = table.slots[slot];
-        if (shape.Empty() || shape.width > kBoardSize || shape.height > kBoardSize)
-            continue;
-        for (int x = 0; x + shape.width <= kBoardSize; ++x) {
-            for (int y = 0; y + shape.height <= kBoardSize; ++y) {
-                const BoardBits mask = shape.mask << BitIndex(x, y);
-                if ((mask & table.board) == 0)
-                    visit(Placement{slot, {x, y}}, mask);
-            }
-        }
+        ForEachFit(table.slots[slot], table.board, [&](Vector2Int origin, BoardBits mask) {
+            visit(Placement{slot, origin}, mask);
+        });
     }
 }
 
@@ -67,8 +75,16 @@ public:
     static int Room(BoardBits board);
 };
 
-// "random" or "greedy"; none for another name.
-std::unique_ptr<BotPolicy> MakePolicy(std::string_view name, std::uint64_t seed);
+// How the search bot looks ahead: how many of the best positions it keeps after each figure of
+// the tray (0 keeps them all). A wider beam plays better and costs more per move.
+struct SearchOptions {
+    static constexpr int kDefaultBeam = 64;
+    int beam = kDefaultBeam;
+};
+
+// "random", "greedy" or "search"; none for another name. Only the search bot reads `search`.
+std::unique_ptr<BotPolicy> MakePolicy(std::string_view name, std::uint64_t seed,
+                                      const SearchOptions& search = {});
 const std::vector<std::string>& PolicyNames();
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

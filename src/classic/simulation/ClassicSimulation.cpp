@@ -164,7 +164,8 @@ ClassicSimulation::ClassicSimulation(Engine::World& world) : world_(world) {
 
 bool ClassicSimulation::Run(const SimulationOptions& options, SimulationResult& result,
                             std::string& error) {
-    const std::unique_ptr<BotPolicy> policy = MakePolicy(options.policy, options.botSeed);
+    const std::unique_ptr<BotPolicy> policy =
+        MakePolicy(options.policy, options.botSeed, options.search);
     if (!policy) {
         error = "unknown policy \"" + options.policy + "\"";
         return false;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "classic/simulation/BotPolicy.h"
+
 namespace Engine {
 class World;
 }
@@ -25,6 +27,7 @@ struct SimulationResult;
 struct SimulationOptions {
     int games = 100;
     std::string policy = "random";
+    SearchOptions search;       // for the "search" policy
     std::uint64_t botSeed = 1;  // the bot's own generator; the game uses the engine's
     bool persist = true;        // write the game to the preference store after every move
     long maxDropsPerGame = 1'000'000;
