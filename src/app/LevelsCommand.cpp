@@ -73,6 +73,17 @@ bool PlayPacks(const std::vector<std::string>& keys, Adventure::LevelPlayOptions
     return true;
 }
 
+// The plot's second line: the same levels, seeds and number of games, played by the search bot,
+// which clears a level as a skilled player would. Only its clear rate is drawn, so it gets no
+// tries beyond its games.
+constexpr const char* kSkilledPolicy = "search";
+
+Adventure::LevelPlayOptions SkilledPlay(Adventure::LevelPlayOptions play) {
+    play.policy = kSkilledPolicy;
+    play.triesToClear = 0;
+    return play;
+}
+
 }  // namespace
 
 int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions options) {
@@ -96,7 +107,9 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
     report->add_option("--tries-to-clear", play.triesToClear,
                        "try a level no game cleared on, up to this many attempts in all");
     report->add_option("--pack", asked, "play only this pack (repeatable)");
-    report->add_option("--plot", plot, "write the clear rate along each pack as an SVG file");
+    report->add_option("--plot", plot,
+                       "write the clear rate along each pack as an SVG file, with the search bot's "
+                       "as a second line");
     report->add_flag("--json", json, "print one JSON object");
     report->add_flag("--check", check,
                      "fail on a level never cleared and on a pack that does not get harder");
@@ -118,9 +131,11 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
     if (!setting.OpenStore(error))
         return Problem(error);
 
-    std::vector<Adventure::PackPlayResult> packs;
+    std::vector<Adventure::PackPlayResult> packs, skilled;
     const bool echo = Engine::Debug::SetEchoToStderr(false);
-    const bool played = PlayPacks(keys, play, seed, packs, error);
+    bool played = PlayPacks(keys, play, seed, packs, error);
+    if (played && !plot.empty() && play.policy != kSkilledPolicy)
+        played = PlayPacks(keys, SkilledPlay(play), seed, skilled, error);
     Engine::Debug::SetEchoToStderr(echo);
     if (!played) {
         Problem(error);
@@ -132,7 +147,8 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
     } else {
         std::cout << Adventure::ToText(packs, play);
     }
-    if (!plot.empty() && !Engine::WriteFileAtomic(plot, Adventure::ClearRateSvg(packs, play)))
+    if (!plot.empty() &&
+        !Engine::WriteFileAtomic(plot, Adventure::ClearRateSvg(packs, play, skilled)))
         return Problem("cannot write " + plot);
     if (!check)
         return kDone;

@@ -127,5 +127,29 @@ TEST(LevelReport, TheTextTheJsonAndThePlotShowEveryLevel) {
     EXPECT_NE(svg.find("fill=\"#f5873a\""), std::string::npos) << "the hard level is marked";
 }
 
+TEST(LevelReport, ThePlotDrawsTheSearchBotsClearRateAsASecondLine) {
+    const std::vector<PackPlayResult> casual{{"Kite", {Played(0, 4, 1, 40), Played(1, 4, 0, 0)}}};
+    const std::vector<PackPlayResult> skilled{{"Kite", {Played(0, 4, 4, 40), Played(1, 4, 2, 9)}}};
+    LevelPlayOptions options;
+    options.games = 4;
+    const auto points = [](const std::string& svg, const char* colour) {
+        const std::size_t line =
+            svg.find("<polyline fill=\"none\" stroke=\"" + std::string(colour));
+        if (line == std::string::npos)
+            return std::string("no line");
+        const std::size_t from = svg.find("points=\"", line) + 8;
+        return svg.substr(from, svg.find('"', from) - from);
+    };
+    const std::string both = ClearRateSvg(casual, options, skilled);
+    // 25 % and 0 % for the casual bot, 100 % and 50 % for the search bot, on a 120 px chart.
+    EXPECT_EQ(points(both, "#37b6e8"), "48,142 624,172") << both;
+    EXPECT_EQ(points(both, "#5fd38d"), "48,52 624,112") << both;
+    EXPECT_NE(both.find("search in green"), std::string::npos);
+
+    const std::string alone = ClearRateSvg(casual, options);
+    EXPECT_EQ(points(alone, "#5fd38d"), "no line");
+    EXPECT_EQ(alone.find("search"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -119,6 +119,7 @@ TEST(ClassicBotPolicy, RandomPicksOnlyFittingMovesAndRepeatsWithItsSeed) {
 TEST(ClassicBotPolicy, PoliciesAreMadeByName) {
     EXPECT_NE(MakePolicy("random", 1), nullptr);
     EXPECT_NE(MakePolicy("greedy", 1), nullptr);
+    EXPECT_NE(MakePolicy("search", 1), nullptr);
     EXPECT_EQ(MakePolicy("clairvoyant", 1), nullptr);
 }
 

@@ -96,6 +96,32 @@ TEST_F(ClassicSimulationTest, TheSameSeedPlaysTheSameGames) {
     EXPECT_EQ(first.figuresByLogicLevel, second.figuresByLogicLevel);
 }
 
+// A small sample on the same seeds, each game held to the same number of drops so the search
+// bot's long games stay short; the figures over 200 games are bench_search_bot's.
+TEST_F(ClassicSimulationTest, TheSearchBotOutscoresGreedyOnTheSameSeedsAndRepeatsItsGames) {
+    const auto meanScore = [](const SimulationResult& result) {
+        double sum = 0;
+        for (const SimulatedGame& game : result.games)
+            sum += game.score;
+        return sum / static_cast<double>(result.games.size());
+    };
+    SimulationOptions greedy = Options("greedy", 4, false);
+    greedy.maxDropsPerGame = 300;
+    SimulationOptions search = greedy;
+    search.policy = "search";
+    const SimulationResult greedyGames = Run(greedy, 21);
+    const SimulationResult searchGames = Run(search, 21);
+    ASSERT_EQ(searchGames.games.size(), 4u);
+    EXPECT_EQ(searchGames.refusedDrops, 0);
+    EXPECT_GT(meanScore(searchGames), 1.5 * meanScore(greedyGames));
+    const SimulationResult again = Run(search, 21);
+    ASSERT_EQ(again.games.size(), 4u);
+    for (std::size_t i = 0; i < again.games.size(); ++i) {
+        EXPECT_EQ(again.games[i].score, searchGames.games[i].score) << i;
+        EXPECT_EQ(again.games[i].drops, searchGames.games[i].drops) << i;
+    }
+}
+
 TEST_F(ClassicSimulationTest, SavingLeavesTheLastGameStoredAsOverAndNoSaveWritesNothing) {
     Run(Options("random", 2, true));
     EXPECT_EQ(stored_["isGameOver"], true);

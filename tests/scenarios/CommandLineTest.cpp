@@ -81,6 +81,8 @@ TEST(CommandLine, RangesAreWrittenSoAPersonCanReadThem) {
         {{"simulate", "--seed", "-5"},
          "--seed: must be a whole number from 0 to 18446744073709551615, not \"-5\""},
         {{"simulate", "--seed", "12x"}, "--seed: must be a whole number"},
+        {{"simulate", "--beam", "-1"},
+         "--beam: must be a whole number from 0 to 2147483647, not \"-1\""},
         {{"simulate", "--max-drops", "9223372036854775808"},
          "--max-drops: must be a whole number from 1 to 9223372036854775807, not "
          "\"9223372036854775808\""},

@@ -127,8 +127,9 @@ Engine::Json ToJson(const std::vector<PackPlayResult>& packs, const LevelPlayOpt
     return {{"games", options.games}, {"policy", options.policy}, {"packs", list}};
 }
 
-std::string ClearRateSvg(const std::vector<PackPlayResult>& packs,
-                         const LevelPlayOptions& options) {
+std::string ClearRateSvg(const std::vector<PackPlayResult>& packs, const LevelPlayOptions& options,
+                         const std::vector<PackPlayResult>& skilled) {
+    constexpr const char* kSkilledColour = "#5fd38d";
     constexpr int kWidth = 640, kChartHeight = 120, kGap = 44, kLeft = 48, kRight = 16, kTop = 36;
     const int height = kTop + static_cast<int>(packs.size()) * (kChartHeight + kGap);
     std::ostringstream svg;
@@ -137,8 +138,8 @@ std::string ClearRateSvg(const std::vector<PackPlayResult>& packs,
         << "<rect width=\"100%\" height=\"100%\" fill=\"#111827\"/>\n"
         << "<text x=\"" << kLeft
         << "\" y=\"20\" fill=\"#f4f6fb\" font-size=\"13\">Clear rate along "
-        << "each pack (" << options.games << " " << options.policy
-        << " games per level; hard levels in orange)</text>\n";
+        << "each pack (" << options.games << " games per level: " << options.policy << " in blue"
+        << (skilled.empty() ? "" : ", search in green") << "; hard levels in orange)</text>\n";
     for (std::size_t p = 0; p < packs.size(); ++p) {
         const PackPlayResult& pack = packs[p];
         const int top = kTop + static_cast<int>(p) * (kChartHeight + kGap) + 16;
@@ -160,10 +161,16 @@ std::string ClearRateSvg(const std::vector<PackPlayResult>& packs,
                 << y(rate / 100.0) + 4 << "\" fill=\"#9ca3af\" text-anchor=\"end\">" << rate
                 << "%</text>\n";
         }
-        svg << "<polyline fill=\"none\" stroke=\"#37b6e8\" stroke-width=\"2\" points=\"";
-        for (std::size_t i = 0; i < count; ++i)
-            svg << (i ? " " : "") << x(i) << "," << y(pack.levels[i].ClearRate());
-        svg << "\"/>\n";
+        const auto line = [&](const std::vector<LevelPlayResult>& levels, const char* colour) {
+            svg << "<polyline fill=\"none\" stroke=\"" << colour
+                << "\" stroke-width=\"2\" points=\"";
+            for (std::size_t i = 0; i < std::min(count, levels.size()); ++i)
+                svg << (i ? " " : "") << x(i) << "," << y(levels[i].ClearRate());
+            svg << "\"/>\n";
+        };
+        if (p < skilled.size())
+            line(skilled[p].levels, kSkilledColour);
+        line(pack.levels, "#37b6e8");
         for (std::size_t i = 0; i < count; ++i) {
             const LevelPlayResult& level = pack.levels[i];
             svg << "<circle cx=\"" << x(i) << "\" cy=\"" << y(level.ClearRate())

@@ -32,7 +32,9 @@ std::string ToText(const std::vector<PackPlayResult>& packs, const LevelPlayOpti
 // "meanRemainRateAtFailure", "everCleared"}]}]}; a mean with nothing to average is null.
 Engine::Json ToJson(const std::vector<PackPlayResult>& packs, const LevelPlayOptions& options);
 // One small chart per pack, stacked: the clear rate of each level along the pack as a line,
-// hard levels marked, a 0 to 100 % scale.
-std::string ClearRateSvg(const std::vector<PackPlayResult>& packs, const LevelPlayOptions& options);
+// hard levels marked, a 0 to 100 % scale. `skilled`, when given, is the same packs as the search
+// bot played them: a second line, so a level shows how a casual and a skilled player meet it.
+std::string ClearRateSvg(const std::vector<PackPlayResult>& packs, const LevelPlayOptions& options,
+                         const std::vector<PackPlayResult>& skilled = {});
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

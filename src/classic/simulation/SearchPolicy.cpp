@@ -95,9 +95,8 @@ std::vector<Position> Expand(const std::vector<Position>& positions, const Table
 
 BoardFeatures BoardFeatures::Of(BoardBits board) {
     const BoardBits free = ~board;
-    const BoardBits freeNeighbour = ((free << 1) & kAboveBottomRow) |
-                                    ((free >> 1) & kBelowTopRow) | (free << kBoardSize) |
-                                    (free >> kBoardSize);
+    const BoardBits freeNeighbour = ((free << 1) & kAboveBottomRow) | ((free >> 1) & kBelowTopRow) |
+                                    (free << kBoardSize) | (free >> kBoardSize);
     const BoardBits verticalEdges = (board ^ (board >> 1)) & kBelowTopRow;
     const BoardBits horizontalEdges = (board ^ (board >> kBoardSize)) & kLeftOfLastColumn;
     BoardFeatures features;

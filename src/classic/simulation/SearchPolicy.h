@@ -6,10 +6,10 @@ namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 // What a board is worth to the figures still to come, by the features a skilled player weighs.
 struct BoardFeatures {
     int freeCells = 0;
-    int room = 0;        // GreedyPolicy::Room: how many ways big shapes still fit
-    int holes = 0;       // free cells with no free neighbour: only a single brick fills them
-    int roughness = 0;   // neighbouring cells of which one is free and one taken
-    int nearLines = 0;   // lines with one or two free cells: a clear is one small figure away
+    int room = 0;       // GreedyPolicy::Room: how many ways big shapes still fit
+    int holes = 0;      // free cells with no free neighbour: only a single brick fills them
+    int roughness = 0;  // neighbouring cells of which one is free and one taken
+    int nearLines = 0;  // lines with one or two free cells: a clear is one small figure away
 
     static BoardFeatures Of(BoardBits board);
     // The weighted sum; higher is better.
