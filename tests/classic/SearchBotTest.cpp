@@ -71,12 +71,12 @@ TEST(SearchBotFeatures, EachFeatureCountsWhatItNames) {
 TEST(SearchBotFeatures, WithTheSameCellsTakenAHoleOrARaggedEdgeIsWorthLess) {
     const BoardBits flat = BitsFrom({"........", "........", "........", "........", "........",
                                      "........", "########", "########"});
-    const BoardBits ragged = BitsFrom({"........", "........", "........", "........",
-                                       "........", "#.#.#.#.", "#.#.#.#.", "########"});
+    const BoardBits ragged = BitsFrom({"........", "........", "........", "........", "........",
+                                       "#.#.#.#.", "#.#.#.#.", "########"});
     const BoardBits open = BitsFrom({"........", "........", "........", "........", "........",
                                      "........", "###.####", "########"});
-    const BoardBits walledIn = BitsFrom({"........", "........", "........", "........",
-                                         "........", "........", "########", "###.####"});
+    const BoardBits walledIn = BitsFrom({"........", "........", "........", "........", "........",
+                                         "........", "########", "###.####"});
     EXPECT_GT(BoardFeatures::Of(flat).Value(), BoardFeatures::Of(ragged).Value());
     EXPECT_GT(BoardFeatures::Of(open).Value(), BoardFeatures::Of(walledIn).Value());
 }
@@ -107,10 +107,9 @@ bool WholeTrayFits(BoardBits board, std::vector<SlotShape> slots) {
 }
 
 SlotShape RandomShape(std::mt19937& random) {
-    const TurnedShape& turned =
-        GetTurnedShape({std::uniform_int_distribution<int>(0, FiguresViredOdeza::RawFigureCount -
-                                                                  1)(random),
-                        std::uniform_int_distribution<int>(0, 3)(random)});
+    const TurnedShape& turned = GetTurnedShape(
+        {std::uniform_int_distribution<int>(0, FiguresViredOdeza::RawFigureCount - 1)(random),
+         std::uniform_int_distribution<int>(0, 3)(random)});
     return ShapeFromCells({turned.cells.begin(), turned.cells.begin() + turned.brickCount});
 }
 
@@ -137,16 +136,15 @@ TEST(SearchBot, EveryMoveFitsAndTheFullSearchPlacesTheWholeTrayWheneverSomeOrder
             table.slots.push_back(RandomShape(random));
         const bool fits = WholeTrayFits(table.board, table.slots);
         (fits ? traysThatFit : traysThatDoNot)++;
-        SCOPED_TRACE(testing::Message() << "round " << round << ", board " << std::hex
-                                        << table.board);
+        SCOPED_TRACE(testing::Message()
+                     << "round " << round << ", board " << std::hex << table.board);
 
         const std::optional<Placement> beamedMove = beamed.Choose(table);
         EXPECT_EQ(beamedMove, again.Choose(table)) << "the same table, the same move";
         EXPECT_EQ(beamedMove, beamed.Choose(table)) << "and again from the same bot";
 
         int placed = 0;
-        for (std::optional<Placement> move = full.Choose(table); move;
-             move = full.Choose(table)) {
+        for (std::optional<Placement> move = full.Choose(table); move; move = full.Choose(table)) {
             ASSERT_GE(move->slot, 0);
             ASSERT_LT(move->slot, 3);
             const SlotShape& shape = table.slots[move->slot];

@@ -83,7 +83,9 @@ std::vector<std::string> ContentProblems(const std::vector<PackPlayResult>& pack
 
 std::string ToText(const std::vector<PackPlayResult>& packs, const LevelPlayOptions& options) {
     std::ostringstream out;
-    out << options.games << " games per level, policy " << options.policy << "\n";
+    out << options.games << " games per level, policy " << options.policy
+        << (options.policy == "search" ? ", beam " + std::to_string(options.search.beam) : "")
+        << "\n";
     for (const PackPlayResult& pack : packs) {
         out << "\n"
             << pack.pack << (pack.DifficultyRises() ? "" : "  (does not get harder)")
@@ -124,7 +126,10 @@ Engine::Json ToJson(const std::vector<PackPlayResult>& packs, const LevelPlayOpt
         list.push_back(
             {{"pack", pack.pack}, {"difficultyRises", pack.DifficultyRises()}, {"levels", levels}});
     }
-    return {{"games", options.games}, {"policy", options.policy}, {"packs", list}};
+    Engine::Json json{{"games", options.games}, {"policy", options.policy}, {"packs", list}};
+    if (options.policy == "search")
+        json["beam"] = options.search.beam;
+    return json;
 }
 
 std::string ClearRateSvg(const std::vector<PackPlayResult>& packs, const LevelPlayOptions& options,

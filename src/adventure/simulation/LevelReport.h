@@ -29,7 +29,8 @@ std::vector<std::string> ContentProblems(const std::vector<PackPlayResult>& pack
 std::string ToText(const std::vector<PackPlayResult>& packs, const LevelPlayOptions& options);
 // {"games", "policy", "packs": [{"pack", "difficultyRises", "levels": [{"level",
 // "isHardMode", "difficulty", "maxHiddenCount", "clearRate", "meanDropsToClear",
-// "meanRemainRateAtFailure", "everCleared"}]}]}; a mean with nothing to average is null.
+// "meanRemainRateAtFailure", "everCleared"}]}]}, and "beam" for the search bot; a mean with
+// nothing to average is null.
 Engine::Json ToJson(const std::vector<PackPlayResult>& packs, const LevelPlayOptions& options);
 // One small chart per pack, stacked: the clear rate of each level along the pack as a line,
 // hard levels marked, a 0 to 100 % scale. `skilled`, when given, is the same packs as the search

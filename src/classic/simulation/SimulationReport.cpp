@@ -42,6 +42,8 @@ SimulationSummary Summarize(const SimulationResult& result, const SimulationOpti
                             std::uint64_t seed) {
     SimulationSummary summary;
     summary.policy = options.policy;
+    if (options.policy == "search")
+        summary.beam = options.search.beam;
     summary.seed = seed;
     summary.persist = options.persist;
     summary.games = static_cast<int>(result.games.size());
@@ -76,7 +78,8 @@ SimulationSummary Summarize(const SimulationResult& result, const SimulationOpti
 
 std::string ToText(const SimulationSummary& s) {
     std::string text;
-    text += "games: " + std::to_string(s.games) + " (policy " + s.policy + ", seed " +
+    text += "games: " + std::to_string(s.games) + " (policy " + s.policy +
+            (s.beam ? ", beam " + std::to_string(*s.beam) : "") + ", seed " +
             std::to_string(s.seed) + (s.persist ? ", saving after every move" : ", not saving") +
             ")\n";
     text += "drops: " + std::to_string(s.drops) + " (after " + std::to_string(s.tutorialDrops) +
@@ -105,19 +108,22 @@ Engine::Json ToJson(const SimulationSummary& s) {
     Engine::Json causes = Engine::Json::object();
     for (GameEndCause cause : kCauses)
         causes[ToString(cause)] = s.gameOverCauses[static_cast<int>(cause)];
-    return Engine::Json{{"games", s.games},
-                        {"drops", s.drops},
-                        {"drops_per_second", Rounded(s.dropsPerSecond, 1)},
-                        {"mean_score", Rounded(s.meanScore, 3)},
-                        {"median_score", s.medianScore},
-                        {"max_score", s.maxScore},
-                        {"mean_waves", Rounded(s.meanWaves, 3)},
-                        {"logic_level_share", std::move(shares)},
-                        {"game_over_causes", std::move(causes)},
-                        {"tutorial_drops", s.tutorialDrops},
-                        {"policy", s.policy},
-                        {"seed", s.seed},
-                        {"save", s.persist}};
+    Engine::Json json{{"games", s.games},
+                      {"drops", s.drops},
+                      {"drops_per_second", Rounded(s.dropsPerSecond, 1)},
+                      {"mean_score", Rounded(s.meanScore, 3)},
+                      {"median_score", s.medianScore},
+                      {"max_score", s.maxScore},
+                      {"mean_waves", Rounded(s.meanWaves, 3)},
+                      {"logic_level_share", std::move(shares)},
+                      {"game_over_causes", std::move(causes)},
+                      {"tutorial_drops", s.tutorialDrops},
+                      {"policy", s.policy},
+                      {"seed", s.seed},
+                      {"save", s.persist}};
+    if (s.beam)
+        json["beam"] = *s.beam;
+    return json;
 }
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "classic/simulation/ClassicSimulation.h"
@@ -11,6 +12,7 @@ namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 // The figures of a simulation run.
 struct SimulationSummary {
     std::string policy;
+    std::optional<int> beam;  // the search bot's
     std::uint64_t seed = 0;
     bool persist = true;
     int games = 0;
@@ -31,7 +33,8 @@ SimulationSummary Summarize(const SimulationResult& result, const SimulationOpti
 // A few lines for people.
 std::string ToText(const SimulationSummary& summary);
 // One object: games, drops, drops_per_second, mean_score, median_score, max_score,
-// mean_waves, logic_level_share {O..D}, game_over_causes {...}, and the run's settings.
+// mean_waves, logic_level_share {O..D}, game_over_causes {...}, and the run's settings (with
+// "beam" for the search bot).
 Engine::Json ToJson(const SimulationSummary& summary);
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza
