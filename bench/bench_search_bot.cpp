@@ -43,9 +43,9 @@ std::vector<TableView> SampleTables(int count) {
             board |= random();
         TableView table{board & ~GetCompleteLines(board).cells, {}};
         for (int slot = 0; slot < 3; ++slot) {
-            const TurnedShape& turned = GetTurnedShape(
-                {static_cast<int>(random() % FiguresViredOdeza::RawFigureCount),
-                 static_cast<int>(random() % 4)});
+            const TurnedShape& turned =
+                GetTurnedShape({static_cast<int>(random() % FiguresViredOdeza::RawFigureCount),
+                                static_cast<int>(random() % 4)});
             table.slots.push_back(
                 ShapeFromCells({turned.cells.begin(), turned.cells.begin() + turned.brickCount}));
         }
@@ -82,10 +82,12 @@ void BM_ClassicStrength(benchmark::State& state) {
             const std::optional<Engine::Json> run = RunForJson(
                 {"simulate", "--games", "200", "--seed", "1", "--no-save", "--policy", policy});
             if (!run) {
-                state.SkipWithError((std::string("simulate --policy ") + policy + " failed").c_str());
+                state.SkipWithError(
+                    (std::string("simulate --policy ") + policy + " failed").c_str());
                 return;
             }
-            state.counters[std::string(policy) + "_mean_score"] = (*run)["mean_score"].get<double>();
+            state.counters[std::string(policy) + "_mean_score"] =
+                (*run)["mean_score"].get<double>();
             state.counters[std::string(policy) + "_drops_per_s"] =
                 (*run)["drops_per_second"].get<double>();
         }
@@ -104,8 +106,8 @@ void BM_AdventureStrength(benchmark::State& state) {
                 RunForJson({"levels", "report", VIREDODEZA_ASSETS_DIR, "--games", "20", "--seed",
                             "1", "--policy", policy});
             if (!report) {
-                state.SkipWithError((std::string("levels report --policy ") + policy + " failed")
-                                        .c_str());
+                state.SkipWithError(
+                    (std::string("levels report --policy ") + policy + " failed").c_str());
                 return;
             }
             double all = 0;

@@ -8,7 +8,6 @@
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
 
-// The weights, measured on seeded classic games against the greedy bot (docs/content.md).
 // Weighed on seeded classic games against each other (docs/content.md): the board's shape
 // (holes, roughness) matters far more than the cells it has free, and a drop that clears keeps
 // the combo alive, which is where a long game's points come from.
