@@ -143,4 +143,36 @@ TEST(CommandLine, AssetsThatAreNotThereAreNamedWithTheOptionThatPointsAtThem) {
     }
 }
 
+// A designer's plot shows each level as the chosen bot and the search bot meet it; the search
+// bot's own report has its one line.
+TEST(CommandLine, TheLevelsPlotDrawsTheSearchBotBesideThePolicy) {
+    TestSupport::TempDir dir;
+    const auto lines = [&](const std::vector<std::string>& policy) {
+        std::vector<std::string> arguments = {"levels",
+                                              "report",
+                                              VIREDODEZA_ASSETS_DIR,
+                                              "--games",
+                                              "2",
+                                              "--pack",
+                                              "Tree",
+                                              "--plot",
+                                              (dir / "plot.svg").string(),
+                                              "--data-dir",
+                                              (dir / "data").string()};
+        arguments.insert(arguments.end(), policy.begin(), policy.end());
+        const Outcome outcome = RunProgram(arguments, dir);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        const std::string svg = Engine::ReadFileText(dir / "plot.svg").value_or("");
+        std::vector<std::string> colours;
+        for (std::size_t at = svg.find("<polyline"); at != std::string::npos;
+             at = svg.find("<polyline", at + 1)) {
+            const std::size_t from = svg.find("stroke=\"", at) + 8;
+            colours.push_back(svg.substr(from, svg.find('"', from) - from));
+        }
+        return colours;
+    };
+    EXPECT_EQ(lines({}), (std::vector<std::string>{"#5fd38d", "#37b6e8"}));
+    EXPECT_EQ(lines({"--policy", "search", "--beam", "8"}), (std::vector<std::string>{"#37b6e8"}));
+}
+
 }  // namespace
