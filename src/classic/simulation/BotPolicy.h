@@ -76,7 +76,7 @@ public:
 };
 
 // How the search bot looks ahead: how many of the best positions it keeps after each figure of
-// the tray (0 keeps them all). A wider beam plays better and costs more per move.
+// the tray (0 keeps them all). A wider beam misses fewer good plans and costs more per move.
 struct SearchOptions {
     static constexpr int kDefaultBeam = 64;
     int beam = kDefaultBeam;
