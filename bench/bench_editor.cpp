@@ -9,6 +9,7 @@
 
 #include "adventure/data/DataFileController.h"
 #include "adventure/data/MapFiles.h"
+#include "app/Scenes.h"
 #include "editor/MapToolScene.h"
 #include "framework/CanvasUtils.h"
 #include "persistence/GameConfig.h"
@@ -57,8 +58,8 @@ struct OpenEditor {
         screen = Engine::Sdl::OffscreenScreen::Create(
             540, 960, Quillo::Util::CanvasUtils::ReferenceCanvasScaler(), error);
         screen->Attach(*world);
-        world->RegisterScene(PuzzleGame::MapTool::kMapToolSceneName,
-                             PuzzleGame::MapTool::BuildMapToolScene);
+        // As the program registers it: with the bricks' art, which the grid's cells show.
+        App::RegisterScenes(*world);
         world->LoadSceneImmediate(PuzzleGame::MapTool::kMapToolSceneName);
         if (firstFrame)
             world->RunFrame();
