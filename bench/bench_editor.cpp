@@ -104,8 +104,11 @@ void DrawABigPackFrame(benchmark::State& state) {
     editor.world->RunFrames(60);  // past the opening message's clip
     for (auto _ : state)
         editor.world->RunFrame();
-    state.counters["commands"] =
-        static_cast<double>(editor.screen->GetPresentation().LastDrawList().Size());
+    // The grid's cells are one group of commands; counted here as painted.
+    std::size_t commands = 0;
+    for (const auto& command : editor.screen->GetPresentation().LastDrawList().Commands())
+        commands += command.group ? command.group->Size() : 1;
+    state.counters["commands"] = static_cast<double>(commands);
 }
 BENCHMARK(DrawABigPackFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

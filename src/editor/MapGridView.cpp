@@ -20,8 +20,8 @@ constexpr Engine::RectTransform kCovering{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 
 constexpr float kFaintAlpha = 0.06f;
 
 // A command as an image of the cell's parts adds it: the default sprite settings.
-DrawCommand& AddCommand(Engine::UI::DrawList& out, DrawCommand::Kind kind,
-                        const RectLayout& layout, Engine::Color color, Engine::UI::BlendMode blend) {
+DrawCommand& AddCommand(Engine::UI::DrawList& out, DrawCommand::Kind kind, const RectLayout& layout,
+                        Engine::Color color, Engine::UI::BlendMode blend) {
     DrawCommand& command = out.Add(kind);
     command.blend = blend;
     command.transform = layout.toCanvas;
@@ -38,6 +38,7 @@ void MapGridView::SetShape(int width, int height, float side) {
     side_ = side;
     cells_.assign(static_cast<std::size_t>(width_) * height_, kEmpty);
     pointerCell_.reset();
+    drawn_.reset();
 }
 
 void MapGridView::SetCells(const MapGrid& grid) {
@@ -46,8 +47,8 @@ void MapGridView::SetCells(const MapGrid& grid) {
         for (int x = 0; x < width_; ++x) {
             const bool inside = y < static_cast<int>(grid.size()) &&
                                 x < static_cast<int>(grid[static_cast<std::size_t>(y)].size());
-            const int value = inside ? grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]
-                                     : kEmpty;
+            const int value =
+                inside ? grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] : kEmpty;
             cells_[static_cast<std::size_t>(y) * width_ + x] = value;
             highest = std::max(highest, value);
         }
@@ -57,6 +58,7 @@ void MapGridView::SetCells(const MapGrid& grid) {
         if (const auto sprite = Gameplay::Brick::CurrentTheme().GetColorSprite(value - 1))
             brickSprites_[static_cast<std::size_t>(value)] = sprite->name;
     }
+    drawn_.reset();
 }
 
 int MapGridView::CellValue(int x, int y) const {
@@ -74,12 +76,26 @@ const std::string& MapGridView::BrickSprite(int value) const {
 RectLayout MapGridView::CellLayout(const RectLayout& grid, int x, int y) const {
     Engine::RectTransform cell;
     cell.sizeDelta = {side_, side_};
-    cell.anchoredPosition = {(static_cast<float>(x) + 0.5f - static_cast<float>(width_) / 2.0f) * side_,
-                             (static_cast<float>(y) + 0.5f - static_cast<float>(height_) / 2.0f) * side_};
+    cell.anchoredPosition = {
+        (static_cast<float>(x) + 0.5f - static_cast<float>(width_) / 2.0f) * side_,
+        (static_cast<float>(y) + 0.5f - static_cast<float>(height_) / 2.0f) * side_};
     return Engine::UI::ChildLayout(grid, cell);
 }
 
 void MapGridView::Populate(const RectLayout& layout, float groupAlpha,
+                           Engine::UI::DrawList& out) const {
+    const Drawn now{layout, DrawColor(groupAlpha), groupAlpha, Blend()};
+    if (!cellCommands_ || drawn_ != now) {
+        // A new group, never the old one changed: the last frame's list still holds that one.
+        auto commands = std::make_shared<Engine::UI::DrawList>();
+        AddCells(layout, groupAlpha, *commands);
+        cellCommands_ = std::move(commands);
+        drawn_ = now;
+    }
+    out.Add(DrawCommand::Kind::Group).group = cellCommands_;
+}
+
+void MapGridView::AddCells(const RectLayout& layout, float groupAlpha,
                            Engine::UI::DrawList& out) const {
     const Engine::Color faint{1, 1, 1, kFaintAlpha * groupAlpha};
     const Engine::Color art = DrawColor(groupAlpha);
@@ -104,8 +120,7 @@ std::optional<MapGridView::CellPosition> MapGridView::CellAt(Engine::Vec2 canvas
     if (side_ <= 0)
         return std::nullopt;
     const Engine::Vec2 local = Engine::UI::LayoutOf(*GetObject()).ToLocal(canvasPoint);
-    const int x =
-        static_cast<int>(std::floor(local.x / side_ + static_cast<float>(width_) / 2.0f));
+    const int x = static_cast<int>(std::floor(local.x / side_ + static_cast<float>(width_) / 2.0f));
     const int y =
         static_cast<int>(std::floor(local.y / side_ + static_cast<float>(height_) / 2.0f));
     if (x < 0 || y < 0 || x >= width_ || y >= height_)

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ namespace PuzzleGame::MapTool {
 // cells, and an object per cell (with one for its empty square and one for its brick) made the
 // screen walk 30,000 objects a frame. Each cell draws what the board's cells draw: a faint
 // square that takes the pointer (all a hole shows), the empty cell over it and the cell's brick
-// in the theme's colour over that. Row 0 is at the bottom, as the board shows a level.
+// in the theme's colour over that. Row 0 is at the bottom, as the board shows a level. The
+// cells go into the frame as one group of commands, made again only when a cell, the grid's
+// place or its colour changes.
 class MapGridView : public Engine::UI::Graphic,
                     public Engine::UI::IPointerDownHandler,
                     public Engine::UI::IPointerMoveHandler,
@@ -57,6 +60,17 @@ private:
         int y = 0;
         bool operator==(const CellPosition&) const = default;
     };
+    // What the cells' commands were made for: when it and the cells are as they were, the last
+    // group of commands is drawn again.
+    struct Drawn {
+        Engine::UI::RectLayout layout;
+        Engine::Color art;
+        float groupAlpha = 0;
+        Engine::UI::BlendMode blend = Engine::UI::BlendMode::Alpha;
+        bool operator==(const Drawn&) const = default;
+    };
+    void AddCells(const Engine::UI::RectLayout& layout, float groupAlpha,
+                  Engine::UI::DrawList& out) const;
     Engine::UI::RectLayout CellLayout(const Engine::UI::RectLayout& grid, int x, int y) const;
     std::optional<CellPosition> CellAt(Engine::Vec2 canvasPoint) const;
     const std::string& BrickSprite(int value) const;
@@ -67,6 +81,8 @@ private:
     std::vector<int> cells_;  // row by row from the bottom
     // The theme's brick sprite of each value, looked up when the cells are set.
     std::vector<std::string> brickSprites_;
+    mutable std::optional<Drawn> drawn_;  // none once the cells change
+    mutable std::shared_ptr<const Engine::UI::DrawList> cellCommands_;
     std::optional<CellPosition> pointerCell_;  // the cell last pressed or moved onto
     bool pressedOnCell_ = false;
 };
