@@ -10,6 +10,8 @@
 #include "adventure/data/DataFileController.h"
 #include "adventure/data/MapFiles.h"
 #include "app/Scenes.h"
+#include "editor/MapGridView.h"
+#include "editor/MapToolController.h"
 #include "editor/MapToolScene.h"
 #include "framework/CanvasUtils.h"
 #include "persistence/GameConfig.h"
@@ -19,6 +21,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/World.h"
 #include "platform/sdl/OffscreenScreen.h"
+#include "platform/ui/EventSystem.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -111,5 +114,32 @@ void DrawABigPackFrame(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(commands);
 }
 BENCHMARK(DrawABigPackFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A frame of a stroke across the picture: the held button comes onto the next cell, which
+// takes the brush, and the grid is drawn again. No target; it shows what painting costs.
+void PaintABigPackStroke(benchmark::State& state) {
+    BigPackFolder folder;
+    OpenEditor editor;
+    editor.world->RunFrames(60);
+    auto* controller = PuzzleGame::MapTool::MapToolController::Instance();
+    const PuzzleGame::MapTool::MapGridView& grid = *controller->gridView;
+    Engine::UI::EventSystem& input = editor.screen->Events();
+    controller->SetCurrentBrush(5);
+    int cell = 0;
+    const auto next = [&] {
+        const int at = cell++ % (kSide * kSide);
+        return *grid.CellScreenCenter(at % kSide, at / kSide);
+    };
+    input.QueuePointerDown(Engine::UI::EventSystem::kMousePointer, next());
+    editor.world->RunFrame();
+    for (auto _ : state) {
+        input.QueuePointerMove(Engine::UI::EventSystem::kMousePointer, next());
+        editor.world->RunFrame();
+    }
+    input.QueuePointerUp(Engine::UI::EventSystem::kMousePointer, next());
+    editor.world->RunFrame();
+    state.counters["undo_steps"] = static_cast<double>(controller->UndoCount());
+}
+BENCHMARK(PaintABigPackStroke)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

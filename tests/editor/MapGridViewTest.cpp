@@ -32,7 +32,8 @@ constexpr Engine::Vec2 kBoardCenter{0, 10};
 
 // Holes, empty cells and every brick colour, and values past the theme's last colour.
 MapGrid Picture(int width, int height) {
-    MapGrid grid(static_cast<std::size_t>(height), std::vector<int>(static_cast<std::size_t>(width)));
+    MapGrid grid(static_cast<std::size_t>(height),
+                 std::vector<int>(static_cast<std::size_t>(width)));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
             grid[y][x] = (x * 7 + y * 3) % 16 - 1;
@@ -93,8 +94,8 @@ protected:
         for (std::size_t i = 0; i < blocks_.size(); ++i) {
             const int value = grid[i / width][i % width];
             blocks_[i]->SwitchEmptyBlock(value != MapGridView::kHole);
-            blocks_[i]->SwitchColorBlock(value != MapGridView::kHole && value != MapGridView::kEmpty,
-                                         value);
+            blocks_[i]->SwitchColorBlock(
+                value != MapGridView::kHole && value != MapGridView::kEmpty, value);
         }
     }
 
@@ -133,10 +134,11 @@ TEST_P(MapGridViewTest, ShowsWhatACellObjectPerCellShowsBeforeAndAfterAStroke) {
     EXPECT_TRUE(stroked.pixels == strokedCells.pixels) << "the picture after the stroke";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PackPictures, MapGridViewTest,
-    ::testing::Values(GridCase{"Largest540", 100, 100, 540}, GridCase{"Largest1080", 100, 100, 1080},
-                      GridCase{"Wide540", 9, 4, 540}, GridCase{"Tall1080", 5, 8, 1080}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PackPictures, MapGridViewTest,
+                         ::testing::Values(GridCase{"Largest540", 100, 100, 540},
+                                           GridCase{"Largest1080", 100, 100, 1080},
+                                           GridCase{"Wide540", 9, 4, 540},
+                                           GridCase{"Tall1080", 5, 8, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
