@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ struct GridCase {
     int height;
     int screenWidth;
 };
+
+void PrintTo(const GridCase& shape, std::ostream* out) {
+    *out << shape.width << " x " << shape.height << " cells on a screen " << shape.screenWidth
+         << " wide";
+}
 
 class MapGridViewTest : public ::testing::TestWithParam<GridCase> {
 protected:
