@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "adventure/data/MapRecords.h"
+#include "editor/EditorDocument.h"
 #include "platform/Math.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
@@ -26,8 +27,8 @@ class MapGridView : public Engine::UI::Graphic,
                     public Engine::UI::IPointerUpHandler,
                     public Engine::UI::ISecondaryButtonHandler {
 public:
-    static constexpr int kHole = -1;
-    static constexpr int kEmpty = 0;
+    static constexpr int kHole = EditorDocument::kHole;
+    static constexpr int kEmpty = EditorDocument::kEmpty;
 
     using CellHandler = std::function<void(int x, int y, const Engine::UI::PointerEventData&)>;
     // A press on a cell, the pointer coming onto another cell, and the release of a press that
