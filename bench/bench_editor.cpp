@@ -9,6 +9,9 @@
 
 #include "adventure/data/DataFileController.h"
 #include "adventure/data/MapFiles.h"
+#include "app/Scenes.h"
+#include "editor/MapGridView.h"
+#include "editor/MapToolController.h"
 #include "editor/MapToolScene.h"
 #include "framework/CanvasUtils.h"
 #include "persistence/GameConfig.h"
@@ -18,6 +21,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/World.h"
 #include "platform/sdl/OffscreenScreen.h"
+#include "platform/ui/EventSystem.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -57,8 +61,8 @@ struct OpenEditor {
         screen = Engine::Sdl::OffscreenScreen::Create(
             540, 960, Quillo::Util::CanvasUtils::ReferenceCanvasScaler(), error);
         screen->Attach(*world);
-        world->RegisterScene(PuzzleGame::MapTool::kMapToolSceneName,
-                             PuzzleGame::MapTool::BuildMapToolScene);
+        // As the program registers it: with the bricks' art, which the grid's cells show.
+        App::RegisterScenes(*world);
         world->LoadSceneImmediate(PuzzleGame::MapTool::kMapToolSceneName);
         if (firstFrame)
             world->RunFrame();
@@ -103,9 +107,39 @@ void DrawABigPackFrame(benchmark::State& state) {
     editor.world->RunFrames(60);  // past the opening message's clip
     for (auto _ : state)
         editor.world->RunFrame();
-    state.counters["commands"] =
-        static_cast<double>(editor.screen->GetPresentation().LastDrawList().Size());
+    // The grid's cells are one group of commands; counted here as painted.
+    std::size_t commands = 0;
+    for (const auto& command : editor.screen->GetPresentation().LastDrawList().Commands())
+        commands += command.group ? command.group->Size() : 1;
+    state.counters["commands"] = static_cast<double>(commands);
 }
 BENCHMARK(DrawABigPackFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A frame of a stroke across the picture: the held button comes onto the next cell, which
+// takes the brush, and the grid is drawn again. No target; it shows what painting costs.
+void PaintABigPackStroke(benchmark::State& state) {
+    BigPackFolder folder;
+    OpenEditor editor;
+    editor.world->RunFrames(60);
+    auto* controller = PuzzleGame::MapTool::MapToolController::Instance();
+    const PuzzleGame::MapTool::MapGridView& grid = *controller->gridView;
+    Engine::UI::EventSystem& input = editor.screen->Events();
+    controller->SetCurrentBrush(5);
+    int cell = 0;
+    const auto next = [&] {
+        const int at = cell++ % (kSide * kSide);
+        return *grid.CellScreenCenter(at % kSide, at / kSide);
+    };
+    input.QueuePointerDown(Engine::UI::EventSystem::kMousePointer, next());
+    editor.world->RunFrame();
+    for (auto _ : state) {
+        input.QueuePointerMove(Engine::UI::EventSystem::kMousePointer, next());
+        editor.world->RunFrame();
+    }
+    input.QueuePointerUp(Engine::UI::EventSystem::kMousePointer, next());
+    editor.world->RunFrame();
+    state.counters["undo_steps"] = static_cast<double>(controller->UndoCount());
+}
+BENCHMARK(PaintABigPackStroke)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

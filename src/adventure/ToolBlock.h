@@ -10,9 +10,9 @@ class Image;
 
 namespace PuzzleGame {
 
-// One cell of a pack picture or a level grid: an empty-cell image and, over it, a colour block
-// in a theme brick colour. The level editor paints with it; the pack map shows a pack's
-// picture with it (and grows the tile of a level just cleared in with a tween).
+// One cell of a pack picture: an empty-cell image and, over it, a colour block in a theme brick
+// colour. The pack map shows a pack's picture with it (and grows the tile of a level just
+// cleared in with a tween); the level editor's grid view draws its cells as these look.
 class ToolBlock : public Engine::Component {
 public:
     static constexpr double kGrowDuration = 1.0;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "adventure/ToolBlock.h"
 #include "adventure/data/DataFileError.h"
 #include "editor/EditorMessages.h"
+#include "editor/MapGridView.h"
 #include "editor/MapToolLibrary.h"
 #include "editor/TapMenuElement.h"
-#include "editor/ToolBlockPointer.h"
 #include "persistence/UserProgress.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -72,8 +71,7 @@ void MapToolController::Init() {
     if (!LoadData())
         OnLoadFail();
     ShowSelected();
-    if (!toolBlocks.empty())
-        RegisterPointerHandlers(*toolBlocks.front());
+    RegisterPointerHandlers();
     started_ = true;
 }
 
@@ -209,89 +207,50 @@ void MapToolController::SetMapEmpty() {
 void MapToolController::RefreshMap() {
     const int width = std::clamp(Width(), 1, config.MaxLength());
     const int height = std::clamp(Height(), 1, config.MaxLength());
-    const int count = width * height;
     const float side = std::min(static_cast<float>(config.BoardTotalWidth()) / width,
                                 static_cast<float>(config.BoardTotalHeight()) / height);
-    while (static_cast<int>(toolBlocks.size()) < count && toolBlockTemplate.build) {
-        Engine::Object* copy = GetWorld().Instantiate(toolBlockTemplate, blockContainerTransform);
-        auto* block = copy->GetComponent<ToolBlock>();
-        if (!block)
-            break;
-        RegisterPointerHandlers(*block);
-        toolBlocks.push_back(block);
-    }
-    for (int i = 0; i < static_cast<int>(toolBlocks.size()); ++i) {
-        ToolBlock& block = *toolBlocks[i];
-        block.SwitchBlock(i < count);
-        if (i >= count)
-            continue;
-        // Row 0 at the bottom, as the adventure board shows a level.
-        const int x = i % width;
-        const int y = i / width;
-        Engine::RectTransform& rect = block.GetObject()->Rect();
-        rect.sizeDelta = {side, side};
-        rect.anchoredPosition = {(x + 0.5f - width / 2.0f) * side,
-                                 (y + 0.5f - height / 2.0f) * side};
-    }
+    if (gridView)
+        gridView->SetShape(width, height, side);
     RefreshMapState();
 }
 
-std::vector<ToolBlock*> MapToolController::ShownBlocks() const {
-    std::vector<ToolBlock*> shown;
-    for (ToolBlock* block : toolBlocks) {
-        if (block->IsBlockActivate())
-            shown.push_back(block);
-    }
-    return shown;
-}
-
 void MapToolController::RefreshMapState() {
-    const int width = std::max(Width(), 1);
-    const MapGrid& grid = MapData();
     int tiles = 0;
-    int i = 0;
-    for (ToolBlock* block : ShownBlocks()) {
-        const int x = i % width;
-        const int y = i / width;
-        ++i;
-        block->SetPosition(x, y);
-        const int value = y < static_cast<int>(grid.size()) && x < static_cast<int>(grid[y].size())
-                              ? grid[y][x]
-                              : BRUSH_EMPTY;
-        block->SwitchEmptyBlock(value != BRUSH_HOLE);
-        block->SwitchColorBlock(value != BRUSH_HOLE && value != BRUSH_EMPTY, value);
-        tiles += block->IsBlockLocateAvailable() ? 1 : 0;
+    if (gridView) {
+        gridView->SetCells(MapData());
+        for (int y = 0; y < gridView->Height(); ++y) {
+            for (int x = 0; x < gridView->Width(); ++x)
+                tiles += gridView->CellValue(x, y) != BRUSH_HOLE ? 1 : 0;
+        }
     }
     if (tileCountText)
         tileCountText->SetText("C:" + std::to_string(tiles));
 }
 
-void MapToolController::RegisterPointerHandlers(ToolBlock& block) {
+void MapToolController::RegisterPointerHandlers() {
     using Engine::UI::PointerButton;
     using Engine::UI::PointerEventData;
-    const auto paint = [this](const ToolBlock& cell, const PointerEventData& data) {
+    if (!gridView)
+        return;
+    const auto paint = [this](int x, int y, const PointerEventData& data) {
         if (!IsBrushAvailable())
             return;
         if (data.button == PointerButton::Primary) {
-            ChangeBlockState(cell.XPosition(), cell.YPosition());
+            ChangeBlockState(x, y);
         } else {
-            ResetBlockState(cell.XPosition(), cell.YPosition());
+            ResetBlockState(x, y);
         }
     };
-    auto* trigger = block.GetObject()->GetComponent<ToolBlockPointer>();
-    if (!trigger)
-        return;
-    trigger->PointerDownAction = [this, paint](const ToolBlock& cell,
-                                               const PointerEventData& data) {
+    gridView->PointerDownAction = [this, paint](int x, int y, const PointerEventData& data) {
         BeginStroke();
-        paint(cell, data);
+        paint(x, y, data);
     };
-    // Entering a cell with a button held carries the stroke on.
-    trigger->PointerEnterAction = [paint](const ToolBlock& cell, const PointerEventData& data) {
+    // Coming onto a cell with a button held carries the stroke on.
+    gridView->PointerEnterAction = [paint](int x, int y, const PointerEventData& data) {
         if (data.pressed)
-            paint(cell, data);
+            paint(x, y, data);
     };
-    trigger->PointerUpAction = [this](const ToolBlock&, const PointerEventData&) { EndStroke(); };
+    gridView->PointerUpAction = [this] { EndStroke(); };
 }
 
 void MapToolController::ChangeBlockState(int x, int y) {

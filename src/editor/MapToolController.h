@@ -25,20 +25,16 @@ class FloatSliderValueControl;
 class IntValueControl;
 class ListValueControl;
 
-namespace PuzzleGame {
-class ToolBlock;
-}
-
 namespace PuzzleGame::MapTool {
 
 class EditorMessages;
+class MapGridView;
 class TapMenuControl;
 
 // The level editor's screen: it shows the record the pack, level and mode controls select, on
 // one grid of cells that is a pack picture in Pack mode and a level board in Level mode, and
 // hands every edit to that record's document. The records and the files live in the
-// workspace. The grid is drawn with one ToolBlock per used cell, row 0 at the bottom as the
-// board shows it.
+// workspace. The grid view draws the used cells, row 0 at the bottom as the board shows it.
 class MapToolController : public Quillo::MonoSingleton<MapToolController> {
 public:
     static constexpr const char* STRING_NAME_DIRECTORY_MAP_FILES =
@@ -118,8 +114,6 @@ public:
     void SetCurrentBrush(int brush) { _currentBrush = brush; }
     // The file of the edited record.
     std::filesystem::path TargetFilePath() const;
-    // The shown cell widgets, in layout order.
-    std::vector<ToolBlock*> ShownBlocks() const;
     RecordSelection Selected() const { return {_mode, _packName, _level}; }
 
     // Scene settings.
@@ -145,10 +139,7 @@ public:
     Engine::UI::Text* tileCountText = nullptr;
     Engine::UI::Text* recordText = nullptr;
     Engine::UI::Text* statusText = nullptr;
-    Engine::Object* blockContainerTransform = nullptr;
-    // Makes one cell widget; the first one is made with the scene.
-    Engine::Template toolBlockTemplate;
-    std::vector<ToolBlock*> toolBlocks;
+    MapGridView* gridView = nullptr;
 
     // The files as the last LoadAllFiles read them; empty until the editor opens.
     const std::map<std::string, PackData>& Packs() const;
@@ -172,7 +163,7 @@ private:
     void AskAboutUnsaved(const RecordSelection& record);
     // False, with a message on screen and in the log, when the file cannot be written.
     bool Write(const RecordSelection& record);
-    void RegisterPointerHandlers(ToolBlock& block);
+    void RegisterPointerHandlers();
     void ShowLevelControls();
     void ShowLoadFailures(const std::vector<std::string>& failures);
 

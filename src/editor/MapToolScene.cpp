@@ -1,15 +1,14 @@
 #include "editor/MapToolScene.h"
 
-#include "adventure/ToolBlock.h"
 #include "editor/BrushElement.h"
 #include "editor/EditorMessages.h"
 #include "editor/EditorTheme.h"
+#include "editor/MapGridView.h"
 #include "editor/MapToolController.h"
 #include "editor/MapToolKeyboard.h"
 #include "editor/MapToolTabs.h"
 #include "editor/QuestElement.h"
 #include "editor/ToastMessagePopupTemplate.h"
-#include "editor/ToolBlockPointer.h"
 #include "persistence/GameConfig.h"
 #include "platform/Paths.h"
 #include "platform/World.h"
@@ -56,18 +55,6 @@ Object* AddCanvas(Engine::World& world, const char* name, int sortingOrder) {
     canvas->Rect().overrideSorting = true;
     canvas->Rect().sortingOrder = sortingOrder;
     return canvas;
-}
-
-// One cell, with a faint square under it that takes the pointer (all a hole shows) and the
-// trigger that tells the editor of presses and strokes.
-Engine::Template ToolBlockTemplate() {
-    Engine::Template cell = MakeToolBlockTemplate(kBrushSide);
-    cell.build = [buildCell = std::move(cell.build)](Object& root) {
-        root.AddComponent<Engine::UI::Image>()->SetColor({1, 1, 1, 0.06f});
-        buildCell(root);
-        root.AddComponent<ToolBlockPointer>()->block = root.GetComponent<ToolBlock>();
-    };
-    return cell;
 }
 
 // A brush button at place `index` of the brush rows.
@@ -245,13 +232,10 @@ void BuildGrid(Object& area, MapToolController& controller) {
     UiParts::AddImage(area, "Board", "UI_Panel", board + Vec2{30, 30}, kGridCenter, UiPalette::kBar,
                       true)
         .SetRaycastTarget(false);
-    controller.blockContainerTransform =
-        &UiParts::AddChild(area, "blockContainer", board, kGridCenter);
-    controller.toolBlockTemplate = ToolBlockTemplate();
-    controller.toolBlocks.push_back(
-        controller.GetWorld()
-            .Instantiate(controller.toolBlockTemplate, controller.blockContainerTransform)
-            ->GetComponent<ToolBlock>());
+    auto* grid =
+        UiParts::AddChild(area, "blockContainer", board, kGridCenter).AddComponent<MapGridView>();
+    UiParts::Bind(*grid, UiPalette::kArt);
+    controller.gridView = grid;
 }
 
 std::vector<std::string> PeriodPackKeys() {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "adventure/ToolBlock.h"
+#include "editor/MapGridView.h"
 #include "editor/MapToolScene.h"
 #include "editor/ToastMessagePopup.h"
 #include "framework/CanvasUtils.h"
@@ -150,10 +150,9 @@ void MapToolTest::Press(const std::string& path) {
 }
 
 Engine::Vec2 MapToolTest::CellPoint(int x, int y) const {
-    for (PuzzleGame::ToolBlock* block : Editor().ShownBlocks()) {
-        if (block->XPosition() == x && block->YPosition() == y)
-            return Engine::UI::ScreenCenterOf(*block->GetObject());
-    }
+    if (const auto point =
+            Editor().gridView ? Editor().gridView->CellScreenCenter(x, y) : std::nullopt)
+        return *point;
     ADD_FAILURE() << "no shown cell (" << x << ", " << y << ")";
     return {-1000, -1000};
 }

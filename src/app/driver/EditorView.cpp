@@ -1,9 +1,9 @@
 #include "app/driver/EditorView.h"
 
-#include "adventure/ToolBlock.h"
 #include "adventure/data/Convert.h"
 #include "app/driver/DriverProtocol.h"
 #include "editor/EditorMessages.h"
+#include "editor/MapGridView.h"
 #include "editor/MapToolController.h"
 #include "editor/MapToolTabs.h"
 #include "platform/ui/Layout.h"
@@ -83,12 +83,10 @@ void Paint(Engine::World& world, Engine::UI::EventSystem& events, const Engine::
     const int x = RequireInt(command, "x");
     const int y = RequireInt(command, "y");
     const Engine::UI::PointerButton button = ButtonFrom(command);
-    for (const PuzzleGame::ToolBlock* block : MapToolController::Instance()->ShownBlocks()) {
-        if (block->XPosition() != x || block->YPosition() != y)
-            continue;
-        const Engine::Vec2 point = Engine::UI::ScreenCenterOf(*block->GetObject());
-        events.QueuePointerDown(Engine::UI::EventSystem::kMousePointer, point, button);
-        events.QueuePointerUp(Engine::UI::EventSystem::kMousePointer, point);
+    const PuzzleGame::MapTool::MapGridView* grid = MapToolController::Instance()->gridView;
+    if (const auto point = grid ? grid->CellScreenCenter(x, y) : std::nullopt) {
+        events.QueuePointerDown(Engine::UI::EventSystem::kMousePointer, *point, button);
+        events.QueuePointerUp(Engine::UI::EventSystem::kMousePointer, *point);
         world.RunFrame();
         return;
     }

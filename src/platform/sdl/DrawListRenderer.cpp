@@ -111,6 +111,12 @@ void DrawListRenderer::Draw(const UI::DrawCommand& command, const UI::Affine2D& 
             if (command.text)
                 NoteText(*command.text, text_.Draw(painter_, command, toPixels));
             break;
+        case UI::DrawCommand::Kind::Group:
+            if (command.group) {
+                for (const UI::DrawCommand& part : command.group->Commands())
+                    Draw(part, canvasToPixels);
+            }
+            break;
     }
 }
 

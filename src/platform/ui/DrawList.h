@@ -13,10 +13,12 @@ enum class BlendMode : std::uint8_t { Alpha, Additive };
 enum class ImageType : std::uint8_t { Simple, Sliced, Filled };
 enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
 
+class DrawList;
+
 // One thing to draw, in canvas units: a rectangle of the element's own space, mapped to the
-// canvas by `transform`, filled with a colour, a sprite or a text.
+// canvas by `transform`, filled with a colour, a sprite or a text; or a group of commands.
 struct DrawCommand {
-    enum class Kind : std::uint8_t { Rect, Sprite, Text };
+    enum class Kind : std::uint8_t { Rect, Sprite, Text, Group };
     Kind kind = Kind::Rect;
     BlendMode blend = BlendMode::Alpha;
     Affine2D transform;
@@ -33,6 +35,10 @@ struct DrawCommand {
     bool preserveAspect = false;
 
     std::shared_ptr<const TextBlock> text;  // Text: a text keeps its block until it changes
+    // Group: commands of their own (in canvas units, as the list's) drawn in this one's place. A
+    // graphic of thousands of parts keeps them while none changes, and makes a new group when
+    // one does, so comparing two frames compares one pointer, not thousands of commands.
+    std::shared_ptr<const DrawList> group;
 
     bool operator==(const DrawCommand&) const = default;
 };

@@ -229,6 +229,12 @@ void EventSystem::Move(World& world, PointerState& pointer, int pointerId, Vec2 
     // A finger is somewhere only while it touches; the mouse is always somewhere.
     if (!pointer.isTouch || pointer.pressed || goingDown) {
         UpdateHover(pointer, pointerId, canvases_.Raycast(world, viewport, position));
+        if (moved) {
+            const PointerEventData data = MakeData(pointer, pointerId, delta);
+            Execute<IPointerMoveHandler>(
+                FindHandler<IPointerMoveHandler>(pointer.over.Get()),
+                [&](IPointerMoveHandler& handler) { handler.OnPointerMove(data); });
+        }
     }
 
     Object* drag = pointer.drag.Get();

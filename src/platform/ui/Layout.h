@@ -17,6 +17,7 @@ struct RectLayout {
     Vec2 CanvasCenter() const;
     // The smallest upright canvas rectangle holding the (possibly turned) rectangle.
     Rect CanvasBounds() const;
+    bool operator==(const RectLayout&) const = default;
 };
 
 // The canvas itself: the screen in canvas units.

@@ -36,6 +36,14 @@ public:
     virtual void OnPointerEnter(const PointerEventData& eventData) = 0;
 };
 
+// The pointer moved while over the object: a surface of many parts (a grid drawn as one) tells
+// them apart by the position, where each part's own object would hear of its enter.
+class IPointerMoveHandler {
+public:
+    virtual ~IPointerMoveHandler() = default;
+    virtual void OnPointerMove(const PointerEventData& eventData) = 0;
+};
+
 class IPointerExitHandler {
 public:
     virtual ~IPointerExitHandler() = default;

@@ -123,7 +123,9 @@ void BlendRow(std::uint32_t* out, const std::uint32_t* source, int count, int st
 #endif
     for (; i < count; ++i) {
         const std::uint32_t s = tint.white ? source[i * step] : Modulate(source[i * step], tint);
-        out[i] = Combine(s, out[i], blend);
+        // Nothing over a pixel leaves it as it is: most of a glyph's box is clear.
+        if (s != 0)
+            out[i] = Combine(s, out[i], blend);
     }
 }
 

@@ -121,6 +121,34 @@ TEST_F(PointerRoutingTest, AnElementMovingUnderAStillMouseGetsEnterAndExit) {
     EXPECT_EQ(journal, (Journal{"Moving enter", "Moving exit"}));
 }
 
+// Where the pointer goes over one element, as a grid drawn as one tells its cells apart.
+class MoveLog : public Engine::Component, public IPointerMoveHandler {
+public:
+    void OnPointerMove(const PointerEventData& data) override {
+        moves.push_back({data.position, data.pressed});
+    }
+    std::vector<std::pair<Vec2, bool>> moves;
+};
+
+TEST_F(PointerRoutingTest, EveryMoveOverAnElementReachesItWithWhereThePointerIs) {
+    Object& grid = UiTestKit::Box(root, "Grid", {400, 400});
+    auto* log = grid.AddComponent<MoveLog>();
+    UiTestKit::Box(grid, "Cell", {100, 100});  // a part that handles nothing: the move bubbles
+    Move(middle + Vec2{500, 0});               // outside: nothing
+    Move(middle + Vec2{150, 0});
+    Move(middle);
+    Move(middle);  // the pointer did not move
+    Down(middle + Vec2{0, 150});
+    Move(middle + Vec2{0, -150});
+    Move(middle + Vec2{0, -300});  // off the element, still pressed
+    Up(middle);
+    const std::vector<std::pair<Vec2, bool>> expected = {
+        {middle + Vec2{150, 0}, false}, {middle, false}, {middle + Vec2{0, 150}, false},
+        {middle + Vec2{0, -150}, true}, {middle, true},
+    };
+    EXPECT_EQ(log->moves, expected);
+}
+
 TEST_F(PointerRoutingTest, AHandlerMayDestroyItsObjectInTheMiddleOfAnEvent) {
     Object& box = UiTestKit::Box(root, "Doomed", {200, 200});
     auto* button = box.AddComponent<Button>();
