@@ -54,23 +54,19 @@ void DealWaves(benchmark::State& state, const IPlacementTests& tests, int level,
     state.SetItemsProcessed(state.iterations());
 }
 
-// Fits anywhere, for every shape and rotation, and the line-completion test on every target.
+// Every question a deal may ask of a board: fits anywhere, for every shape and rotation, and
+// completes each target line, asked for every shape at once.
 void AskEveryShape(benchmark::State& state, const IPlacementTests& tests) {
     const std::vector<BoardBits>& boards = MidGameBoards();
     std::size_t next = 0;
     for (auto _ : state) {
         const BoardBits board = boards[next++ % boards.size()];
-        const std::vector<FocusedArea> targets = tests.GetFocusedAreaForCompleteLine(board);
-        int answers = 0;
-        for (int raw = 0; raw < FiguresViredOdeza::RawFigureCount; ++raw) {
-            for (int turns = 0; turns < 4; ++turns) {
-                answers += tests.IsCanPlaceFigure(board, {raw, turns}) ? 1 : 0;
-                for (const FocusedArea target : targets) {
-                    answers += tests.IsCanLineCompleteFigure(board, target, {raw, turns}) ? 1 : 0;
-                }
-            }
+        TurnedShapeSet fits = tests.FittingShapes(board);
+        benchmark::DoNotOptimize(fits);
+        for (const FocusedArea target : tests.GetFocusedAreaForCompleteLine(board)) {
+            TurnedShapeSet completers = tests.LineCompletingShapes(board, target);
+            benchmark::DoNotOptimize(completers);
         }
-        benchmark::DoNotOptimize(answers);
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -21,23 +21,25 @@ using Files = std::map<std::string, std::string>;
 // through mid.
 Files SoundTree() {
     return {
-        {"CMakeLists.txt", "viredodeza_layer(base LIBS Threads::Threads)\n"
-                           "viredodeza_layer(mid USES base)\n"
-                           "# a comment naming top USES nothing\n"
-                           "viredodeza_layer(top EXCLUDE main.cpp\n"
-                           "                 USES mid base\n"
-                           "                 LIBS CLI11::CLI11)\n"},
+        {"CMakeLists.txt",
+         "viredodeza_layer(base LIBS Threads::Threads)\n"
+         "viredodeza_layer(mid USES base)\n"
+         "# a comment naming top USES nothing\n"
+         "viredodeza_layer(top EXCLUDE main.cpp\n"
+         "                 USES mid base\n"
+         "                 LIBS CLI11::CLI11)\n"},
         {"src/base/Base.h", "#pragma once\n#include <string>\n"},
         {"src/mid/Mid.h", "#pragma once\n#include \"base/Base.h\"\n"},
         {"src/top/Top.cpp", "#include \"mid/Mid.h\"\n#include \"base/Base.h\"\n"},
         {"src/allocator/Tuning.cpp", "int tuned;\n"},
         {"tests/mid/MidTest.cpp", "#include \"support/Helper.h\"\n#include \"mid/Mid.h\"\n"},
-        {"docs/architecture.md", "# Layers\n\n<!-- layer graph: scripts/check-layers --graph -->\n"
-                                 "```text\n"
-                                 "top            -> mid\n"
-                                 "mid            -> base\n"
-                                 "base           -> (nothing of ours)\n"
-                                 "```\n\nMore text.\n"},
+        {"docs/architecture.md",
+         "# Layers\n\n<!-- layer graph: scripts/check-layers --graph -->\n"
+         "```text\n"
+         "top            -> mid\n"
+         "mid            -> base\n"
+         "base           -> (nothing of ours)\n"
+         "```\n\nMore text.\n"},
     };
 }
 
@@ -108,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
     Breaks, CheckLayersBreak,
     testing::Values(
         Break{"IncludeOfALayerAbove",
-              [](Files& f) { f["src/mid/Mid.cpp"] = "#include <vector>\n\n#include \"top/Top.h\"\n"; },
+              [](Files& f) {
+                  f["src/mid/Mid.cpp"] = "#include <vector>\n\n#include \"top/Top.h\"\n";
+              },
               "src/mid/Mid.cpp:3: mid includes top, a layer it does not use"},
         Break{"IncludeOfAnUndeclaredLayerFromATest",
               [](Files& f) { f["tests/base/BaseTest.cpp"] = "#include \"mid/Mid.h\"\n"; },
@@ -145,8 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         Break{"UseThatNoFileIncludes",
               [](Files& f) { f["src/top/Top.cpp"] = "#include \"mid/Mid.h\"\n"; },
               "top uses base, but no file of src/top/ or tests/top/ includes it"},
-        Break{"FolderThatIsNoLayer",
-              [](Files& f) { f["src/stray/Stray.h"] = "#pragma once\n"; },
+        Break{"FolderThatIsNoLayer", [](Files& f) { f["src/stray/Stray.h"] = "#pragma once\n"; },
               "src/stray/: a folder of src/ that is no layer"},
         Break{"DrawingOutOfDate",
               [](Files& f) {

@@ -10,7 +10,6 @@ namespace PuzzleGame::Gameplay {
 namespace {
 
 using PuzzleViredOdeza::FiguresViredOdeza;
-using ShapeTable = std::array<std::array<TurnedShape, 4>, FiguresViredOdeza::RawFigureCount>;
 
 // Counter-clockwise by a quarter: (x, y) -> (-y, x).
 Vector2Int TurnQuarter(Vector2Int cell) {
@@ -36,6 +35,10 @@ TurnedShape Build(int rawIndex, int quarterTurns) {
         shape.height = std::max(shape.height, cell.y + 1);
         shape.baseMask |= CellBit(cell.x, cell.y);
     }
+    for (int k = 0; k < TurnedShape::kMaxBricks; ++k) {
+        const Vector2Int cell = shape.cells[k < shape.brickCount ? k : 0];
+        shape.fitShifts[k] = static_cast<std::uint8_t>(BitIndex(cell.x, cell.y));
+    }
     for (int x = 0; x + shape.width <= kBoardSize; ++x) {
         for (int y = 0; y + shape.height <= kBoardSize; ++y)
             shape.validOrigins |= CellBit(x, y);
@@ -43,11 +46,44 @@ TurnedShape Build(int rawIndex, int quarterTurns) {
     return shape;
 }
 
-ShapeTable BuildTable() {
-    ShapeTable table;
+TurnedShapeTable BuildTable() {
+    TurnedShapeTable table;
     for (int raw = 0; raw < FiguresViredOdeza::RawFigureCount; ++raw) {
-        for (int turns = 0; turns < 4; ++turns)
+        for (int turns = 0; turns < kTurnCount; ++turns)
             table[raw][turns] = Build(raw, turns);
+    }
+    return table;
+}
+
+// Where runs of `length` bricks start in the shape along `step`, bit-reversed.
+BoardBits ReversedRunStarts(const TurnedShape& shape, Vector2Int step, int length) {
+    BoardBits starts = 0;
+    for (int i = 0; i < shape.brickCount; ++i) {
+        bool run = true;
+        for (int k = 0; k < length && run; ++k) {
+            const Vector2Int cell = shape.cells[i] + Vector2Int{step.x * k, step.y * k};
+            run = IsOnBoard(cell.x, cell.y) && (shape.baseMask & CellBit(cell.x, cell.y)) != 0;
+        }
+        if (run)
+            starts |= BoardBits{1} << (63 - BitIndex(shape.cells[i].x, shape.cells[i].y));
+    }
+    return starts;
+}
+
+RunStartTable BuildRunStarts() {
+    RunStartTable table{};
+    const TurnedShapeTable& shapes = AllTurnedShapes();
+    for (const LineOrientation orientation : {LineOrientation::Row, LineOrientation::Column}) {
+        const int o = static_cast<int>(orientation);
+        const Vector2Int step =
+            orientation == LineOrientation::Row ? Vector2Int{1, 0} : Vector2Int{0, 1};
+        for (int length = 1; length <= kBoardSize; ++length) {
+            for (int raw = 0; raw < FiguresViredOdeza::RawFigureCount; ++raw) {
+                for (int turns = 0; turns < kTurnCount; ++turns)
+                    table[o][length][raw][turns] =
+                        ReversedRunStarts(shapes[raw][turns], step, length);
+            }
+        }
     }
     return table;
 }
@@ -65,8 +101,18 @@ int QuarterTurnsOf(float degrees) {
     return ((quarters % 4) + 4) % 4;
 }
 
+const TurnedShapeTable& AllTurnedShapes() {
+    static const TurnedShapeTable table = BuildTable();
+    return table;
+}
+
+const RunStartTable& AllReversedRunStarts() {
+    static const RunStartTable table = BuildRunStarts();
+    return table;
+}
+
 const TurnedShape& GetTurnedShape(TurnedShapeId id) {
-    static const ShapeTable table = BuildTable();
+    const TurnedShapeTable& table = AllTurnedShapes();
     if (id.rawIndex < 0 || id.rawIndex >= FiguresViredOdeza::RawFigureCount ||
         id.quarterTurns < 0 || id.quarterTurns > 3) {
         throw std::out_of_range("no catalogue shape " + std::to_string(id.rawIndex) + " turned " +

@@ -29,6 +29,20 @@ std::string Describe(BoardBits board, TurnedShapeId shape) {
            std::to_string(shape.quarterTurns * 90);
 }
 
+// How many runs of empty cells the line has, walking it cell by cell.
+int GapRuns(BoardBits board, FocusedArea line) {
+    int runs = 0;
+    bool previousEmpty = false;
+    for (int k = 0; k < kBoardSize; ++k) {
+        const bool empty = line.orientation == LineOrientation::Row
+                               ? (board & CellBit(k, line.index)) == 0
+                               : (board & CellBit(line.index, k)) == 0;
+        runs += empty && !previousEmpty ? 1 : 0;
+        previousEmpty = empty;
+    }
+    return runs;
+}
+
 // The literal side works on a grid of cells and on brick positions, built once per board and
 // per shape rather than for every question.
 class PlacementDifferential : public ::testing::Test {
@@ -173,6 +187,35 @@ TEST_F(PlacementDifferential, LineCompletionGivesTheSameAnswerOnTheDealersTarget
         }
     }
     EXPECT_GT(completions, 1000);
+}
+
+// The questions about every shape at once, answered on the masks, against the literal tests
+// asked one shape at a time: on every line, whether its gaps are one run or several.
+TEST_F(PlacementDifferential, EveryShapeAtOnceGivesTheSameAnswers) {
+    const Reference::LiteralPlacementTests literal;
+    int runs = 0, scattered = 0;
+    for (int i = 0; i < 600; ++i) {
+        const BoardBits board = NextBoard(i);
+        ASSERT_EQ(fast_.FittingShapes(board), literal.FittingShapes(board)) << Hex(board);
+        for (const LineOrientation orientation : {LineOrientation::Row, LineOrientation::Column}) {
+            for (int index = 0; index < kBoardSize; ++index) {
+                const FocusedArea line{index, orientation};
+                const TurnedShapeSet completers = fast_.LineCompletingShapes(board, line);
+                ASSERT_EQ(completers, literal.LineCompletingShapes(board, line))
+                    << Hex(board) << " line " << index << "/" << static_cast<int>(orientation);
+                ForEveryShape([&](TurnedShapeId shape, const Reference::LiteralFigure&) {
+                    ASSERT_EQ(completers.Contains(shape),
+                              fast_.IsCanLineCompleteFigure(board, line, shape));
+                });
+                (GapRuns(board, line) == 1 ? runs : scattered) += 1;
+            }
+        }
+    }
+    // The masks answer a line of one run by its own path; both kinds must have come up often.
+    EXPECT_GT(runs, 1000);
+    EXPECT_GT(scattered, 1000);
+    EXPECT_THROW(fast_.LineCompletingShapes(0, {0, static_cast<LineOrientation>(2)}),
+                 std::invalid_argument);
 }
 
 }  // namespace
