@@ -125,6 +125,9 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
             return preset;
         }
         case LevelD: {
+            // D asks of every candidate in every rotation whether it fits nowhere, so every
+            // shape is answered at once.
+            fitting_ = tests_.FittingShapes(board_);
             const SpawnPreset preset = ChooseFromGroups(3, Rule::FitsNowhere, {});
             if (preset.rawIndex != -1)
                 dealLevel_ = LevelC;
@@ -138,23 +141,37 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
 SpawnPreset FigureSpawner::ChooseFromGroups(int lastGroup, Rule rule, FocusedArea target) {
     const auto& presets = FiguresViredOdeza::FigurePresets();
     std::array<int, FiguresViredOdeza::FigurePresetCount> candidates{};
-    std::array<float, FiguresViredOdeza::FigurePresetCount> weights{};
+    // The candidates' weights as running totals, which the weighted choice reads directly.
+    std::array<int, FiguresViredOdeza::FigurePresetCount> totals{};
     int count = 0;
+    int total = 0;
+    int positive = 0;
     for (int i = 0; i < FiguresViredOdeza::FigurePresetCount; ++i) {
         const bool inGroups = presets[i].GroupIndex >= 1 && presets[i].GroupIndex <= lastGroup;
         if (!inGroups || figuresCount_[presets[i].RawFigureIndex] > 1)
             continue;
         candidates[count] = i;
-        weights[count] = static_cast<float>(presets[i].Weight);
+        total += presets[i].Weight;
+        totals[count] = total;
+        positive += presets[i].Weight > 0 ? 1 : 0;
         ++count;
+    }
+    if (!CanAnyPass(std::span<const int>(candidates.data(), count), rule)) {
+        // The search would try every candidate of positive weight in every rotation and find
+        // nothing; it takes the same numbers from both streams: per candidate, the float of its
+        // weighted choice, the generator of its rotation shuffle and the brick number of each of
+        // its trial figures.
+        Engine::Random::Discard(positive * (1 + kTurnCount));
+        Engine::Random::DiscardSystemSeeds(positive);
+        return {};
     }
     while (count > 0) {
         const int chosen =
-            WeightedRandom::ChooseFrom(std::span<const float>(weights.data(), count));
+            WeightedRandom::ChooseByRunningTotals(std::span<const int>(totals.data(), count));
         if (chosen < 0)
             break;
         const int rawIndex = presets[candidates[chosen]].RawFigureIndex;
-        std::array<int, 4> rotations{0, 1, 2, 3};
+        std::array<int, kTurnCount> rotations{0, 1, 2, 3};
         ShuffleByRandomKeys(std::span<int>(rotations));
         for (int quarterTurns : rotations) {
             Engine::Random::Range(1, MaxBrickNumber);  // the trial figure's brick number
@@ -162,9 +179,12 @@ SpawnPreset FigureSpawner::ChooseFromGroups(int lastGroup, Rule rule, FocusedAre
                 return {rawIndex, static_cast<float>(quarterTurns * 90)};
             }
         }
-        std::copy(candidates.begin() + chosen + 1, candidates.begin() + count,
-                  candidates.begin() + chosen);
-        std::copy(weights.begin() + chosen + 1, weights.begin() + count, weights.begin() + chosen);
+        // Out of the draw: the candidates after it move up, their totals less its weight.
+        const int weight = totals[chosen] - (chosen > 0 ? totals[chosen - 1] : 0);
+        for (int i = chosen + 1; i < count; ++i) {
+            candidates[i - 1] = candidates[i];
+            totals[i - 1] = totals[i] - weight;
+        }
         --count;
     }
     return {};
@@ -177,9 +197,18 @@ bool FigureSpawner::PassesRule(TurnedShapeId shape, Rule rule, FocusedArea targe
         case Rule::CompletesTarget:
             return tests_.IsCanLineCompleteFigure(board_, target, shape);
         case Rule::FitsNowhere:
-            return !tests_.IsCanPlaceFigure(board_, shape);
+            return !fitting_.Contains(shape);
     }
     return false;
+}
+
+bool FigureSpawner::CanAnyPass(std::span<const int> candidates, Rule rule) const {
+    if (rule != Rule::FitsNowhere)
+        return true;  // the other rules ask about few candidates before one passes
+    const auto& presets = FiguresViredOdeza::FigurePresets();
+    return std::any_of(candidates.begin(), candidates.end(), [&](int candidate) {
+        return !fitting_.ContainsEveryTurn(presets[candidate].RawFigureIndex);
+    });
 }
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,10 +81,15 @@ private:
     // Draws from the presets of groups 1 to lastGroup (every rule but O's starts at group 1).
     SpawnPreset ChooseFromGroups(int lastGroup, Rule rule, FocusedArea target);
     bool PassesRule(TurnedShapeId shape, Rule rule, FocusedArea target) const;
+    // Whether some rotation of some candidate can pass the rule; asked only where the answer is
+    // known without asking the placement tests again.
+    bool CanAnyPass(std::span<const int> candidates, Rule rule) const;
 
     const IPlacementTests& tests_;
     DifficultyTuning tuning_;
     BoardBits board_ = 0;
+    // Every shape in every rotation that fits the deal's board, while level D asks about them.
+    TurnedShapeSet fitting_;
     int dealLevel_ = 0;
     int cLevelCount_ = 0;
     std::vector<FocusedArea> focusedAreas_;
