@@ -1,9 +1,11 @@
 // One wave deal at each logic level, by the mask tests and by the literal tests on brick
-// positions side by side, and the worst case: level D on an empty board, where every shape fits
-// everywhere, so D tries every candidate in every rotation before stepping down to C. Level O
-// runs no placement test at all: it measures what the dealing procedure costs around the tests
-// (its generators, shuffles, colour deck and log line), the same on both sides. The last pair
-// asks the tests alone what a deal asks them, for every shape in every rotation.
+// positions side by side, and level D on an empty board, where every shape fits everywhere, so
+// D's search tries every candidate in every rotation before stepping down to C (the step by step
+// worst case; the dealer now moves the random streams past such a search in one step, and
+// mid-game boards, where searches end after a few candidates, cost about as much). Level O runs
+// no placement test at all: it measures what the dealing procedure costs around the tests (its
+// generators, shuffles, colour deck and log line), the same on both sides. The last pair asks
+// the tests alone everything a deal may ask them, for every shape in every rotation.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -54,8 +56,8 @@ void DealWaves(benchmark::State& state, const IPlacementTests& tests, int level,
     state.SetItemsProcessed(state.iterations());
 }
 
-// Every question a deal may ask of a board: fits anywhere, for every shape and rotation, and
-// completes each target line, asked for every shape at once.
+// Fits anywhere, for every shape and rotation, and completes each target line, asked for every
+// shape at once.
 void AskEveryShape(benchmark::State& state, const IPlacementTests& tests) {
     const std::vector<BoardBits>& boards = MidGameBoards();
     std::size_t next = 0;

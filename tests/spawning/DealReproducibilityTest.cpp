@@ -79,6 +79,45 @@ TEST_F(DealReproducibility, TheMaskTestsDealExactlyWhatTheLiteralTestsDeal) {
     }
 }
 
+// A digest of 1,600 deals on every kind of board at every level: each figure, brick number and
+// log line, and where both random streams end. Recorded from the dealer when it still tried
+// every candidate in every rotation one by one; a change that deals or draws anything
+// differently (a skipped search taking one number too few, say) changes it.
+TEST_F(DealReproducibility, TheDealsAreTheOnesTheDealerHasAlwaysDealt) {
+    std::uint64_t digest = 1469598103934665603ull;  // FNV-1a
+    const auto mix = [&](std::uint64_t value) { digest = (digest ^ value) * 1099511628211ull; };
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        FigureSpawner spawner(tests_, DifficultyTuning{});
+        Engine::Random::SeedProcess(seed);
+        std::mt19937_64 boards(seed);
+        for (int wave = 0; wave < 400; ++wave) {
+            DealRequest request;
+            request.board = wave % 3 == 0 ? Reference::RandomBoard(boards)
+                                          : Reference::NearlyFullLinesBoard(boards);
+            if (wave % 7 == 0)
+                request.board = 0;  // where D's search finds nothing
+            request.logicLevel = wave % 5;
+            request.specificLevel = wave % 11 == 10 ? 0 : -1;
+            request.colorCount = 13;
+            request.waveCount = wave;
+            if (request.specificLevel == -1)
+                spawner.ClearFiguresCount();
+            const WaveDeal deal = spawner.SpawnNewFiguresWithRule(request);
+            for (const DealtFigure& figure : deal.figures) {
+                mix(static_cast<std::uint64_t>(figure.rawIndex));
+                mix(static_cast<std::uint64_t>(figure.rotation));
+                mix(static_cast<std::uint64_t>(figure.brickNumber));
+                mix(static_cast<std::uint64_t>(figure.logicLevel));
+            }
+            for (const char c : deal.logLine)
+                mix(static_cast<unsigned char>(c));
+        }
+        mix(static_cast<std::uint64_t>(Engine::Random::Range(0, 1 << 30)));
+        mix(Engine::Random::NewSystemSeed());
+    }
+    EXPECT_EQ(digest, 0xf3ec5571cf1de054ull);
+}
+
 // What a deal leaves of the two random streams: the engine generator (one value per float or
 // integer drawn) and the stream of new generators (one seed per shuffle or rule call).
 struct StreamPosition {

@@ -126,10 +126,9 @@ bool MaskPlacementTests::IsCanLineCompleteFigure(BoardBits board, FocusedArea ar
 }
 
 TurnedShapeSet MaskPlacementTests::FittingShapes(BoardBits board) const {
-    const TurnedShapeTable& shapes = AllTurnedShapes();
-    return EveryShapeFor([&](TurnedShapeId id) {
-        return shapes[id.rawIndex][id.quarterTurns].FittingOrigins(board) != 0;
-    });
+    EveryShapeFits fits;
+    FindEveryShapeFit(board, fits);
+    return EveryShapeFor([&](TurnedShapeId id) { return fits[TurnedShapeIndex(id)] != 0; });
 }
 
 TurnedShapeSet MaskPlacementTests::LineCompletingShapes(BoardBits board, FocusedArea area) const {
@@ -143,10 +142,12 @@ TurnedShapeSet MaskPlacementTests::LineCompletingShapes(BoardBits board, Focused
             return CompletesGaps(board, shapes[id.rawIndex][id.quarterTurns], gaps);
         });
     }
+    EveryShapeFits fits;
+    FindEveryShapeFit(board, fits);
     const auto& runStarts = RunStartsFor(gaps);
     return EveryShapeFor([&](TurnedShapeId id) {
-        return CompletesRun(board, shapes[id.rawIndex][id.quarterTurns],
-                            runStarts[id.rawIndex][id.quarterTurns], gaps);
+        return (fits[TurnedShapeIndex(id)] &
+                CornersCoveringRun(runStarts[id.rawIndex][id.quarterTurns], gaps.first)) != 0;
     });
 }
 

@@ -13,10 +13,17 @@ namespace PuzzleGame::Gameplay {
 class TurnedShapeSet {
 public:
     bool Contains(TurnedShapeId id) const { return (turns_[id.rawIndex] >> id.quarterTurns) & 1; }
-    // Every rotation of shape `rawIndex` is in the set.
-    bool ContainsEveryTurn(int rawIndex) const { return turns_[rawIndex] == kEveryTurn; }
+    // Some rotation of shape `rawIndex` is in the set.
+    bool ContainsAnyTurn(int rawIndex) const { return turns_[rawIndex] != 0; }
     // Shape `rawIndex` in the rotations of the bits of `turns`, and no others.
     void SetTurns(int rawIndex, std::uint8_t turns) { turns_[rawIndex] = turns; }
+    // Every shape in every rotation that is not in this set.
+    TurnedShapeSet Complement() const {
+        TurnedShapeSet other;
+        for (std::size_t raw = 0; raw < turns_.size(); ++raw)
+            other.turns_[raw] = turns_[raw] ^ kEveryTurn;
+        return other;
+    }
     bool operator==(const TurnedShapeSet&) const = default;
 
 private:

@@ -1,8 +1,12 @@
 #include "core/board/TurnedShapes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/FiguresViredOdeza.h"
 
@@ -88,6 +92,59 @@ RunStartTable BuildRunStarts() {
     return table;
 }
 
+// The cheapest way to find shape `index` from the shapes in `found` (none bigger than it): the
+// one inside it, at some offset, that leaves the fewest bricks over, or no parent at all.
+FitStep PlanStep(const TurnedShapeTable& shapes, int index, const std::vector<int>& found) {
+    const TurnedShape& shape = shapes[index / kTurnCount][index % kTurnCount];
+    FitStep step;
+    step.shape = static_cast<std::uint8_t>(index);
+    step.validOrigins = shape.validOrigins;
+    BoardBits extra = shape.baseMask;
+    for (const int candidate : found) {
+        const TurnedShape& parent = shapes[candidate / kTurnCount][candidate % kTurnCount];
+        for (int dx = 0; dx + parent.width <= shape.width; ++dx) {
+            for (int dy = 0; dy + parent.height <= shape.height; ++dy) {
+                const BoardBits placed = parent.baseMask << BitIndex(dx, dy);
+                if ((placed & ~shape.baseMask) == 0 &&
+                    std::popcount(shape.baseMask & ~placed) < std::popcount(extra)) {
+                    extra = shape.baseMask & ~placed;
+                    step.parent = static_cast<std::uint8_t>(candidate);
+                    step.parentShift = static_cast<std::uint8_t>(BitIndex(dx, dy));
+                }
+            }
+        }
+    }
+    const int extraCount = std::popcount(extra);
+    if (extraCount > FitStep::kMaxExtraBricks) {
+        throw std::logic_error("catalogue shape " + std::to_string(index / kTurnCount) +
+                               " turned " + std::to_string(index % kTurnCount) + " leaves " +
+                               std::to_string(extraCount) + " bricks beyond any smaller one");
+    }
+    // Places left over test a brick of the shape once more, which changes nothing (a turn of a
+    // symmetric shape is its parent with no brick over).
+    step.extraShifts.fill(shape.fitShifts[0]);
+    for (int k = 0; extra != 0; ++k, extra &= extra - 1)
+        step.extraShifts[k] = static_cast<std::uint8_t>(std::countr_zero(extra));
+    return step;
+}
+
+FitPlan BuildFitPlan() {
+    const TurnedShapeTable& shapes = AllTurnedShapes();
+    std::vector<int> order(kTurnedShapeCount);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return shapes[a / kTurnCount][a % kTurnCount].brickCount <
+               shapes[b / kTurnCount][b % kTurnCount].brickCount;
+    });
+    FitPlan plan;
+    std::vector<int> found;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        plan[i] = PlanStep(shapes, order[i], found);
+        found.push_back(order[i]);
+    }
+    return plan;
+}
+
 }  // namespace
 
 bool IsQuarterTurn(float degrees) {
@@ -109,6 +166,11 @@ const TurnedShapeTable& AllTurnedShapes() {
 const RunStartTable& AllReversedRunStarts() {
     static const RunStartTable table = BuildRunStarts();
     return table;
+}
+
+const FitPlan& EveryShapeFitPlan() {
+    static const FitPlan plan = BuildFitPlan();
+    return plan;
 }
 
 const TurnedShape& GetTurnedShape(TurnedShapeId id) {

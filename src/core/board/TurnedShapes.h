@@ -70,6 +70,47 @@ using TurnedShapeTable = std::array<std::array<TurnedShape, kTurnCount>,
 const TurnedShapeTable& AllTurnedShapes();
 const TurnedShape& GetTurnedShape(TurnedShapeId id);
 
+inline constexpr int kTurnedShapeCount =
+    PuzzleViredOdeza::FiguresViredOdeza::RawFigureCount * kTurnCount;
+
+constexpr int TurnedShapeIndex(TurnedShapeId id) {
+    return id.rawIndex * kTurnCount + id.quarterTurns;
+}
+
+// One step of finding where every shape fits at once. Most shapes hold a smaller one of the
+// catalogue (their parent) at some offset, and a brick or two more: the corners at which such a
+// shape fits are the parent's, shifted down by that offset, where those bricks' cells are free
+// too. So each shape costs a shift or three rather than one per brick.
+struct FitStep {
+    static constexpr int kMaxExtraBricks = 3;
+    static constexpr std::uint8_t kNoParent = kTurnedShapeCount;  // start from every cell
+
+    std::uint8_t shape = 0;  // TurnedShapeIndex of the shape this step finds
+    std::uint8_t parent = kNoParent;
+    std::uint8_t parentShift = 0;  // bit offset of the parent's lowest corner in the shape
+    // The other bricks' bit offsets, the last one repeated where there are fewer.
+    std::array<std::uint8_t, kMaxExtraBricks> extraShifts{};
+    BoardBits validOrigins = 0;
+};
+
+// A step per shape, every parent before the shapes it is in. Throws std::logic_error if some
+// catalogue shape needs more than FitStep::kMaxExtraBricks bricks beyond any smaller one.
+using FitPlan = std::array<FitStep, kTurnedShapeCount>;
+const FitPlan& EveryShapeFitPlan();
+
+// The corners at which each shape fits (TurnedShape::FittingOrigins), by TurnedShapeIndex.
+using EveryShapeFits = std::array<BoardBits, kTurnedShapeCount + 1>;  // + every cell, for roots
+inline void FindEveryShapeFit(BoardBits board, EveryShapeFits& fits) {
+    const BoardBits free = ~board;
+    fits[FitStep::kNoParent] = ~BoardBits{0};
+    for (const FitStep& step : EveryShapeFitPlan()) {
+        BoardBits origins = step.validOrigins & (fits[step.parent] >> step.parentShift);
+        for (const std::uint8_t shift : step.extraShifts)
+            origins &= free >> shift;
+        fits[step.shape] = origins;
+    }
+}
+
 // [orientation][length][raw index][quarter turns]: the cells of the shape's baseMask where a run
 // of `length` (1..8) of its bricks starts along a row (orientation 0) or a column (1), bit-
 // reversed for CornersCoveringRun. One length and orientation of every shape lie side by side.
