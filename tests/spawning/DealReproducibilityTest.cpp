@@ -27,22 +27,29 @@ bool SameDeal(const WaveDeal& a, const WaveDeal& b) {
     return true;
 }
 
+// Wave `wave` of a run, on `board`: the level goes round O to D, every eleventh wave a revive;
+// a normal wave forgets the shapes of the one before.
+WaveDeal DealWave(FigureSpawner& spawner, int wave, BoardBits board) {
+    DealRequest request;
+    request.board = board;
+    request.logicLevel = wave % 5;
+    request.specificLevel = wave % 11 == 10 ? 0 : -1;
+    request.colorCount = 13;
+    request.waveCount = wave;
+    if (request.specificLevel == -1)
+        spawner.ClearFiguresCount();
+    return spawner.SpawnNewFiguresWithRule(request);
+}
+
 // A run of waves on changing boards at every level, as a game would ask for them.
 std::vector<WaveDeal> DealRun(FigureSpawner& spawner, std::uint64_t seed) {
     Engine::Random::SeedProcess(seed);
     std::mt19937_64 boards(seed);
     std::vector<WaveDeal> deals;
     for (int wave = 0; wave < 40; ++wave) {
-        DealRequest request;
-        request.board = wave % 2 == 0 ? Reference::RandomBoard(boards)
-                                      : Reference::NearlyFullLinesBoard(boards);
-        request.logicLevel = wave % 5;
-        request.specificLevel = wave % 11 == 10 ? 0 : -1;
-        request.colorCount = 13;
-        request.waveCount = wave;
-        if (request.specificLevel == -1)
-            spawner.ClearFiguresCount();
-        deals.push_back(spawner.SpawnNewFiguresWithRule(request));
+        deals.push_back(DealWave(spawner, wave,
+                                 wave % 2 == 0 ? Reference::RandomBoard(boards)
+                                               : Reference::NearlyFullLinesBoard(boards)));
     }
     return deals;
 }
@@ -91,18 +98,10 @@ TEST_F(DealReproducibility, TheDealsAreTheOnesTheDealerHasAlwaysDealt) {
         Engine::Random::SeedProcess(seed);
         std::mt19937_64 boards(seed);
         for (int wave = 0; wave < 400; ++wave) {
-            DealRequest request;
-            request.board = wave % 3 == 0 ? Reference::RandomBoard(boards)
-                                          : Reference::NearlyFullLinesBoard(boards);
-            if (wave % 7 == 0)
-                request.board = 0;  // where D's search finds nothing
-            request.logicLevel = wave % 5;
-            request.specificLevel = wave % 11 == 10 ? 0 : -1;
-            request.colorCount = 13;
-            request.waveCount = wave;
-            if (request.specificLevel == -1)
-                spawner.ClearFiguresCount();
-            const WaveDeal deal = spawner.SpawnNewFiguresWithRule(request);
+            const BoardBits board = wave % 3 == 0 ? Reference::RandomBoard(boards)
+                                                  : Reference::NearlyFullLinesBoard(boards);
+            // The empty board every seventh wave is where D's search finds nothing.
+            const WaveDeal deal = DealWave(spawner, wave, wave % 7 == 0 ? 0 : board);
             for (const DealtFigure& figure : deal.figures) {
                 mix(static_cast<std::uint64_t>(figure.rawIndex));
                 mix(static_cast<std::uint64_t>(figure.rotation));
