@@ -65,10 +65,9 @@ void AskEveryShape(benchmark::State& state, const IPlacementTests& tests) {
         const BoardBits board = boards[next++ % boards.size()];
         TurnedShapeSet fits = tests.FittingShapes(board);
         benchmark::DoNotOptimize(fits);
-        for (const FocusedArea target : tests.GetFocusedAreaForCompleteLine(board)) {
-            TurnedShapeSet completers = tests.LineCompletingShapes(board, target);
-            benchmark::DoNotOptimize(completers);
-        }
+        LineCompleters completers =
+            tests.LineCompletingShapes(board, tests.GetFocusedAreaForCompleteLine(board));
+        benchmark::DoNotOptimize(completers);
     }
     state.SetItemsProcessed(state.iterations());
 }

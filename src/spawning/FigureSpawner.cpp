@@ -66,6 +66,7 @@ void FigureSpawner::BeginDeal(BoardBits board, int logicLevel, int colorCount) {
     board_ = board;
     dealLevel_ = logicLevel;
     focusedAreas_ = tests_.GetFocusedAreaForCompleteLine(board);
+    answeredAreas_.clear();
     cLevelCount_ = 0;
     colorDeck_.Reset(colorCount);
 }
@@ -124,7 +125,12 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
             std::copy_n(focusedAreas_.begin(), count, shuffled.begin());
             ShuffleByRandomKeys(std::span<FocusedArea>(shuffled.data(), count), areaShuffleSeed);
             const FocusedArea target = shuffled.front();
-            passing_ = tests_.LineCompletingShapes(board_, target);
+            if (answeredAreas_.empty()) {  // the deal's first B answers for every target
+                answeredAreas_ = focusedAreas_;
+                completers_ = tests_.LineCompletingShapes(board_, answeredAreas_);
+            }
+            passing_ = completers_[std::find(answeredAreas_.begin(), answeredAreas_.end(), target) -
+                                   answeredAreas_.begin()];
             const SpawnPreset preset = ChooseFromGroups(2, Rule::Passing);
             if (preset.rawIndex != -1) {
                 focusedAreas_.erase(std::find(focusedAreas_.begin(), focusedAreas_.end(), target));

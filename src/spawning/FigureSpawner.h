@@ -97,6 +97,9 @@ private:
     int dealLevel_ = 0;
     int cLevelCount_ = 0;
     std::vector<FocusedArea> focusedAreas_;
+    // The targets the deal's placement tests have answered for, with the shapes completing each.
+    std::vector<FocusedArea> answeredAreas_;
+    LineCompleters completers_;
     std::vector<int> dealOrder_;  // kept, so a deal allocates no new one
     std::array<int, FiguresViredOdeza::RawFigureCount> figuresCount_{};
     ColorDeck colorDeck_;

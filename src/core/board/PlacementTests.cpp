@@ -25,6 +25,14 @@ TurnedShapeSet EveryShapeFor(Answer&& answer) {
     return set;
 }
 
+void CheckAreaCount(std::span<const FocusedArea> areas) {
+    if (areas.size() > LineCompleters{}.size()) {
+        throw std::invalid_argument(std::to_string(areas.size()) +
+                                    " lines asked about at once; a board has " +
+                                    std::to_string(LineCompleters{}.size()));
+    }
+}
+
 // The empty cells of a line the dealer could aim at.
 BoardBits LineGaps(BoardBits board, FocusedArea area) {
     if (area.orientation != LineOrientation::Row && area.orientation != LineOrientation::Column) {
@@ -84,9 +92,15 @@ TurnedShapeSet IPlacementTests::FittingShapes(BoardBits board) const {
     return EveryShapeFor([&](TurnedShapeId shape) { return IsCanPlaceFigure(board, shape); });
 }
 
-TurnedShapeSet IPlacementTests::LineCompletingShapes(BoardBits board, FocusedArea area) const {
-    return EveryShapeFor(
-        [&](TurnedShapeId shape) { return IsCanLineCompleteFigure(board, area, shape); });
+LineCompleters IPlacementTests::LineCompletingShapes(BoardBits board,
+                                                     std::span<const FocusedArea> areas) const {
+    CheckAreaCount(areas);
+    LineCompleters completers;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        completers[i] = EveryShapeFor(
+            [&](TurnedShapeId shape) { return IsCanLineCompleteFigure(board, areas[i], shape); });
+    }
+    return completers;
 }
 
 bool MaskPlacementTests::IsCanPlaceFigureWithAnchor(BoardBits board, TurnedShapeId figure,
@@ -131,24 +145,35 @@ TurnedShapeSet MaskPlacementTests::FittingShapes(BoardBits board) const {
     return EveryShapeFor([&](TurnedShapeId id) { return fits[TurnedShapeIndex(id)] != 0; });
 }
 
-TurnedShapeSet MaskPlacementTests::LineCompletingShapes(BoardBits board, FocusedArea area) const {
-    const BoardBits gapCells = LineGaps(board, area);
-    if (gapCells == 0)
-        return {};
-    const Gaps gaps(gapCells, area.orientation);
+LineCompleters MaskPlacementTests::LineCompletingShapes(BoardBits board,
+                                                        std::span<const FocusedArea> areas) const {
+    CheckAreaCount(areas);
     const TurnedShapeTable& shapes = AllTurnedShapes();
-    if (gaps.runLength == 0) {
-        return EveryShapeFor([&](TurnedShapeId id) {
-            return CompletesGaps(board, shapes[id.rawIndex][id.quarterTurns], gaps);
+    LineCompleters completers;
+    EveryShapeFits fits;
+    bool fitsFound = false;  // found once for every area whose gaps are one run
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const BoardBits gapCells = LineGaps(board, areas[i]);
+        if (gapCells == 0)
+            continue;  // nothing completes a full line
+        const Gaps gaps(gapCells, areas[i].orientation);
+        if (gaps.runLength == 0) {
+            completers[i] = EveryShapeFor([&](TurnedShapeId id) {
+                return CompletesGaps(board, shapes[id.rawIndex][id.quarterTurns], gaps);
+            });
+            continue;
+        }
+        if (!fitsFound) {
+            FindEveryShapeFit(board, fits);
+            fitsFound = true;
+        }
+        const auto& runStarts = RunStartsFor(gaps);
+        completers[i] = EveryShapeFor([&](TurnedShapeId id) {
+            return (fits[TurnedShapeIndex(id)] &
+                    CornersCoveringRun(runStarts[id.rawIndex][id.quarterTurns], gaps.first)) != 0;
         });
     }
-    EveryShapeFits fits;
-    FindEveryShapeFit(board, fits);
-    const auto& runStarts = RunStartsFor(gaps);
-    return EveryShapeFor([&](TurnedShapeId id) {
-        return (fits[TurnedShapeIndex(id)] &
-                CornersCoveringRun(runStarts[id.rawIndex][id.quarterTurns], gaps.first)) != 0;
-    });
+    return completers;
 }
 
 }  // namespace PuzzleGame::Gameplay

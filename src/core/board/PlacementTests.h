@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/Coords.h"
@@ -31,6 +32,9 @@ private:
     std::array<std::uint8_t, PuzzleViredOdeza::FiguresViredOdeza::RawFigureCount> turns_{};
 };
 
+// The shapes that complete each of a board's lines, by the line's place in a list of lines.
+using LineCompleters = std::array<TurnedShapeSet, 2 * kBoardSize>;
+
 // The questions the dealer and the game-over check ask about a figure on a board. A figure is
 // a catalogue shape in a rotation; its bricks keep the catalogue's brick order, and an anchor is
 // the index of one brick.
@@ -55,8 +59,11 @@ public:
     // Every catalogue shape in every rotation that lands somewhere on the board, for a rule that
     // asks about all of them. By default IsCanPlaceFigure of each, one by one.
     virtual TurnedShapeSet FittingShapes(BoardBits board) const;
-    // Every one that would complete the line. By default IsCanLineCompleteFigure of each.
-    virtual TurnedShapeSet LineCompletingShapes(BoardBits board, FocusedArea area) const;
+    // For each of `areas` (at most LineCompleters' size, as a board has lines), every shape
+    // that would complete it, in the same order. By default IsCanLineCompleteFigure of each.
+    // Throws std::invalid_argument for more areas, or as IsCanLineCompleteFigure does.
+    virtual LineCompleters LineCompletingShapes(BoardBits board,
+                                                std::span<const FocusedArea> areas) const;
 };
 
 // The tests on occupancy masks and the precomputed shape table, every placement of a shape at
@@ -84,7 +91,8 @@ public:
     bool IsCanLineCompleteFigure(BoardBits board, FocusedArea area,
                                  TurnedShapeId figure) const override;
     TurnedShapeSet FittingShapes(BoardBits board) const override;
-    TurnedShapeSet LineCompletingShapes(BoardBits board, FocusedArea area) const override;
+    LineCompleters LineCompletingShapes(BoardBits board,
+                                        std::span<const FocusedArea> areas) const override;
 };
 
 }  // namespace PuzzleGame::Gameplay
