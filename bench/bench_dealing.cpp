@@ -1,9 +1,11 @@
 // One wave deal at each logic level, by the mask tests and by the literal tests on brick
-// positions side by side, and the worst case: level D on an empty board, where every shape fits
-// everywhere, so D tries every candidate in every rotation before stepping down to C. Level O
-// runs no placement test at all: it measures what the dealing procedure costs around the tests
-// (its generators, shuffles, colour deck and log line), the same on both sides. The last pair
-// asks the tests alone what a deal asks them, for every shape in every rotation.
+// positions side by side, and level D on an empty board, where every shape fits everywhere, so
+// D's search tries every candidate in every rotation before stepping down to C (the step by step
+// worst case; the dealer now moves the random streams past such a search in one step, and
+// mid-game boards, where searches end after a few candidates, cost about as much). Level O runs
+// no placement test at all: it measures what the dealing procedure costs around the tests (its
+// generators, shuffles, colour deck and log line), the same on both sides. The last pair asks
+// the tests alone everything a deal may ask them, for every shape in every rotation.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -54,23 +56,18 @@ void DealWaves(benchmark::State& state, const IPlacementTests& tests, int level,
     state.SetItemsProcessed(state.iterations());
 }
 
-// Fits anywhere, for every shape and rotation, and the line-completion test on every target.
+// Fits anywhere, for every shape and rotation, and completes each target line, asked for every
+// shape at once.
 void AskEveryShape(benchmark::State& state, const IPlacementTests& tests) {
     const std::vector<BoardBits>& boards = MidGameBoards();
     std::size_t next = 0;
     for (auto _ : state) {
         const BoardBits board = boards[next++ % boards.size()];
-        const std::vector<FocusedArea> targets = tests.GetFocusedAreaForCompleteLine(board);
-        int answers = 0;
-        for (int raw = 0; raw < FiguresViredOdeza::RawFigureCount; ++raw) {
-            for (int turns = 0; turns < 4; ++turns) {
-                answers += tests.IsCanPlaceFigure(board, {raw, turns}) ? 1 : 0;
-                for (const FocusedArea target : targets) {
-                    answers += tests.IsCanLineCompleteFigure(board, target, {raw, turns}) ? 1 : 0;
-                }
-            }
-        }
-        benchmark::DoNotOptimize(answers);
+        TurnedShapeSet fits = tests.FittingShapes(board);
+        benchmark::DoNotOptimize(fits);
+        LineCompleters completers =
+            tests.LineCompletingShapes(board, tests.GetFocusedAreaForCompleteLine(board));
+        benchmark::DoNotOptimize(completers);
     }
     state.SetItemsProcessed(state.iterations());
 }

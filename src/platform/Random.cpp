@@ -18,8 +18,8 @@ std::uint64_t Mix(std::uint64_t value) {
 
 }  // namespace
 
-std::mt19937& Random::Global() {
-    static std::mt19937 generator{std::random_device{}()};
+MersenneTwister& Random::Global() {
+    static MersenneTwister generator{std::random_device{}()};
     return generator;
 }
 
@@ -56,6 +56,16 @@ std::mt19937 Random::NewSystemGenerator() {
 
 std::uint32_t Random::NewSystemSeed() {
     return static_cast<std::uint32_t>(Mix(SystemSeedCounter()++));
+}
+
+void Random::Discard(int draws) {
+    if (draws > 0)
+        Global().discard(static_cast<unsigned long long>(draws));
+}
+
+void Random::DiscardSystemSeeds(int count) {
+    if (count > 0)
+        SystemSeedCounter() += static_cast<std::uint64_t>(count);
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/MersenneTwister.h"
+
 namespace Engine {
 
 // The engine's global random generator. Reproducible when seeded (--seed); otherwise seeded
@@ -26,8 +28,14 @@ public:
     // (it advances the same stream).
     static std::uint32_t NewSystemSeed();
 
+    // Moves the global generator on by `draws` numbers, as that many draws of Range or Value
+    // would, for code that knows it would throw them away.
+    static void Discard(int draws);
+    // Moves the stream of new generators on by `count`, as that many NewSystemSeed calls would.
+    static void DiscardSystemSeeds(int count);
+
 private:
-    static std::mt19937& Global();
+    static MersenneTwister& Global();
 };
 
 }  // namespace Engine

@@ -19,6 +19,24 @@ void AppendNumber(std::string& out, int value) {
     out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
+// Appends a rotation as FloatText writes it; the dealer's own quarter turns are written once,
+// for every wave's line.
+void AppendRotation(std::string& out, float rotation) {
+    static const std::array<std::string, kTurnCount> kQuarterTurns = [] {
+        std::array<std::string, kTurnCount> texts;
+        for (int q = 0; q < kTurnCount; ++q)
+            texts[q] = Engine::FloatText(static_cast<float>(q * 90));
+        return texts;
+    }();
+    for (int q = 0; q < kTurnCount; ++q) {
+        if (rotation == static_cast<float>(q * 90)) {
+            out += kQuarterTurns[q];
+            return;
+        }
+    }
+    out += Engine::FloatText(rotation);
+}
+
 // "[W:wave]" and then "[level, [raw, rotation]]" per slot. A deal writes one every wave, so it
 // is put together in place rather than from temporaries.
 std::string WaveLogLine(int waveCount, const std::vector<DealtFigure>& figures) {
@@ -33,7 +51,7 @@ std::string WaveLogLine(int waveCount, const std::vector<DealtFigure>& figures) 
         line += ", [";
         AppendNumber(line, figure.rawIndex);
         line += ", ";
-        line += Engine::FloatText(figure.rotation);
+        AppendRotation(line, figure.rotation);
         line += "]]";
     }
     return line;
@@ -48,6 +66,7 @@ void FigureSpawner::BeginDeal(BoardBits board, int logicLevel, int colorCount) {
     board_ = board;
     dealLevel_ = logicLevel;
     focusedAreas_ = tests_.GetFocusedAreaForCompleteLine(board);
+    answeredAreas_.clear();
     cLevelCount_ = 0;
     colorDeck_.Reset(colorCount);
 }
@@ -58,11 +77,11 @@ WaveDeal FigureSpawner::SpawnNewFiguresWithRule(const DealRequest& request) {
     BeginDeal(request.board, level, request.colorCount);
     WaveDeal deal;
     deal.figures.resize(request.slotCount);
-    std::vector<int> dealOrder(request.slotCount);
-    std::iota(dealOrder.begin(), dealOrder.end(), 0);
-    ShuffleByRandomKeys(std::span<int>(dealOrder));
+    dealOrder_.resize(request.slotCount);
+    std::iota(dealOrder_.begin(), dealOrder_.end(), 0);
+    ShuffleByRandomKeys(std::span<int>(dealOrder_));
 
-    for (int slot : dealOrder) {
+    for (int slot : dealOrder_) {
         for (;;) {
             const int ruleLevel = dealLevel_;
             const SpawnPreset preset = GetSpawnFigurePreset(ruleLevel);
@@ -96,7 +115,7 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
             return {single.RawFigureIndex, static_cast<float>(Engine::Random::Range(0, 4) * 90)};
         }
         case LevelA:
-            return ChooseFromGroups(1, Rule::Fits, {});
+            return ChooseFromGroups(1, Rule::Fits);
         case LevelB: {
             if (focusedAreas_.empty())
                 return {};
@@ -106,7 +125,13 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
             std::copy_n(focusedAreas_.begin(), count, shuffled.begin());
             ShuffleByRandomKeys(std::span<FocusedArea>(shuffled.data(), count), areaShuffleSeed);
             const FocusedArea target = shuffled.front();
-            const SpawnPreset preset = ChooseFromGroups(2, Rule::CompletesTarget, target);
+            if (answeredAreas_.empty()) {  // the deal's first B answers for every target
+                answeredAreas_ = focusedAreas_;
+                completers_ = tests_.LineCompletingShapes(board_, answeredAreas_);
+            }
+            passing_ = completers_[std::find(answeredAreas_.begin(), answeredAreas_.end(), target) -
+                                   answeredAreas_.begin()];
+            const SpawnPreset preset = ChooseFromGroups(2, Rule::Passing);
             if (preset.rawIndex != -1) {
                 focusedAreas_.erase(std::find(focusedAreas_.begin(), focusedAreas_.end(), target));
             }
@@ -119,13 +144,14 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
                 if (WeightedRandom::ChooseFrom(weights) % 2 != 0)
                     return {};
             }
-            const SpawnPreset preset = ChooseFromGroups(3, Rule::Fits, {});
+            const SpawnPreset preset = ChooseFromGroups(3, Rule::Fits);
             if (preset.rawIndex != -1)
                 ++cLevelCount_;
             return preset;
         }
         case LevelD: {
-            const SpawnPreset preset = ChooseFromGroups(3, Rule::FitsNowhere, {});
+            passing_ = tests_.FittingShapes(board_).Complement();
+            const SpawnPreset preset = ChooseFromGroups(3, Rule::Passing);
             if (preset.rawIndex != -1)
                 dealLevel_ = LevelC;
             return preset;
@@ -135,51 +161,75 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
     }
 }
 
-SpawnPreset FigureSpawner::ChooseFromGroups(int lastGroup, Rule rule, FocusedArea target) {
+SpawnPreset FigureSpawner::ChooseFromGroups(int lastGroup, Rule rule) {
     const auto& presets = FiguresViredOdeza::FigurePresets();
     std::array<int, FiguresViredOdeza::FigurePresetCount> candidates{};
-    std::array<float, FiguresViredOdeza::FigurePresetCount> weights{};
+    // The candidates' weights as running totals, which the weighted choice reads directly.
+    std::array<int, FiguresViredOdeza::FigurePresetCount> totals{};
     int count = 0;
+    int total = 0;
+    int positive = 0;
+    // Without a branch per preset: which ones a wave has dealt twice changes every wave, too
+    // often for a branch to be guessed. A preset left out is written over by the next.
     for (int i = 0; i < FiguresViredOdeza::FigurePresetCount; ++i) {
-        const bool inGroups = presets[i].GroupIndex >= 1 && presets[i].GroupIndex <= lastGroup;
-        if (!inGroups || figuresCount_[presets[i].RawFigureIndex] > 1)
-            continue;
+        const bool taken = presets[i].GroupIndex >= 1 && presets[i].GroupIndex <= lastGroup &&
+                           figuresCount_[presets[i].RawFigureIndex] <= 1;
         candidates[count] = i;
-        weights[count] = static_cast<float>(presets[i].Weight);
-        ++count;
+        total += taken ? presets[i].Weight : 0;
+        totals[count] = total;
+        positive += taken && presets[i].Weight > 0 ? 1 : 0;
+        count += taken ? 1 : 0;
+    }
+    const auto candidateCanPass = [&](int candidate) {
+        return CanPass(presets[candidate].RawFigureIndex, rule);
+    };
+    if (std::none_of(candidates.begin(), candidates.begin() + count, candidateCanPass)) {
+        // The search would try every candidate of positive weight in every rotation and find
+        // nothing; it takes the same numbers from both streams: per candidate, the float of its
+        // weighted choice, the generator of its rotation shuffle and the brick number of each of
+        // its trial figures.
+        Engine::Random::Discard(positive * (1 + kTurnCount));
+        Engine::Random::DiscardSystemSeeds(positive);
+        return {};
     }
     while (count > 0) {
         const int chosen =
-            WeightedRandom::ChooseFrom(std::span<const float>(weights.data(), count));
+            WeightedRandom::ChooseByRunningTotals(std::span<const int>(totals.data(), count));
         if (chosen < 0)
             break;
         const int rawIndex = presets[candidates[chosen]].RawFigureIndex;
-        std::array<int, 4> rotations{0, 1, 2, 3};
-        ShuffleByRandomKeys(std::span<int>(rotations));
-        for (int quarterTurns : rotations) {
-            Engine::Random::Range(1, MaxBrickNumber);  // the trial figure's brick number
-            if (PassesRule({rawIndex, quarterTurns}, rule, target)) {
-                return {rawIndex, static_cast<float>(quarterTurns * 90)};
+        if (!candidateCanPass(candidates[chosen])) {
+            // No rotation of it passes: the generator of its rotation shuffle and its trial
+            // figures' brick numbers are drawn for nothing.
+            Engine::Random::DiscardSystemSeeds(1);
+            Engine::Random::Discard(kTurnCount);
+        } else {
+            std::array<int, kTurnCount> rotations{0, 1, 2, 3};
+            ShuffleByRandomKeys(std::span<int>(rotations));
+            for (int quarterTurns : rotations) {
+                Engine::Random::Range(1, MaxBrickNumber);  // the trial figure's brick number
+                if (PassesRule({rawIndex, quarterTurns}, rule)) {
+                    return {rawIndex, static_cast<float>(quarterTurns * 90)};
+                }
             }
         }
-        std::copy(candidates.begin() + chosen + 1, candidates.begin() + count,
-                  candidates.begin() + chosen);
-        std::copy(weights.begin() + chosen + 1, weights.begin() + count, weights.begin() + chosen);
+        // Out of the draw: the candidates after it move up, their totals less its weight.
+        const int weight = totals[chosen] - (chosen > 0 ? totals[chosen - 1] : 0);
+        for (int i = chosen + 1; i < count; ++i) {
+            candidates[i - 1] = candidates[i];
+            totals[i - 1] = totals[i] - weight;
+        }
         --count;
     }
     return {};
 }
 
-bool FigureSpawner::PassesRule(TurnedShapeId shape, Rule rule, FocusedArea target) const {
-    switch (rule) {
-        case Rule::Fits:
-            return tests_.IsCanPlaceFigure(board_, shape);
-        case Rule::CompletesTarget:
-            return tests_.IsCanLineCompleteFigure(board_, target, shape);
-        case Rule::FitsNowhere:
-            return !tests_.IsCanPlaceFigure(board_, shape);
-    }
-    return false;
+bool FigureSpawner::PassesRule(TurnedShapeId shape, Rule rule) const {
+    return rule == Rule::Fits ? tests_.IsCanPlaceFigure(board_, shape) : passing_.Contains(shape);
+}
+
+bool FigureSpawner::CanPass(int rawIndex, Rule rule) const {
+    return rule == Rule::Fits || passing_.ContainsAnyTurn(rawIndex);
 }
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

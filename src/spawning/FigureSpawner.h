@@ -46,7 +46,9 @@ struct WaveDeal {
 // for weighted choices; an engine integer for the brick number of every trial figure.
 //
 // Trial figures are not built as bricks: each trial is answered by the placement tests on the
-// catalogue shape, but the brick number a built trial figure would take is still drawn.
+// catalogue shape, but the brick number a built trial figure would take is still drawn. Where
+// the answers show a candidate (or every one) cannot pass, the numbers its trials would draw are
+// skipped over in one step, so both streams end where trying it would leave them.
 class FigureSpawner {
 public:
     // The brick numbers of trial and tutorial figures come from 1 .. MaxBrickNumber - 1.
@@ -75,18 +77,30 @@ public:
     DifficultyTuning& Tuning() { return tuning_; }
 
 private:
-    enum class Rule { Fits, CompletesTarget, FitsNowhere };
+    // How a search learns whether a shape passes: by asking whether it fits (A and C, where the
+    // first candidates mostly do), or from passing_, every shape answered at once before the
+    // search (B's target, D), so a candidate that passes in no rotation costs no questions.
+    enum class Rule { Fits, Passing };
 
     // Draws from the presets of groups 1 to lastGroup (every rule but O's starts at group 1).
-    SpawnPreset ChooseFromGroups(int lastGroup, Rule rule, FocusedArea target);
-    bool PassesRule(TurnedShapeId shape, Rule rule, FocusedArea target) const;
+    SpawnPreset ChooseFromGroups(int lastGroup, Rule rule);
+    bool PassesRule(TurnedShapeId shape, Rule rule) const;
+    // Some rotation of shape `rawIndex` may pass.
+    bool CanPass(int rawIndex, Rule rule) const;
 
     const IPlacementTests& tests_;
     DifficultyTuning tuning_;
     BoardBits board_ = 0;
+    // The shapes that pass the rule of a search of Rule::Passing: those that complete B's
+    // target, or those that fit nowhere for D.
+    TurnedShapeSet passing_;
     int dealLevel_ = 0;
     int cLevelCount_ = 0;
     std::vector<FocusedArea> focusedAreas_;
+    // The targets the deal's placement tests have answered for, with the shapes completing each.
+    std::vector<FocusedArea> answeredAreas_;
+    LineCompleters completers_;
+    std::vector<int> dealOrder_;  // kept, so a deal allocates no new one
     std::array<int, FiguresViredOdeza::RawFigureCount> figuresCount_{};
     ColorDeck colorDeck_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -29,20 +30,23 @@ private:
     std::uint64_t state_;
 };
 
-// The comparators of Batcher's odd-even merge sort for N entries (N a power of two).
+// The comparators of Batcher's odd-even merge sort for exactly N entries: the network of the
+// next power of two, less every comparator that reaches past entry N. Entries past N would hold
+// the largest value, which no comparator moves, so those comparators would never swap.
 template <int N>
 struct Network {
+    static constexpr int kPowerOfTwo = std::bit_ceil(static_cast<unsigned>(N));
     struct Pairs {
-        std::array<std::pair<std::uint8_t, std::uint8_t>, N * N> pairs{};
+        std::array<std::pair<std::uint8_t, std::uint8_t>, kPowerOfTwo * kPowerOfTwo> pairs{};
         int count = 0;
     };
     static constexpr Pairs Build() {
         Pairs out;
-        for (int p = 1; p < N; p <<= 1) {
+        for (int p = 1; p < kPowerOfTwo; p <<= 1) {
             for (int k = p; k >= 1; k >>= 1) {
-                for (int j = k % p; j + k < N; j += 2 * k) {
+                for (int j = k % p; j + k < kPowerOfTwo; j += 2 * k) {
                     for (int i = 0; i < k; ++i) {
-                        if ((i + j) / (p * 2) == (i + j + k) / (p * 2)) {
+                        if ((i + j) / (p * 2) == (i + j + k) / (p * 2) && i + j + k < N) {
                             out.pairs[out.count++] = {static_cast<std::uint8_t>(i + j),
                                                       static_cast<std::uint8_t>(i + j + k)};
                         }
@@ -60,14 +64,12 @@ struct Network {
         b ^= swap;
     }
     template <std::size_t... C>
-    static void Run(std::uint64_t* v, std::index_sequence<C...>) {
+    static void Run([[maybe_unused]] std::uint64_t* v,
+                    std::index_sequence<C...>) {  // none for N = 1
         (CompareExchange(v[kPairs.pairs[C].first], v[kPairs.pairs[C].second]), ...);
     }
-    // Sorts `n` <= N values ascending; the entries past `n` are overwritten.
-    static void Sort(std::uint64_t* v, std::size_t n) {
-        std::fill(v + n, v + N, ~std::uint64_t{0});
-        Run(v, std::make_index_sequence<kPairs.count>{});
-    }
+    // Sorts N values ascending.
+    static void Sort(std::uint64_t* v) { Run(v, std::make_index_sequence<kPairs.count>{}); }
 };
 
 // The keys joined with their item's index are all different, so sorting them is a stable sort
@@ -75,13 +77,24 @@ struct Network {
 template <int N, class T>
 void SortByKeys(std::span<T> items, KeyStream& keys) {
     std::uint64_t packed[N];
-    for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t i = 0; i < N; ++i)
         packed[i] = (std::uint64_t{keys.Next()} << 32) | i;
-    Network<N>::Sort(packed, items.size());
+    Network<N>::Sort(packed);
     T sorted[N];
-    for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t i = 0; i < N; ++i)
         sorted[i] = std::move(items[packed[i] & 0xFFFFFFFFu]);
-    std::move(sorted, sorted + items.size(), items.begin());
+    std::move(sorted, sorted + N, items.begin());
+}
+
+inline constexpr std::size_t kLongestNetwork = 16;
+
+// One network per length, so a deck of 13 colours runs 48 comparators rather than the 63 of
+// sixteen places.
+template <class T, std::size_t... Lengths>
+void SortByKeysOfLength(std::span<T> items, KeyStream& keys, std::index_sequence<Lengths...>) {
+    using Sorter = void (*)(std::span<T>, KeyStream&);
+    static constexpr Sorter kSorters[] = {&SortByKeys<static_cast<int>(Lengths) + 1, T>...};
+    kSorters[items.size() - 1](items, keys);
 }
 
 }  // namespace KeyShuffleDetail
@@ -92,10 +105,10 @@ template <class T>
 void ShuffleByRandomKeys(std::span<T> items, std::uint32_t seed) {
     using namespace KeyShuffleDetail;
     KeyStream keys(seed);
-    if (items.size() <= 4)
-        return SortByKeys<4>(items, keys);
-    if (items.size() <= 16)
-        return SortByKeys<16>(items, keys);
+    if (items.empty())
+        return;
+    if (items.size() <= kLongestNetwork)
+        return SortByKeysOfLength(items, keys, std::make_index_sequence<kLongestNetwork>{});
     // Longer lists (a theme with many colours): the same order, the ordinary way.
     std::vector<std::pair<std::uint64_t, T>> keyed;
     keyed.reserve(items.size());

@@ -66,5 +66,27 @@ TEST(KeyShuffle, PermutesReproduciblyAndReachesEveryOrder) {
     EXPECT_EQ(shuffled, many);
 }
 
+// Every length, each with its own sorting network up to sixteen and the ordinary sort beyond,
+// gives the order of a plain stable sort by the same keys.
+TEST(KeyShuffle, OrdersByTheKeysAsAStableSortDoesAtEveryLength) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::uint32_t seed = 0; seed < 50; ++seed) {
+            std::vector<int> items(length);
+            std::iota(items.begin(), items.end(), 0);
+            KeyShuffleDetail::KeyStream keys(seed);
+            std::vector<std::pair<std::uint32_t, int>> keyed;
+            for (const int item : items)
+                keyed.emplace_back(keys.Next(), item);
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::vector<int> expected;
+            for (const auto& [key, item] : keyed)
+                expected.push_back(item);
+            ShuffleByRandomKeys(std::span<int>(items), seed);
+            ASSERT_EQ(items, expected) << "length " << length << ", seed " << seed;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza

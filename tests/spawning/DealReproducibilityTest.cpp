@@ -27,22 +27,29 @@ bool SameDeal(const WaveDeal& a, const WaveDeal& b) {
     return true;
 }
 
+// Wave `wave` of a run, on `board`: the level goes round O to D, every eleventh wave a revive;
+// a normal wave forgets the shapes of the one before.
+WaveDeal DealWave(FigureSpawner& spawner, int wave, BoardBits board) {
+    DealRequest request;
+    request.board = board;
+    request.logicLevel = wave % 5;
+    request.specificLevel = wave % 11 == 10 ? 0 : -1;
+    request.colorCount = 13;
+    request.waveCount = wave;
+    if (request.specificLevel == -1)
+        spawner.ClearFiguresCount();
+    return spawner.SpawnNewFiguresWithRule(request);
+}
+
 // A run of waves on changing boards at every level, as a game would ask for them.
 std::vector<WaveDeal> DealRun(FigureSpawner& spawner, std::uint64_t seed) {
     Engine::Random::SeedProcess(seed);
     std::mt19937_64 boards(seed);
     std::vector<WaveDeal> deals;
     for (int wave = 0; wave < 40; ++wave) {
-        DealRequest request;
-        request.board = wave % 2 == 0 ? Reference::RandomBoard(boards)
-                                      : Reference::NearlyFullLinesBoard(boards);
-        request.logicLevel = wave % 5;
-        request.specificLevel = wave % 11 == 10 ? 0 : -1;
-        request.colorCount = 13;
-        request.waveCount = wave;
-        if (request.specificLevel == -1)
-            spawner.ClearFiguresCount();
-        deals.push_back(spawner.SpawnNewFiguresWithRule(request));
+        deals.push_back(DealWave(spawner, wave,
+                                 wave % 2 == 0 ? Reference::RandomBoard(boards)
+                                               : Reference::NearlyFullLinesBoard(boards)));
     }
     return deals;
 }
@@ -77,6 +84,37 @@ TEST_F(DealReproducibility, TheMaskTestsDealExactlyWhatTheLiteralTestsDeal) {
                 << literalDeals[i].logLine;
         }
     }
+}
+
+// A digest of 1,600 deals on every kind of board at every level: each figure, brick number and
+// log line, and where both random streams end. Recorded from the dealer when it still tried
+// every candidate in every rotation one by one; a change that deals or draws anything
+// differently (a skipped search taking one number too few, say) changes it.
+TEST_F(DealReproducibility, TheDealsAreTheOnesTheDealerHasAlwaysDealt) {
+    std::uint64_t digest = 1469598103934665603ull;  // FNV-1a
+    const auto mix = [&](std::uint64_t value) { digest = (digest ^ value) * 1099511628211ull; };
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        FigureSpawner spawner(tests_, DifficultyTuning{});
+        Engine::Random::SeedProcess(seed);
+        std::mt19937_64 boards(seed);
+        for (int wave = 0; wave < 400; ++wave) {
+            const BoardBits board = wave % 3 == 0 ? Reference::RandomBoard(boards)
+                                                  : Reference::NearlyFullLinesBoard(boards);
+            // The empty board every seventh wave is where D's search finds nothing.
+            const WaveDeal deal = DealWave(spawner, wave, wave % 7 == 0 ? 0 : board);
+            for (const DealtFigure& figure : deal.figures) {
+                mix(static_cast<std::uint64_t>(figure.rawIndex));
+                mix(static_cast<std::uint64_t>(figure.rotation));
+                mix(static_cast<std::uint64_t>(figure.brickNumber));
+                mix(static_cast<std::uint64_t>(figure.logicLevel));
+            }
+            for (const char c : deal.logLine)
+                mix(static_cast<unsigned char>(c));
+        }
+        mix(static_cast<std::uint64_t>(Engine::Random::Range(0, 1 << 30)));
+        mix(Engine::Random::NewSystemSeed());
+    }
+    EXPECT_EQ(digest, 0xf3ec5571cf1de054ull);
 }
 
 // What a deal leaves of the two random streams: the engine generator (one value per float or

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/Random.h"
@@ -30,6 +32,34 @@ TEST(WeightedRandom, ASinglePositiveWeightIsAlwaysChosen) {
     const std::vector<float> weights{0, 0, 0.001f};
     for (int i = 0; i < 1000; ++i)
         ASSERT_EQ(WeightedRandom::ChooseFrom(weights), 2);
+}
+
+// The dealer chooses by running totals; it must pick what the weights themselves would pick,
+// from the same draw, and leave the generator where they leave it.
+TEST(WeightedRandom, RunningTotalsChooseWhatTheirWeightsChoose) {
+    std::mt19937 lists(5);
+    std::uniform_int_distribution<int> length(1, 17), weight(0, 10);
+    for (int list = 0; list < 2000; ++list) {
+        std::vector<float> weights(length(lists));
+        std::vector<int> totals;
+        int total = 0;
+        for (float& w : weights) {
+            w = static_cast<float>(weight(lists));
+            total += static_cast<int>(w);
+            totals.push_back(total);
+        }
+        Engine::Random::SeedProcess(list);
+        const int byWeights = WeightedRandom::ChooseFrom(weights);
+        const int nextAfterWeights = Engine::Random::Range(0, 1 << 30);
+        Engine::Random::SeedProcess(list);
+        ASSERT_EQ(WeightedRandom::ChooseByRunningTotals(totals), byWeights) << "list " << list;
+        ASSERT_EQ(Engine::Random::Range(0, 1 << 30), nextAfterWeights) << "list " << list;
+    }
+    EXPECT_EQ(WeightedRandom::ChooseByRunningTotals({}), -1);
+    const std::vector<int> zeros{0, 0};
+    EXPECT_EQ(WeightedRandom::ChooseByRunningTotals(zeros), -1);
+    const std::vector<int> tooHeavy{1 << 24};
+    EXPECT_THROW(WeightedRandom::ChooseByRunningTotals(tooHeavy), std::invalid_argument);
 }
 
 }  // namespace

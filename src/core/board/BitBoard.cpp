@@ -1,5 +1,7 @@
 #include "core/board/BitBoard.h"
 
+#include <array>
+
 namespace PuzzleGame::Gameplay {
 namespace {
 
@@ -12,7 +14,7 @@ std::uint8_t FullBytes(BoardBits bits) {
     return full;
 }
 
-bool IsFocusGap(unsigned emptyCells) {
+constexpr bool IsFocusGap(unsigned emptyCells) {
     if (emptyCells == 0)
         return false;
     const unsigned run = emptyCells >> std::countr_zero(emptyCells);
@@ -22,10 +24,18 @@ bool IsFocusGap(unsigned emptyCells) {
     return length >= kMinEmptyThreshold && length <= kMaxEmptyThreshold;
 }
 
+// IsFocusGap of every line's empty cells, looked up: a deal asks it of all sixteen lines.
+constexpr std::array<bool, 256> kFocusGaps = [] {
+    std::array<bool, 256> gaps{};
+    for (unsigned empty = 0; empty < gaps.size(); ++empty)
+        gaps[empty] = IsFocusGap(empty);
+    return gaps;
+}();
+
 void AddFocusedBytes(BoardBits bits, LineOrientation orientation, std::vector<FocusedArea>& out) {
     for (int i = 0; i < kBoardSize; ++i) {
         const unsigned empty = ~static_cast<unsigned>(bits >> (i * kBoardSize)) & 0xFFu;
-        if (IsFocusGap(empty))
+        if (kFocusGaps[empty])
             out.push_back({i, orientation});
     }
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/FiguresViredOdeza.h"
 #include "core/board/PlacementTests.h"
@@ -27,6 +28,20 @@ std::string Hex(BoardBits board) {
 std::string Describe(BoardBits board, TurnedShapeId shape) {
     return "board " + Hex(board) + ", raw " + std::to_string(shape.rawIndex) + " turned " +
            std::to_string(shape.quarterTurns * 90);
+}
+
+// How many runs of empty cells the line has, walking it cell by cell.
+int GapRuns(BoardBits board, FocusedArea line) {
+    int runs = 0;
+    bool previousEmpty = false;
+    for (int k = 0; k < kBoardSize; ++k) {
+        const bool empty = line.orientation == LineOrientation::Row
+                               ? (board & CellBit(k, line.index)) == 0
+                               : (board & CellBit(line.index, k)) == 0;
+        runs += empty && !previousEmpty ? 1 : 0;
+        previousEmpty = empty;
+    }
+    return runs;
 }
 
 // The literal side works on a grid of cells and on brick positions, built once per board and
@@ -173,6 +188,43 @@ TEST_F(PlacementDifferential, LineCompletionGivesTheSameAnswerOnTheDealersTarget
         }
     }
     EXPECT_GT(completions, 1000);
+}
+
+// The questions about every shape at once, answered on the masks, against the literal tests
+// asked one shape at a time: on every line, whether its gaps are one run or several.
+TEST_F(PlacementDifferential, EveryShapeAtOnceGivesTheSameAnswers) {
+    const Reference::LiteralPlacementTests literal;
+    std::vector<FocusedArea> lines;
+    for (const LineOrientation orientation : {LineOrientation::Row, LineOrientation::Column}) {
+        for (int index = 0; index < kBoardSize; ++index)
+            lines.push_back({index, orientation});
+    }
+    int runs = 0, scattered = 0;
+    for (int i = 0; i < 600; ++i) {
+        const BoardBits board = NextBoard(i);
+        ASSERT_EQ(fast_.FittingShapes(board), literal.FittingShapes(board)) << Hex(board);
+        // Every line at once, and the dealer's targets alone, which it asks about together.
+        const LineCompleters completers = fast_.LineCompletingShapes(board, lines);
+        ASSERT_EQ(completers, literal.LineCompletingShapes(board, lines)) << Hex(board);
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            ForEveryShape([&](TurnedShapeId shape, const Reference::LiteralFigure&) {
+                ASSERT_EQ(completers[l].Contains(shape),
+                          fast_.IsCanLineCompleteFigure(board, lines[l], shape));
+            });
+            (GapRuns(board, lines[l]) == 1 ? runs : scattered) += 1;
+        }
+        const std::vector<FocusedArea> targets = fast_.GetFocusedAreaForCompleteLine(board);
+        ASSERT_EQ(fast_.LineCompletingShapes(board, targets),
+                  literal.LineCompletingShapes(board, targets))
+            << Hex(board);
+    }
+    // The masks answer a line of one run by its own path; both kinds must have come up often.
+    EXPECT_GT(runs, 1000);
+    EXPECT_GT(scattered, 1000);
+    const FocusedArea badLine{0, static_cast<LineOrientation>(2)};
+    EXPECT_THROW(fast_.LineCompletingShapes(0, std::span(&badLine, 1)), std::invalid_argument);
+    lines.push_back(lines.front());  // more lines than a board has
+    EXPECT_THROW(fast_.LineCompletingShapes(0, lines), std::invalid_argument);
 }
 
 }  // namespace
