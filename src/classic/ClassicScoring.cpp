@@ -34,8 +34,4 @@ std::string ComboSoundName(int combo) {
     return ComboSound(std::clamp(combo - 1, 1, kHighestComboSound));
 }
 
-bool EarnsAllClearBonus(int removedLineBefore, int blockCount) {
-    return removedLineBefore > 4 && blockCount == 0;
-}
-
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicScoring

@@ -18,8 +18,4 @@ std::string LineClearSoundName(int combo);
 // The sound of a combo set by hand: "Combo" followed by combo - 1, kept within 1 .. 8.
 std::string ComboSoundName(int combo);
 
-// The all-clear bonus needs more than four lines removed earlier in the game and an empty
-// board after the clear.
-bool EarnsAllClearBonus(int removedLineBefore, int blockCount);
-
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicScoring

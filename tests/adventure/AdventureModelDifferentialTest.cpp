@@ -64,8 +64,8 @@ protected:
                 ADD_FAILURE() << "the level goes on with nothing that fits";
                 return drops;
             }
-            const DropOutcome outcome =
-                Gameplay::Drop(model, move->slot, move->origin, StoredRules(ScoringMode::Adventure));
+            const DropOutcome outcome = Gameplay::Drop(model, move->slot, move->origin,
+                                                       StoredRules(ScoringMode::Adventure));
             if (!outcome.accepted) {
                 ADD_FAILURE() << "the model refuses a move the bot found";
                 return drops;

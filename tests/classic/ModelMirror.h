@@ -66,7 +66,8 @@ inline TableView TableOf(const GameModel& model) {
             continue;
         }
         const TurnedShape& shape = slot.Shape();
-        table.slots.push_back(ShapeFromCells({shape.cells.begin(), shape.cells.begin() + shape.brickCount}));
+        table.slots.push_back(
+            ShapeFromCells({shape.cells.begin(), shape.cells.begin() + shape.brickCount}));
     }
     return table;
 }

@@ -61,7 +61,8 @@ void ScoreClassic(DropOutcome& outcome, const DropRules& rules) {
     outcome.scoreAfterLines = game.score;
     game.bestCombo = std::max(game.bestCombo, game.combo);
     game.comboLife = rules.comboLives;
-    if (game.removedLine > 4 && outcome.boardEmptied)
+    if (outcome.boardEmptied &&
+        MoveScoring::EarnsClassicAllClearBonus(game.removedLine, std::popcount(game.occupancy)))
         outcome.allClearBonus = rules.allClearBonus;
     game.score = MoveScoring::Add(game.score, outcome.allClearBonus);
     if (!rules.lesson)
@@ -72,8 +73,8 @@ void ScoreAdventure(DropOutcome& outcome, const DropRules& rules) {
     GameModel& game = outcome.after;
     const int lineCount = outcome.LineCount();
     if (lineCount > 0) {
-        outcome.movePoints = MoveScoring::Add(outcome.movePoints,
-                                              MoveScoring::AdventureLinePoints(lineCount));
+        outcome.movePoints =
+            MoveScoring::Add(outcome.movePoints, MoveScoring::AdventureLinePoints(lineCount));
     }
     game.score = MoveScoring::Add(game.score, outcome.movePoints);
     outcome.scoreAfterLines = game.score;

@@ -38,16 +38,16 @@ struct DropOutcome {
     BoardBits placed = 0;
     std::array<Vector2Int, TurnedShape::kMaxBricks> placedCells{};  // per brick, brick order
     int placedCount = 0;
-    CompleteLines lines;     // the rows and columns the drop completed and cleared
-    int movePoints = 0;      // the bricks placed plus what the lines earned
-    int scoreAfterLines = 0; // the score with movePoints added, before any all-clear bonus
-    int allClearBonus = 0;   // added after that, when the clear emptied the board
+    CompleteLines lines;      // the rows and columns the drop completed and cleared
+    int movePoints = 0;       // the bricks placed plus what the lines earned
+    int scoreAfterLines = 0;  // the score with movePoints added, before any all-clear bonus
+    int allClearBonus = 0;    // added after that, when the clear emptied the board
     int comboBefore = 0;
-    bool comboBroken = false;  // a drop without a clear took the combo's last life
-    bool boardEmptied = false; // lines were cleared and nothing is left on the board
-    bool trayEmptied = false;  // the last figure of the tray went: a wave is due
-    bool gameOver = false;     // figures are left in the tray and none fits anywhere
-    bool levelCleared = false; // adventure: the quests are met
+    bool comboBroken = false;   // a drop without a clear took the combo's last life
+    bool boardEmptied = false;  // lines were cleared and nothing is left on the board
+    bool trayEmptied = false;   // the last figure of the tray went: a wave is due
+    bool gameOver = false;      // figures are left in the tray and none fits anywhere
+    bool levelCleared = false;  // adventure: the quests are met
 
     int LineCount() const { return lines.Count(); }
 };

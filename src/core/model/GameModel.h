@@ -18,9 +18,9 @@ struct GameModel {
 
     // One slot of the tray: a catalogue shape as dealt and each of its bricks' numbers.
     struct Slot {
-        int shape = -1;       // raw catalogue index, -1 = empty
-        float rotation = 0;   // degrees counter-clockwise, a quarter turn
-        int mainNumber = 0;   // the figure's own brick number (its colour as dealt)
+        int shape = -1;      // raw catalogue index, -1 = empty
+        float rotation = 0;  // degrees counter-clockwise, a quarter turn
+        int mainNumber = 0;  // the figure's own brick number (its colour as dealt)
         std::array<int, TurnedShape::kMaxBricks> numbers{};  // per brick, in brick order
 
         bool Empty() const { return shape < 0; }
@@ -44,9 +44,7 @@ struct GameModel {
     std::vector<QuestData> quests;  // remaining counts; empty in the classic game
 
     int NumberAt(Vector2Int cell) const { return numbers[BitIndex(cell.x, cell.y)]; }
-    bool IsOccupied(Vector2Int cell) const {
-        return (occupancy & CellBit(cell.x, cell.y)) != 0;
-    }
+    bool IsOccupied(Vector2Int cell) const { return (occupancy & CellBit(cell.x, cell.y)) != 0; }
     // A brick on `cell` whatever its number (a stored figure may carry a number the game never
     // deals, and its brick still takes the cell).
     void PlaceBrick(Vector2Int cell, int number);

@@ -32,6 +32,10 @@ int ClassicLinePoints(int lineCount, int comboBefore) {
                    (std::int64_t{comboBefore} + 1) * kPointsPerLine);
 }
 
+bool EarnsClassicAllClearBonus(int removedLineBefore, int blockCount) {
+    return removedLineBefore > 4 && blockCount == 0;
+}
+
 int AdventureLinePoints(int lineCount) {
     return Clamped(std::int64_t{lineCount} * MultiLine(lineCount) * kPointsPerLine);
 }

@@ -12,6 +12,10 @@ int Add(int a, int b);
 // int.
 int ClassicLinePoints(int lineCount, int comboBefore);
 
+// The classic all-clear bonus needs more than four lines removed earlier in the game and an
+// empty board after the clear.
+bool EarnsClassicAllClearBonus(int removedLineBefore, int blockCount);
+
 // The adventure's flat points for clearing `lineCount` lines: ten per line, doubled from two
 // lines on.
 int AdventureLinePoints(int lineCount);

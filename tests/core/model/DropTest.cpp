@@ -106,7 +106,8 @@ TEST(ModelDrop, EveryShapeInEveryRotationLandsWhereTheLiteralDropPutsIt) {
             for (int x = 0; x < kBoardSize; ++x) {
                 for (int y = 0; y < kBoardSize; ++y) {
                     SCOPED_TRACE(testing::Message() << "first brick on " << x << ", " << y);
-                    const DropOutcome outcome = DropBoth(model, {x, y}, Rules(ScoringMode::Classic));
+                    const DropOutcome outcome =
+                        DropBoth(model, {x, y}, Rules(ScoringMode::Classic));
                     accepted += outcome.accepted ? 1 : 0;
                 }
             }
@@ -165,48 +166,189 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DropCase{"OneRowNoCombo",
                  {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, "1.......", "..111111"},
-                 1, 0, {0, 0}, ScoringMode::Classic, false, 0, 0, {}, 1, 2 + 10, 12, {}},
+                 1,
+                 0,
+                 {0, 0},
+                 ScoringMode::Classic,
+                 false,
+                 0,
+                 0,
+                 {},
+                 1,
+                 2 + 10,
+                 12,
+                 {}},
         DropCase{"OneColumnAtComboFour",
                  {"2.......", "2.......", "2.......", "2.......", "2.......", "2.......", kEmpty,
                   kEmpty},
-                 1, 1, {0, 0}, ScoringMode::Classic, false, 4, 0, {}, 1, 2 + 50, 52, {}},
+                 1,
+                 1,
+                 {0, 0},
+                 ScoringMode::Classic,
+                 false,
+                 4,
+                 0,
+                 {},
+                 1,
+                 2 + 50,
+                 52,
+                 {}},
         DropCase{"ACrossThroughTheDroppedCell",
                  {"...3....", "...3....", "...3....", "...3....", "333.3333", "...3....",
                   "...3....", "...3...."},
-                 0, 0, {3, 3}, ScoringMode::Classic, false, 0, 0, {}, 2, 1 + 40, 41, {}},
+                 0,
+                 0,
+                 {3, 3},
+                 ScoringMode::Classic,
+                 false,
+                 0,
+                 0,
+                 {},
+                 2,
+                 1 + 40,
+                 41,
+                 {}},
         DropCase{"ThreeRowsAtComboZero",
                  {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".4444444", ".4444444", ".4444444"},
-                 2, 1, {0, 0}, ScoringMode::Classic, false, 0, 0, {}, 3, 3 + 60, 63, {}},
+                 2,
+                 1,
+                 {0, 0},
+                 ScoringMode::Classic,
+                 false,
+                 0,
+                 0,
+                 {},
+                 3,
+                 3 + 60,
+                 63,
+                 {}},
         DropCase{"TwoLinesAtComboOne",
                  {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".4444444", "..444444"},
-                 5, 0, {0, 0}, ScoringMode::Classic, false, 1, 0, {}, 2, 3 + 80, 83, {}},
+                 5,
+                 0,
+                 {0, 0},
+                 ScoringMode::Classic,
+                 false,
+                 1,
+                 0,
+                 {},
+                 2,
+                 3 + 80,
+                 83,
+                 {}},
         DropCase{"TheBoardEmptiedAfterFiveLines",
-                 {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".5555555"}, 0, 0,
-                 {0, 0}, ScoringMode::Classic, false, 0, 5, {}, 1, 1 + 10, 11 + 300, {}},
+                 {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".5555555"},
+                 0,
+                 0,
+                 {0, 0},
+                 ScoringMode::Classic,
+                 false,
+                 0,
+                 5,
+                 {},
+                 1,
+                 1 + 10,
+                 11 + 300,
+                 {}},
         DropCase{"TheBoardEmptiedAfterOnlyFourLines",
-                 {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".5555555"}, 0, 0,
-                 {0, 0}, ScoringMode::Classic, false, 0, 4, {}, 1, 1 + 10, 11, {}},
+                 {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".5555555"},
+                 0,
+                 0,
+                 {0, 0},
+                 ScoringMode::Classic,
+                 false,
+                 0,
+                 4,
+                 {},
+                 1,
+                 1 + 10,
+                 11,
+                 {}},
         DropCase{"ALessonsLinesEarnOnlyTheCells",
                  {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".6666666", ".6666666", ".6666666"},
-                 2, 1, {0, 0}, ScoringMode::Classic, true, 0, 0, {}, 3, 3, 3, {}},
+                 2,
+                 1,
+                 {0, 0},
+                 ScoringMode::Classic,
+                 true,
+                 0,
+                 0,
+                 {},
+                 3,
+                 3,
+                 3,
+                 {}},
         DropCase{"AdventureOneLineWithFourBricks",
                  {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, "1.......", "....1111"},
-                 3, 0, {0, 0}, ScoringMode::Adventure, false, 0, 0, {{0, 9}}, 1, 4 + 10, 14,
+                 3,
+                 0,
+                 {0, 0},
+                 ScoringMode::Adventure,
+                 false,
+                 0,
+                 0,
+                 {{0, 9}},
+                 1,
+                 4 + 10,
+                 14,
                  {5}},
         DropCase{"AdventureTwoLinesIgnoreTheCombo",
                  {"2.......", "2.......", "2....2..", "2.......", "2.......", "2.......", kEmpty,
                   "..222222"},
-                 5, 0, {0, 0}, ScoringMode::Adventure, false, 3, 0, {}, 2, 3 + 40, 43, {}},
+                 5,
+                 0,
+                 {0, 0},
+                 ScoringMode::Adventure,
+                 false,
+                 3,
+                 0,
+                 {},
+                 2,
+                 3 + 40,
+                 43,
+                 {}},
         DropCase{"AdventureEmptiedBoardAlwaysEarnsTheBonus",
-                 {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".3333333"}, 0, 0,
-                 {0, 0}, ScoringMode::Adventure, false, 0, 0, {}, 1, 1 + 10, 11 + 300, {}},
+                 {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".3333333"},
+                 0,
+                 0,
+                 {0, 0},
+                 ScoringMode::Adventure,
+                 false,
+                 0,
+                 0,
+                 {},
+                 1,
+                 1 + 10,
+                 11 + 300,
+                 {}},
         DropCase{"AdventureQuestsCountTheFirstQuestOfAColourAndStopAtZero",
                  {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, "9.......", ".3355111"},
-                 0, 0, {0, 0}, ScoringMode::Adventure, false, 0, 0,
-                 {{2, 5}, {2, 4}, {4, 1}, {8, 3}}, 1, 1 + 10, 11, {3, 4, 0, 3}},
+                 0,
+                 0,
+                 {0, 0},
+                 ScoringMode::Adventure,
+                 false,
+                 0,
+                 0,
+                 {{2, 5}, {2, 4}, {4, 1}, {8, 3}},
+                 1,
+                 1 + 10,
+                 11,
+                 {3, 4, 0, 3}},
         DropCase{"AScoreQuestIsNotCountedByBricks",
-                 {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, "9.......", ".1111111"}, 0,
-                 0, {0, 0}, ScoringMode::Adventure, false, 0, 0, {{999, 40}}, 1, 11, 11, {40}}),
+                 {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, "9.......", ".1111111"},
+                 0,
+                 0,
+                 {0, 0},
+                 ScoringMode::Adventure,
+                 false,
+                 0,
+                 0,
+                 {{999, 40}},
+                 1,
+                 11,
+                 11,
+                 {40}}),
     [](const testing::TestParamInfo<DropCase>& info) { return info.param.name; });
 
 TEST(ModelDrop, AComboSurvivesTwoDropsWithoutAClearAndBreaksOnTheThird) {
@@ -263,14 +405,13 @@ TEST(ModelDrop, RandomDropsGiveWhatTheLiteralDropGives) {
             std::vector<int> origins;
             for (BoardBits rest = fitting; rest; rest &= rest - 1)
                 origins.push_back(std::countr_zero(rest));
-            const int origin = origins[std::uniform_int_distribution<std::size_t>(
-                0, origins.size() - 1)(random)];
+            const int origin =
+                origins[std::uniform_int_distribution<std::size_t>(0, origins.size() - 1)(random)];
             firstCell = Vector2Int{origin / kBoardSize, origin % kBoardSize} +
                         model.tray[0].Shape().cells[0];
         }
-        const DropRules rules =
-            Rules(adventure ? ScoringMode::Adventure : ScoringMode::Classic,
-                  !adventure && small(random) == 0);
+        const DropRules rules = Rules(adventure ? ScoringMode::Adventure : ScoringMode::Classic,
+                                      !adventure && small(random) == 0);
         const DropOutcome outcome = DropBoth(model, firstCell, rules);
         accepted += outcome.accepted ? 1 : 0;
         cleared += outcome.LineCount() > 0 ? 1 : 0;
@@ -282,16 +423,16 @@ TEST(ModelDrop, RandomDropsGiveWhatTheLiteralDropGives) {
 }
 
 TEST(ModelDrop, TellsWhenTheTrayIsEmptiedAndWhenNothingLeftFits) {
-    GameModel model = ModelWithBoard({kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty,
-                                      kEmpty});
+    GameModel model =
+        ModelWithBoard({kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty});
     model.SetSlot(0, 0, 0, 1);
     DropOutcome last = Drop(model, 0, {0, 0}, Rules(ScoringMode::Classic));
     EXPECT_TRUE(last.trayEmptied);
     EXPECT_FALSE(last.gameOver);
 
     // A 3 x 3 block waits in slot 1; the single cell goes into the only free 3 x 3 corner.
-    model = ModelWithBoard({"1.1.1.1.", ".1.1.1.1", "1.1.1.1.", ".1.1.1.1", "1.1.1.1.",
-                            "11.11...", "11.11...", "11.11..."});
+    model = ModelWithBoard({"1.1.1.1.", ".1.1.1.1", "1.1.1.1.", ".1.1.1.1", "1.1.1.1.", "11.11...",
+                            "11.11...", "11.11..."});
     model.SetSlot(0, 0, 0, 1);
     model.SetSlot(1, 13, 0, 2);
     const DropOutcome blocked = Drop(model, 0, {6, 1}, Rules(ScoringMode::Classic));
@@ -330,8 +471,8 @@ TEST(ModelDrop, AScoreLevelIsClearedOnlyPastItsTarget) {
 }
 
 TEST(ModelDrop, ScoresAndCountsAtTheLimitStayThere) {
-    GameModel model = ModelWithBoard({kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty,
-                                      ".1111111"});
+    GameModel model =
+        ModelWithBoard({kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".1111111"});
     model.score = INT_MAX - 5;
     model.combo = INT_MAX;
     model.removedLine = INT_MAX;
