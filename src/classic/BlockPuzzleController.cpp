@@ -231,6 +231,16 @@ bool BlockPuzzleController::AnyFigureFits() const {
     return Gameplay::AnyFigureFits(model_);
 }
 
+void BlockPuzzleController::SaveMove(MoveEnd end) {
+    if (end != MoveEnd::Playing)
+        State().SetIsGameOver(true);
+    SaveGame();
+    if (end == MoveEnd::Over)
+        OnGameOver();
+    else if (end == MoveEnd::Cleared)
+        OnGameClear();
+}
+
 void BlockPuzzleController::EndWithGameOver() {
     State().SetIsGameOver(true);
     WriteRecord();

@@ -63,9 +63,7 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
     } else {
         tutorial_.StartNextTutorialStep();
     }
-    SaveGame();
-    if (!tutorial_.IsRunning())
-        CheckGameOver();
+    SaveMove(!tutorial_.IsRunning() && !AnyFigureFits() ? MoveEnd::Over : MoveEnd::Playing);
 }
 
 bool GameControllerViredOdeza::AcceptsDrop(const FigureController& figure) const {
