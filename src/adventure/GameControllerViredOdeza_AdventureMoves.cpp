@@ -10,7 +10,6 @@
 #include "classic/ClassicScoring.h"
 #include "core/figures/SpawnFigure.h"
 #include "persistence/CommonText.h"
-#include "persistence/CommonValue.h"
 #include "persistence/GameConfig.h"
 #include "platform/FloatText.h"
 #include "platform/Log.h"

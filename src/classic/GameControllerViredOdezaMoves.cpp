@@ -7,7 +7,6 @@
 #include "classic/ClassicTuning.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "persistence/CommonText.h"
-#include "persistence/CommonValue.h"
 #include "persistence/GameConfig.h"
 #include "platform/Log.h"
 #include "playkit/sound/SoundController.h"
