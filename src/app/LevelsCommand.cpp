@@ -114,6 +114,8 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
     std::string error;
     if (!setting.Prepare(options, error))
         return Problem(error);
+    // The attempts save as the game does only where someone can read them afterwards.
+    play.persist = !setting.InScratchFolder();
     const std::vector<std::string> keys = PacksToPlay(asked);
     if (keys.empty())
         return Problem("no configured pack to play");
