@@ -1,0 +1,90 @@
+// How fast the bot's runs are, as a designer or a maintainer starts them: the program itself in a
+// child process, on the shipped assets, in a scratch folder of its own. `simulate --no-save`
+// reports its own drops a second (the games after the tutorial, scene loads included); target
+// 500,000 for each policy. `levels report` plays every level of the shipped packs 20 times, as
+// scripts/test does without --tries-to-clear, and is timed whole, from the fork to the exit (the
+// program's start and the report's printing included); target 5,000 games a second.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr double kTargetDropsPerSecond = 500'000;
+constexpr double kTargetGamesPerSecond = 5'000;
+constexpr int kReportGamesPerLevel = 20;
+
+struct ChildRun {
+    bool ok = false;
+    double seconds = 0;
+    nlohmann::json printed;
+};
+
+// The program with `arguments` and --json, its standard output read as one JSON object.
+ChildRun RunProgram(std::vector<std::string> arguments) {
+    TestSupport::TempDir folder;
+    const std::filesystem::path output = folder.Path() / "output.json";
+    arguments.insert(arguments.begin(), VIREDODEZA_BINARY);
+    arguments.emplace_back("--json");
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = TestSupport::SpawnWithoutDisplay(arguments, output);
+    ChildRun run;
+    run.ok = child > 0 && TestSupport::ExitCodeOf(child) == 0;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::ifstream file(output);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    // The child's errors go to the same file: a failed run prints no JSON to read.
+    run.printed = nlohmann::json::parse(text, nullptr, false);
+    run.ok = run.ok && run.printed.is_object();
+    return run;
+}
+
+void BM_SimulateNoSave(benchmark::State& state, const char* policy) {
+    for (auto _ : state) {
+        const ChildRun run = RunProgram(
+            {"simulate", "--games", "3000", "--policy", policy, "--no-save", "--seed", "7"});
+        if (!run.ok) {
+            state.SkipWithError("simulate failed");
+            return;
+        }
+        state.counters["drops"] = run.printed["drops"].get<double>();
+        state.counters["drops_per_s"] = run.printed["drops_per_second"].get<double>();
+        state.counters["target_drops_per_s"] = kTargetDropsPerSecond;
+    }
+}
+BENCHMARK_CAPTURE(BM_SimulateNoSave, random, "random")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_SimulateNoSave, greedy, "greedy")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_LevelsReport(benchmark::State& state) {
+    for (auto _ : state) {
+        const ChildRun run =
+            RunProgram({"levels", "report", VIREDODEZA_ASSETS_DIR, "--games",
+                        std::to_string(kReportGamesPerLevel), "--policy", "greedy"});
+        if (!run.ok) {
+            state.SkipWithError("levels report failed");
+            return;
+        }
+        double levels = 0;
+        for (const nlohmann::json& pack : run.printed["packs"])
+            levels += static_cast<double>(pack["levels"].size());
+        const double games = levels * kReportGamesPerLevel;
+        state.counters["games"] = games;
+        state.counters["games_per_s"] = games / run.seconds;
+        state.counters["target_games_per_s"] = kTargetGamesPerSecond;
+    }
+}
+BENCHMARK(BM_LevelsReport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
