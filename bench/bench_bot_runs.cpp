@@ -3,7 +3,9 @@
 // reports its own drops a second (the games after the tutorial, scene loads included); target
 // 500,000 for each policy. `levels report` plays every level of the shipped packs 20 times, as
 // scripts/test does without --tries-to-clear, and is timed whole, from the fork to the exit (the
-// program's start and the report's printing included); target 5,000 games a second.
+// program's start and the report's printing included); target 5,000 games a second. Its argument
+// is the number of processes that play the levels (--jobs): one, and four as a designer's machine
+// runs it by default.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -69,9 +71,9 @@ BENCHMARK_CAPTURE(BM_SimulateNoSave, greedy, "greedy")
 
 void BM_LevelsReport(benchmark::State& state) {
     for (auto _ : state) {
-        const ChildRun run =
-            RunProgram({"levels", "report", VIREDODEZA_ASSETS_DIR, "--games",
-                        std::to_string(kReportGamesPerLevel), "--policy", "greedy"});
+        const ChildRun run = RunProgram({"levels", "report", VIREDODEZA_ASSETS_DIR, "--games",
+                                         std::to_string(kReportGamesPerLevel), "--policy", "greedy",
+                                         "--jobs", std::to_string(state.range(0))});
         if (!run.ok) {
             state.SkipWithError("levels report failed");
             return;
@@ -85,6 +87,6 @@ void BM_LevelsReport(benchmark::State& state) {
         state.counters["target_games_per_s"] = kTargetGamesPerSecond;
     }
 }
-BENCHMARK(BM_LevelsReport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LevelsReport)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

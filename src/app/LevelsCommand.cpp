@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <thread>
 
 #include "adventure/AdventureLevels.h"
 #include "adventure/simulation/LevelReport.h"
 #include "adventure/simulation/LevelSimulation.h"
 #include "app/HeadlessRun.h"
 #include "app/Interruption.h"
+#include "app/LevelWorkers.h"
 #include "classic/simulation/BotPolicy.h"
 #include "persistence/GameConfig.h"
 #include "platform/Log.h"
@@ -48,27 +50,34 @@ std::uint64_t LevelSeed(std::uint64_t seed, const std::string& pack, int level) 
 }
 
 bool PlayPacks(const std::vector<std::string>& keys, Adventure::LevelPlayOptions options,
-               std::uint64_t seed, std::vector<Adventure::PackPlayResult>& packs,
+               std::uint64_t seed, int workers, std::vector<Adventure::PackPlayResult>& packs,
                std::string& error) {
-    Engine::World world(Engine::Clock::Source::Virtual, kSimulationFramesPerSecond);
-    Adventure::LevelSimulation simulation(world);
+    std::vector<LevelJob> jobs;
     for (const std::string& key : keys) {
         const PuzzleGame::LevelLookup lookup = PuzzleGame::FindAdventureLevel(key, 0);
         if (!lookup.pack) {
             error = lookup.error;
             return false;
         }
-        Adventure::PackPlayResult pack{key, {}};
-        for (int level = 0; level < lookup.pack->levelCount; ++level) {
-            const std::uint64_t levelSeed = LevelSeed(seed, key, level);
-            Engine::Random::SeedProcess(levelSeed);
-            options.botSeed = levelSeed;
-            Adventure::LevelPlayResult result;
-            if (!simulation.Play(key, level, options, result, error))
-                return false;
-            pack.levels.push_back(result);
-        }
-        packs.push_back(std::move(pack));
+        for (int level = 0; level < lookup.pack->levelCount; ++level)
+            jobs.push_back({key, level});
+    }
+    Engine::World world(Engine::Clock::Source::Virtual, kSimulationFramesPerSecond);
+    Adventure::LevelSimulation simulation(world);
+    const PlayLevel play = [&](const LevelJob& job, Adventure::LevelPlayResult& result,
+                               std::string& failure) {
+        const std::uint64_t levelSeed = LevelSeed(seed, job.pack, job.level);
+        Engine::Random::SeedProcess(levelSeed);
+        options.botSeed = levelSeed;
+        return simulation.Play(job.pack, job.level, options, result, failure);
+    };
+    std::vector<Adventure::LevelPlayResult> results;
+    if (!PlayLevelsInWorkers(jobs, workers, play, results, error))
+        return false;
+    for (Adventure::LevelPlayResult& result : results) {
+        if (packs.empty() || packs.back().pack != result.pack)
+            packs.push_back({result.pack, {}});
+        packs.back().levels.push_back(std::move(result));
     }
     return true;
 }
@@ -97,6 +106,13 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
         ->check(CLI::IsMember(Adventure::PolicyNames()));
     report->add_option("--tries-to-clear", play.triesToClear,
                        "try a level no game cleared on, up to this many attempts in all");
+    int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    report
+        ->add_option("--jobs", workers,
+                     "levels played at once, each set in a process of its own (in a scratch "
+                     "folder only; one over --data-dir)")
+        ->capture_default_str()
+        ->check(AtLeast(1));
     report->add_option("--pack", asked, "play only this pack (repeatable)");
     report->add_option("--plot", plot, "write the clear rate along each pack as an SVG file");
     report->add_flag("--json", json, "print one JSON object");
@@ -116,6 +132,9 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
         return Problem(error);
     // The attempts save as the game does only where someone can read them afterwards.
     play.persist = !setting.InScratchFolder();
+    // Children of this process would share its store's file, which cannot cross a fork.
+    if (!setting.InScratchFolder())
+        workers = 1;
     const std::vector<std::string> keys = PacksToPlay(asked);
     if (keys.empty())
         return Problem("no configured pack to play");
@@ -124,7 +143,7 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
 
     std::vector<Adventure::PackPlayResult> packs;
     const bool echo = Engine::Debug::SetEchoToStderr(false);
-    const bool played = PlayPacks(keys, play, seed, packs, error);
+    const bool played = PlayPacks(keys, play, seed, workers, packs, error);
     Engine::Debug::SetEchoToStderr(echo);
     if (!played) {
         Problem(error);

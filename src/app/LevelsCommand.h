@@ -7,7 +7,7 @@
 namespace App {
 
 // `viredodeza levels report ASSETS [--games N] [--policy greedy|random] [--json] [--plot F.svg]
-// [--pack KEY]... [--tries-to-clear T]
+// [--pack KEY]... [--tries-to-clear T] [--jobs J]
 // [--check]`: a bot plays every level of the configured packs N times through
 // the real adventure controller, headless, and prints per level the clear rate, the mean drops
 // to clear and the mean remaining quest rate at failure. With --check the exit code is 1 when a
