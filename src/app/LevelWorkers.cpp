@@ -69,9 +69,12 @@ void WriteAll(int fd, const std::string& text) {
 
 // A worker's life in its child process: one line of JSON for each of its jobs, played in order
 // until the first that fails. Ends the process: nothing of the parent's runs on in it.
-[[noreturn]] void RunWorker(int fd, const std::vector<LevelJob>& jobs, std::size_t first,
-                            std::size_t step, const PlayLevel& play) {
-    prctl(PR_SET_PDEATHSIG, SIGTERM);  // a parent killed outright takes its workers along
+[[noreturn]] void RunWorker(pid_t parent, int fd, const std::vector<LevelJob>& jobs,
+                            std::size_t first, std::size_t step, const PlayLevel& play) {
+    // A parent killed outright takes its workers along, also one that died before this line.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent)
+        _exit(1);
     int exitCode = 0;
     try {
         for (std::size_t job = first; job < jobs.size(); job += step) {
@@ -168,6 +171,7 @@ bool PlayLevelsInWorkers(const std::vector<LevelJob>& jobs, int workerCount, con
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
+    const pid_t parent = getpid();
     std::vector<Worker> workers;
     for (std::size_t first = 0; first < count; ++first) {
         int ends[2];
@@ -180,7 +184,7 @@ bool PlayLevelsInWorkers(const std::vector<LevelJob>& jobs, int workerCount, con
             close(ends[0]);
             for (const Worker& earlier : workers)
                 close(earlier.fd);
-            RunWorker(ends[1], jobs, first, count, play);
+            RunWorker(parent, ends[1], jobs, first, count, play);
         }
         close(ends[1]);
         if (pid < 0) {
