@@ -53,12 +53,14 @@ bool PlayPacks(const std::vector<std::string>& keys, Adventure::LevelPlayOptions
                std::uint64_t seed, int workers, std::vector<Adventure::PackPlayResult>& packs,
                std::string& error) {
     std::vector<LevelJob> jobs;
+    std::vector<int> levelCounts;
     for (const std::string& key : keys) {
         const PuzzleGame::LevelLookup lookup = PuzzleGame::FindAdventureLevel(key, 0);
         if (!lookup.pack) {
             error = lookup.error;
             return false;
         }
+        levelCounts.push_back(lookup.pack->levelCount);
         for (int level = 0; level < lookup.pack->levelCount; ++level)
             jobs.push_back({key, level});
     }
@@ -74,10 +76,10 @@ bool PlayPacks(const std::vector<std::string>& keys, Adventure::LevelPlayOptions
     std::vector<Adventure::LevelPlayResult> results;
     if (!PlayLevelsInWorkers(jobs, workers, play, results, error))
         return false;
-    for (Adventure::LevelPlayResult& result : results) {
-        if (packs.empty() || packs.back().pack != result.pack)
-            packs.push_back({result.pack, {}});
-        packs.back().levels.push_back(std::move(result));
+    auto next = results.begin();
+    for (std::size_t pack = 0; pack < keys.size(); ++pack) {
+        packs.push_back({keys[pack], {next, next + levelCounts[pack]}});
+        next += levelCounts[pack];
     }
     return true;
 }
