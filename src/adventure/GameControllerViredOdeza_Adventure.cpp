@@ -175,22 +175,32 @@ void GameControllerViredOdeza_Adventure::SaveGame() {
     std::vector<int> numbers(figureControllers.size(), 0);
     std::vector<IndexData> colors(figureControllers.size());
     for (std::size_t slot = 0; slot < figureControllers.size(); ++slot) {
-        const FigureController& figure = *figureControllers[slot];
-        if (figure.bricks.empty())
+        const GameModel::Slot& figure = Model().tray[slot];
+        if (figure.Empty())
             continue;
-        numbers[slot] = figure.MainBlockColor;
-        for (const Brick* brick : figure.bricks)
-            colors[slot].indexes.push_back(static_cast<const NumberedBrick*>(brick)->Number() - 1);
+        numbers[slot] = figure.mainNumber;
+        for (int k = 0; k < figure.Shape().brickCount; ++k)
+            colors[slot].indexes.push_back(figure.numbers[k] - 1);
     }
     gameState_->SetField(BoardNumbers());
     gameState_->SetFigures(Figures(), std::move(numbers), FigureRotations());
     gameState_->SetFigureSubIndexes(std::move(colors));
-    WriteState();
+    WriteRecord();
+}
+
+DropRules GameControllerViredOdeza_Adventure::RulesForDrop() const {
+    return {ScoringMode::Adventure, false, CommonValue::LIFE_COMBO, CommonValue::SCORE_SWIPE};
+}
+
+void GameControllerViredOdeza_Adventure::ReadCounters(GameModel& model) const {
+    ReadBaseCounters(model);
+    model.waveCount = gameState_->WaveCount();
+    model.quests = Results();
 }
 
 void GameControllerViredOdeza_Adventure::ResetGameTryCount() {
     gameState_->SetGameTryCount(0);
-    WriteState();
+    WriteRecord();
 }
 
 void GameControllerViredOdeza_Adventure::SetScore(int value) {
@@ -257,14 +267,7 @@ std::vector<int> GameControllerViredOdeza_Adventure::QuestTargetIndexes() const 
 }
 
 int GameControllerViredOdeza_Adventure::GetCountOnBoard(int number) const {
-    int count = 0;
-    for (const auto& column : field) {
-        for (const NumberedBrick* brick : column) {
-            if (brick && brick->Number() - 1 == number)
-                ++count;
-        }
-    }
-    return count;
+    return Model().CountOnBoard(number);
 }
 
 bool GameControllerViredOdeza_Adventure::IsQuestColor(int colorIndex, int& questIndex) const {

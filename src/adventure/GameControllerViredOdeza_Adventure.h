@@ -24,7 +24,6 @@ class GameControllerViredOdeza_Adventure final : public BlockPuzzleController,
                                                  public IAdventureGame {
 public:
     static constexpr int kNormalColorCount = 8;  // the deck holds brick numbers 1 .. 8
-    static constexpr int kLineScore = 10;
 
     const std::optional<LevelData>& CurrentLevelData() const { return currentLevelData_; }
     const std::shared_ptr<GameStateViredOdeza_Adventure>& ParsedGameState() const {
@@ -74,7 +73,8 @@ public:
 
     void FigureOnPointerUp(FigureController* figure) override;
     void FigureOnPointerDrag(FigureController* figure) override;
-    void CheckLines();
+    // Shows what the drop's lines did, collects their quest bricks and takes the drop's score.
+    void CheckLines(const DropOutcome& outcome);
     void CheckLogicLevel();
     bool CheckGameClear();
     // The level ends as cleared: the state is marked over and written, then GameClear is raised.
@@ -86,6 +86,11 @@ protected:
     void AttachGameState() override;
     void CountWave() override;
     int DealColorCount() const override { return kNormalColorCount; }
+    int MainNumberOf(const FigureController& figure) const override {
+        return figure.MainBlockColor;
+    }
+    DropRules RulesForDrop() const override;
+    void ReadCounters(GameModel& model) const override;
     void SpawnDealtFigure(FigureController& figure, const DealtFigure& dealt) override;
 
 private:

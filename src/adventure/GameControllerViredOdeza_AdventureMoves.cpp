@@ -1,5 +1,7 @@
-// The adventure move: drag preview, drop, line clearing with quest collection and flat scoring,
-// the quest-coloured bricks of new figures, the logic level and the level's end.
+// The adventure move, end to end: the drag preview, then the drop as the finger lets go: the
+// figure's cells on the board, the pure drop on the model and its outcome shown (bricks moved and
+// removed, quest bricks collected, flat score, effects, sounds), the next wave, one write of the
+// record and the level's end; and the quest-coloured bricks of new figures and the logic level.
 #include <climits>
 #include <numeric>
 #include <span>
@@ -26,16 +28,12 @@ void GameControllerViredOdeza_Adventure::FigureOnPointerDrag(FigureController* f
         RemoveHighlights();
         return;
     }
-    WithFigureOnBoard(*figure, cells, [&] {
-        std::vector<Vector2Int> lineCells;
-        GetCompleteLines(lineCells);
-        // Quest bricks keep their look, so the player sees what the drop will collect.
-        PreviewDrop(cells, lineCells, figure->MainBlockColor - 1,
-                    [this](const NumberedBrick& brick) {
-                        int questIndex = 0;
-                        return IsQuestColor(brick.Number() - 1, questIndex);
-                    });
-    });
+    // Quest bricks keep their look, so the player sees what the drop will collect.
+    PreviewDrop(*figure, cells, LinesCompletedAt(cells), figure->MainBlockColor - 1,
+                [this](const NumberedBrick& brick) {
+                    int questIndex = 0;
+                    return IsQuestColor(brick.Number() - 1, questIndex);
+                });
 }
 
 void GameControllerViredOdeza_Adventure::FigureOnPointerUp(FigureController* figure) {
@@ -44,28 +42,31 @@ void GameControllerViredOdeza_Adventure::FigureOnPointerUp(FigureController* fig
         return;
     UnhighlightTargets();
     std::vector<Vector2Int> cells;
-    if (!TryGetCoords(figure->bricks, cells)) {
+    const bool fits = TryGetCoords(figure->bricks, cells);
+    const DropOutcome outcome = fits ? DropOnModel(slot, cells) : DropOutcome{};
+    if (!outcome.accepted) {
         RemoveHighlights();
         return;  // the figure glides back to its slot
     }
-    DropFigure(*figure, slot, cells);
-    CheckLines();
-    if (AllSlotsEmpty())
+    ShowDrop(*figure, outcome);
+    CheckLines(outcome);
+    if (outcome.trayEmptied)
         SpawnNewFigures();
     SaveGame();
     CheckGameState();
 }
 
-void GameControllerViredOdeza_Adventure::CheckLines() {
-    std::vector<Vector2Int> cells;
-    const std::vector<CompleteLine> lines = GetCompleteLines(cells);
+void GameControllerViredOdeza_Adventure::CheckLines(const DropOutcome& outcome) {
     GameStateViredOdeza_Adventure& state = *gameState_;
-    if (lines.empty()) {
-        state.SetScore(ClassicScoring::Add(state.Score(), CalculatedScore()));
+    if (outcome.LineCount() == 0) {
+        state.SetScore(outcome.scoreAfterLines);
         return;
     }
 
-    RemoveLines(lines, cells, [this](Vector2Int, NumberedBrick& brick) {
+    // The quest counts go down brick by brick as the bricks go, so each collected brick's
+    // flight starts from a count that matches what the display shows; they end where the
+    // model's outcome has them.
+    RemoveLines(outcome, [this](Vector2Int, NumberedBrick& brick) {
         // The brick's own colour, not the preview's tint it may still wear.
         const int colorIndex = brick.Number() - 1;
         int questIndex = 0;
@@ -75,14 +76,13 @@ void GameControllerViredOdeza_Adventure::CheckLines() {
         brickCollected_.Invoke(
             {questIndex, colorIndex, Engine::RectGeometry::WorldPosition(*brick.GetObject())});
     });
-    const int lineCount = static_cast<int>(lines.size());
-    AddCalculatedScore(lineCount * (lineCount < 2 ? 1 : 2) * kLineScore);
-    state.SetScore(ClassicScoring::Add(state.Score(), CalculatedScore()));
+    SetCalculatedScore(outcome.movePoints);
+    state.SetScore(outcome.scoreAfterLines);
     SoundController::PlaySFXSound(CommonText::NAME_SFX_CRUSH_LINE);
     if (IsScoreQuestMode())
         ShowScoreToastAt(0, CalculatedScore());
-    if (GetBlockCount() == 0) {
-        state.SetScore(ClassicScoring::Add(state.Score(), CommonValue::SCORE_SWIPE));
+    if (outcome.allClearBonus > 0) {
+        state.SetScore(outcome.after.score);
         Trigger(blockSequenceAnimator, kClearTrigger);
         SoundController::PlaySFXSound(CommonText::NAME_SFX_CLEAR_BOARD);
     }
@@ -137,7 +137,7 @@ bool GameControllerViredOdeza_Adventure::CheckGameClear() {
 
 void GameControllerViredOdeza_Adventure::EndWithGameClear() {
     gameState_->SetIsGameOver(true);
-    WriteState();
+    WriteRecord();
     OnGameClear();
 }
 

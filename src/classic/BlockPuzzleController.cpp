@@ -75,6 +75,9 @@ void BlockPuzzleController::PreloadEffects() {
 }
 
 void BlockPuzzleController::Start() {
+    if (figureControllers.size() > GameModel::kTraySlots)
+        throw std::logic_error("the game has room for " + std::to_string(GameModel::kTraySlots) +
+                               " tray slots");
     CreateField();
     backgroundBricks_.assign(bricksCount.x,
                              std::vector<ColorHighlightAvailableBrick*>(bricksCount.y, nullptr));
@@ -128,7 +131,7 @@ void BlockPuzzleController::RememberBoardCenter() {
     boardCenter_ = Engine::RectGeometry::WorldPosition(*fieldTransform);
 }
 
-void BlockPuzzleController::WriteState() {
+void BlockPuzzleController::WriteRecord() {
     if (persistState)
         UserProgress::Current().SaveGameState(GameId());
 }
@@ -142,6 +145,18 @@ void BlockPuzzleController::SpawnBrick(Vector2Int cell, int number) {
     rect.anchoredPosition = GetBrickPosition(cell);
     SetBrickNumber(*brick, number);
     field[cell.x][cell.y] = brick;
+    model_.PlaceBrick(cell, number);
+}
+
+void BlockPuzzleController::ClearBoard() {
+    for (auto& column : field) {
+        for (NumberedBrick*& brick : column) {
+            if (brick)
+                brick->Destroy();
+            brick = nullptr;
+        }
+    }
+    model_.ClearBoard();
 }
 
 void BlockPuzzleController::SpawnEmptyBrick(Vector2Int cell) {
@@ -164,17 +179,6 @@ void BlockPuzzleController::SpawnEmptyBrickOfSize(Vector2Int cell, Engine::Vec2 
 void BlockPuzzleController::SetBrickNumber(NumberedBrick& brick, int number) {
     brick.SetNumber(number);
     brick.SetColorIndex(number - 1);
-}
-
-std::vector<int> BlockPuzzleController::BoardNumbers() const {
-    std::vector<int> board(static_cast<std::size_t>(bricksCount.x * bricksCount.y), 0);
-    for (int x = 0; x < bricksCount.x; ++x) {
-        for (int y = 0; y < bricksCount.y; ++y) {
-            if (const NumberedBrick* brick = field[x][y])
-                board[bricksCount.y * x + y] = brick->Number();
-        }
-    }
-    return board;
 }
 
 bool BlockPuzzleController::IsStoredBoardUsable(
@@ -204,71 +208,32 @@ void BlockPuzzleController::PlaceStoredBoard(const std::vector<int>& board) {
     }
 }
 
-std::vector<CompleteLine> BlockPuzzleController::GetCompleteLines(
-    std::vector<Vector2Int>& destroyTargets) const {
-    const CompleteLines complete = Gameplay::GetCompleteLines(GetOccupancy());
-    destroyTargets.clear();
-    std::vector<CompleteLine> lines;
-    BoardBits listed = 0;
-    auto add = [&](int x, int y) {
-        if (listed & CellBit(x, y))
-            return;
-        listed |= CellBit(x, y);
-        destroyTargets.push_back({x, y});
-    };
-    const int middleRow = RoundHalfToEven(static_cast<float>(bricksCount.y) / 2);
-    const int middleColumn = RoundHalfToEven(static_cast<float>(bricksCount.x) / 2);
-    for (int x = 0; x < bricksCount.x; ++x) {
-        if (!(complete.columns >> x & 1))
-            continue;
-        for (int y = 0; y < bricksCount.y; ++y)
-            add(x, y);
-        lines.push_back({x, middleRow, true});
-    }
-    for (int y = 0; y < bricksCount.y; ++y) {
-        if (!(complete.rows >> y & 1))
-            continue;
-        for (int x = 0; x < bricksCount.x; ++x)
-            add(x, y);
-        lines.push_back({middleColumn, y, false});
-    }
-    return lines;
-}
-
 int BlockPuzzleController::GetBlockCount() const {
-    return std::popcount(GetOccupancy());
+    return std::popcount(model_.occupancy);
 }
 
 void BlockPuzzleController::RemoveLines(
-    const std::vector<CompleteLine>& lines, const std::vector<Vector2Int>& cells,
-    const std::function<void(Vector2Int, NumberedBrick&)>& onBrick) {
-    for (const Vector2Int cell : cells) {
+    const DropOutcome& outcome, const std::function<void(Vector2Int, NumberedBrick&)>& onBrick) {
+    ForEachClearedCell(outcome.lines, [&](Vector2Int cell) {
         NumberedBrick* brick = field[cell.x][cell.y];
         if (onBrick)
             onBrick(cell, *brick);
         bricksHighlighter_.Unhighlight(brick);
         brick->Destroy();
         field[cell.x][cell.y] = nullptr;
-    }
-    for (const CompleteLine& line : lines)
+    });
+    ForEachClearedLine(outcome.lines, [&](ClearedLine line) {
         ShowLineClearEffectAt(line.x, line.y, line.isVertical);
+    });
 }
 
 bool BlockPuzzleController::AnyFigureFits() const {
-    const BoardBits board = GetOccupancy();
-    for (std::size_t slot = 0; slot < figureControllers.size(); ++slot) {
-        if (figureControllers[slot]->bricks.empty() || figures_[slot] < 0)
-            continue;
-        const TurnedShapeId shape{figures_[slot], QuarterTurnsOf(figureRotations_[slot])};
-        if (placementTests_.IsCanPlaceFigure(board, shape))
-            return true;
-    }
-    return false;
+    return Gameplay::AnyFigureFits(model_);
 }
 
 void BlockPuzzleController::EndWithGameOver() {
     State().SetIsGameOver(true);
-    WriteState();
+    WriteRecord();
     OnGameOver();
 }
 
@@ -284,19 +249,42 @@ bool BlockPuzzleController::AllSlotsEmpty() const {
                        [](const FigureController* figure) { return figure->bricks.empty(); });
 }
 
-void BlockPuzzleController::ResetTray(std::size_t slots) {
-    figures_.assign(slots, 0);
-    figureRotations_.assign(slots, 0);
+std::vector<int> BlockPuzzleController::Figures() const {
+    std::vector<int> shapes;
+    for (std::size_t slot = 0; slot < figureControllers.size(); ++slot)
+        shapes.push_back(model_.tray[slot].shape);
+    return shapes;
 }
 
-void BlockPuzzleController::SetTray(std::vector<int> shapes, std::vector<float> rotations) {
-    figures_ = std::move(shapes);
-    figureRotations_ = std::move(rotations);
+std::vector<float> BlockPuzzleController::FigureRotations() const {
+    std::vector<float> rotations;
+    for (std::size_t slot = 0; slot < figureControllers.size(); ++slot)
+        rotations.push_back(model_.tray[slot].rotation);
+    return rotations;
+}
+
+void BlockPuzzleController::ResetTray(std::size_t slots) {
+    for (std::size_t slot = 0; slot < slots && slot < model_.tray.size(); ++slot)
+        model_.tray[slot] = GameModel::Slot{};
+}
+
+void BlockPuzzleController::SetTray(const std::vector<int>& shapes,
+                                    const std::vector<float>& rotations) {
+    for (std::size_t slot = 0; slot < shapes.size(); ++slot)
+        SetTraySlot(slot, shapes[slot], rotations.at(slot));
 }
 
 void BlockPuzzleController::SetTraySlot(std::size_t slot, int shape, float rotation) {
-    figures_.at(slot) = shape;
-    figureRotations_.at(slot) = rotation;
+    GameModel::Slot& entry = model_.tray.at(slot);
+    entry = GameModel::Slot{};
+    const FigureController& figure = *figureControllers.at(slot);
+    if (shape < 0 || figure.bricks.empty())
+        return;
+    entry.shape = shape;
+    entry.rotation = rotation;
+    entry.mainNumber = MainNumberOf(figure);
+    for (std::size_t k = 0; k < figure.bricks.size() && k < entry.numbers.size(); ++k)
+        entry.numbers[k] = static_cast<const NumberedBrick*>(figure.bricks[k])->Number();
 }
 
 void BlockPuzzleController::SpawnNewFigures() {
@@ -311,7 +299,7 @@ void BlockPuzzleController::SpawnNewFigures() {
 void BlockPuzzleController::SpawnNewFiguresWithRule(int specificLevel) {
     spawner_.Tuning() = DifficultyTuningFrom(GameConfig::Current());
     DealRequest request;
-    request.board = GetOccupancy();
+    request.board = model_.occupancy;
     request.logicLevel = State().LogicLevel();
     request.specificLevel = specificLevel;
     request.slotCount = static_cast<int>(figureControllers.size());
@@ -350,27 +338,30 @@ void BlockPuzzleController::RefuseDrop(FigureController& figure) {
     SoundController::PlaySFXSound(CommonText::NAME_SFX_REFUSE_DROP);
 }
 
-void BlockPuzzleController::WithFigureOnBoard(const FigureController& figure,
-                                              const std::vector<Vector2Int>& cells,
-                                              const std::function<void()>& preview) {
-    for (std::size_t k = 0; k < cells.size(); ++k)
-        field[cells[k].x][cells[k].y] = AsNumbered(figure.bricks[k]);
-    preview();
+CompleteLines BlockPuzzleController::LinesCompletedAt(const std::vector<Vector2Int>& cells) const {
+    BoardBits board = model_.occupancy;
     for (const Vector2Int cell : cells)
-        field[cell.x][cell.y] = nullptr;
+        board |= CellBit(cell.x, cell.y);
+    return Gameplay::GetCompleteLines(board);
 }
 
-void BlockPuzzleController::PreviewDrop(const std::vector<Vector2Int>& cells,
-                                        const std::vector<Vector2Int>& lineCells, int colorIndex,
+void BlockPuzzleController::PreviewDrop(const FigureController& figure,
+                                        const std::vector<Vector2Int>& cells,
+                                        const CompleteLines& lines, int colorIndex,
                                         const std::function<bool(const NumberedBrick&)>& keepLook) {
+    // A cell of a completing line may be one the figure itself would fill: its brick shows there.
+    auto brickAt = [&](Vector2Int cell) -> NumberedBrick* {
+        if (NumberedBrick* brick = field[cell.x][cell.y])
+            return brick;
+        const auto it = std::find(cells.begin(), cells.end(), cell);
+        return it == cells.end() ? nullptr : AsNumbered(figure.bricks[it - cells.begin()]);
+    };
     std::vector<NumberedBrick*> lineBricks;
-    lineBricks.reserve(lineCells.size());
-    for (const Vector2Int cell : lineCells) {
-        NumberedBrick* brick = field[cell.x][cell.y];
-        // A cell of a completing line may be one the figure itself would fill.
+    ForEachClearedCell(lines, [&](Vector2Int cell) {
+        NumberedBrick* brick = brickAt(cell);
         if (brick && (!keepLook || !keepLook(*brick)))
             lineBricks.push_back(brick);
-    }
+    });
     bricksHighlighter_.SetHighlight(lineBricks, colorIndex);
 
     std::vector<Brick*> targets;
@@ -385,32 +376,57 @@ void BlockPuzzleController::RemoveHighlights() {
     bricksHighlighter_.UnhighlightNumberedBricks();
 }
 
-void BlockPuzzleController::DropFigure(FigureController& figure, int slot,
-                                       const std::vector<Vector2Int>& cells) {
+void BlockPuzzleController::ReadBaseCounters(GameModel& model) const {
+    const GameState& state = State();
+    model.score = state.Score();
+    model.combo = state.Combo();
+    model.bestCombo = state.BestCombo();
+    model.comboLife = state.ComboLife();
+}
+
+DropOutcome BlockPuzzleController::DropOnModel(int slot,
+                                               const std::vector<Vector2Int>& cells) const {
+    GameModel model = model_;
+    ReadCounters(model);
+    const Vector2Int origin = OriginFor(model, slot, cells.front());
+    DropOutcome outcome = Gameplay::Drop(model, slot, origin, RulesForDrop());
+    // The model's cells must be the ones the figure shows over; a tray record that does not
+    // describe the figure in the slot would put its bricks elsewhere.
+    for (int k = 0; outcome.accepted && k < outcome.placedCount; ++k) {
+        if (outcome.placedCells[k] != cells[k])
+            outcome.accepted = false;
+    }
+    return outcome;
+}
+
+void BlockPuzzleController::ShowDrop(FigureController& figure, const DropOutcome& outcome) {
     dropPosition_ = Engine::RectGeometry::WorldPosition(*figure.GetObject());
     cachedColor_ = figure.CachedColor();
-    SaveGameState();
-    PlaceFigureOnBoard(figure, cells);
-    calculatedScore_ = static_cast<int>(cells.size());
+    PushSnapshot();
+    PlaceFigureOnBoard(figure, outcome);
+    calculatedScore_ = outcome.placedCount;
     EarnCoinMaybe(figure);
 
     SoundController::PlaySFXSound(CommonText::NAME_SFX_DROP_BLOCK);
-    figures_[slot] = -1;
     figure.bricks.clear();  // they belong to the board now
     figure.ResetPosition();
+    model_.occupancy = outcome.after.occupancy;
+    model_.numbers = outcome.after.numbers;
+    model_.tray = outcome.after.tray;
 }
 
 void BlockPuzzleController::PlaceFigureOnBoard(FigureController& figure,
-                                               const std::vector<Vector2Int>& cells) {
+                                               const DropOutcome& outcome) {
     const Engine::Vec2 brickSize = GetBrickSize();
-    for (std::size_t k = 0; k < cells.size(); ++k) {
+    for (int k = 0; k < outcome.placedCount; ++k) {
+        const Vector2Int cell = outcome.placedCells[k];
         Engine::Object& object = *figure.bricks[k]->GetObject();
         object.Rect().rotation = 0;
         object.SetParent(fieldTransform);
         Engine::RectTransform& rect = object.Rect();
         rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.anchoredPosition = BrickPositionFor(cells[k], brickSize);
-        field[cells[k].x][cells[k].y] = AsNumbered(figure.bricks[k]);
+        rect.anchoredPosition = BrickPositionFor(cell, brickSize);
+        field[cell.x][cell.y] = AsNumbered(figure.bricks[k]);
     }
 }
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "classic/ClassicScoring.h"
 #include "core/BaseGameController.h"
 #include "core/BricksHighlighter.h"
 #include "core/board/PlacementTests.h"
 #include "core/bricks/ColorHighlightAvailableBrick.h"
 #include "core/figures/FigureController.h"
+#include "core/model/Drop.h"
 #include "core/state/GameState.h"
 #include "platform/Event.h"
 #include "platform/Scene.h"
@@ -23,20 +23,13 @@ class Animator;
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 
-// A complete row or column: (x, middle row, 1) for a column, (middle column, y, 0) for a row.
-struct CompleteLine {
-    int x = 0;
-    int y = 0;
-    bool isVertical = false;
-
-    bool operator==(const CompleteLine&) const = default;
-};
-
-// The block puzzle both modes play on an 8 x 8 board with a tray of three figures: the board
-// and its empty cells, the figures' drag and drop onto free cells, the lines they complete, the
-// dealing of waves by the logic-level rules, the effects of a clear and the end when nothing
-// fits. The classic and the adventure controllers derive from it and add their rules: how a
-// move scores, what a game starts from, what is saved and when a game is won.
+// The block puzzle both modes play on an 8 x 8 board with a tray of three figures. The game
+// itself is a GameModel (board, tray, score, combo, counters, quests) that a drop changes only
+// through the pure Drop; this controller owns it and is its view: the empty cells, the bricks on
+// the board and in the tray, made, moved and removed as the model's outcomes say, the drag
+// preview, the dealing of waves by the logic-level rules, the effects of a clear and the end
+// when nothing fits. The classic and the adventure controllers derive from it and show a move's
+// outcome in their way: its score, what a game starts from, what is saved and when it is won.
 class BlockPuzzleController : public BaseGameController {
 public:
     static constexpr int MaxBrickNumber = FigureSpawner::MaxBrickNumber;
@@ -72,9 +65,12 @@ public:
     // The game id: the object's name, which is also the key of its saved state.
     const std::string& GameId() const;
 
+    // The game as it stands on the board and in the tray (its score and counters are the
+    // state's, read into it at every drop).
+    const GameModel& Model() const { return model_; }
     // The tray as dealt: raw shape per slot (-1 = empty) and rotation in degrees.
-    const std::vector<int>& Figures() const { return figures_; }
-    const std::vector<float>& FigureRotations() const { return figureRotations_; }
+    std::vector<int> Figures() const;
+    std::vector<float> FigureRotations() const;
     // The empty cells under the board, [x][y].
     const std::vector<std::vector<ColorHighlightAvailableBrick*>>& BackgroundBricks() const {
         return backgroundBricks_;
@@ -86,17 +82,17 @@ public:
     int CalculatedScore() const { return calculatedScore_; }  // points of the current move
     const IPlacementTests& PlacementTests() const { return placementTests_; }
     // The tray record for figures laid in the slots by other means than a deal (a stored game,
-    // a lesson, a test): what the game believes each slot holds.
-    void SetTray(std::vector<int> shapes, std::vector<float> rotations);
+    // a lesson, a test), once they are built: each slot's shape and rotation, and the numbers
+    // its bricks carry.
+    void SetTray(const std::vector<int>& shapes, const std::vector<float>& rotations);
     void SetTraySlot(std::size_t slot, int shape, float rotation);
 
     void SpawnBrick(Vector2Int cell, int number);
+    // Empties the board, bricks and all, for a board laid by hand (a test, a lesson's own).
+    void ClearBoard();
     virtual void SpawnEmptyBrick(Vector2Int cell);
     // Number n shows colour index n - 1.
     static void SetBrickNumber(NumberedBrick& brick, int number);
-    // Columns, then rows; `destroyTargets` gets their cells without repeats.
-    virtual std::vector<CompleteLine> GetCompleteLines(
-        std::vector<Vector2Int>& destroyTargets) const;
     virtual int GetBlockCount() const;
     void ShowScoreToastAt(int comboCount, int score);
     void ShowLineClearEffectAt(int horizontalIndex, int verticalIndex, bool isVertical);
@@ -113,7 +109,10 @@ public:
     // The shake, with the short refusal sound.
     void RefuseDrop(FigureController& figure) override;
 
-    void SaveGameState() override { State().SaveGameState(); }
+    // The design's name for pushing the undo snapshot.
+    void SaveGameState() override { PushSnapshot(); }
+    // Pushes an undo snapshot onto the state; the disk is not touched (see WriteRecord).
+    void PushSnapshot() { State().SaveGameState(); }
     virtual GameState& State() = 0;
     const GameState& State() const { return const_cast<BlockPuzzleController*>(this)->State(); }
     // The game ends as over: the state is marked over and written, then GameOver is raised, so
@@ -134,28 +133,35 @@ protected:
     virtual int DealColorCount() const;
     // Builds the dealt figure in its slot; a mode may change its bricks afterwards.
     virtual void SpawnDealtFigure(FigureController& figure, const DealtFigure& dealt);
+    // The number a slot's figure goes by in the stored tray.
+    virtual int MainNumberOf(const FigureController& figure) const = 0;
+    // How this mode scores a drop, and the state's score, combo and counters as the model's.
+    virtual DropRules RulesForDrop() const = 0;
+    virtual void ReadCounters(GameModel& model) const = 0;
+    // The state's score and combo (both modes keep them in the base state).
+    void ReadBaseCounters(GameModel& model) const;
 
     int SlotOf(const FigureController* figure) const;
     bool AllSlotsEmpty() const;
-    // The drop, common to both modes, once the figure fits at `cells`: remembers where and in
-    // which colour it fell, pushes a snapshot, moves its bricks onto the board (one point
-    // each), maybe earns a coin, plays the drop and empties the slot.
-    void DropFigure(FigureController& figure, int slot, const std::vector<Vector2Int>& cells);
-    void AddCalculatedScore(int points) {
-        calculatedScore_ = ClassicScoring::Add(calculatedScore_, points);
-    }
-    // Where the next score toast shows (a drop's position, or wherever a toast is wanted).
-    // Removes the bricks of `cells` (each first shown to `onBrick`) and flashes the lines.
-    void RemoveLines(const std::vector<CompleteLine>& lines, const std::vector<Vector2Int>& cells,
+    // The slot's figure dropped on the model with its bricks on `cells` (as TryGetCoords found
+    // them), by this mode's rules and from the state's score and counters. Pure: nothing is
+    // shown or changed yet, and a drop the model refuses is not accepted.
+    DropOutcome DropOnModel(int slot, const std::vector<Vector2Int>& cells) const;
+    // The view of an accepted drop: remembers where and in which colour the figure fell, pushes
+    // a snapshot, moves its bricks onto the board, maybe earns a coin, plays the drop, empties
+    // the slot, and takes the board and tray of the outcome.
+    void ShowDrop(FigureController& figure, const DropOutcome& outcome);
+    void SetCalculatedScore(int points) { calculatedScore_ = points; }
+    // Removes the bricks of the cleared lines (each first shown to `onBrick`) and flashes the
+    // lines.
+    void RemoveLines(const DropOutcome& outcome,
                      const std::function<void(Vector2Int, NumberedBrick&)>& onBrick = {});
-    // Runs `preview` with the figure's bricks in the board grid for the moment, so the lines it
-    // would complete at `cells` count (and show) them.
-    void WithFigureOnBoard(const FigureController& figure, const std::vector<Vector2Int>& cells,
-                           const std::function<void()>& preview);
-    // The preview: the bricks of the completing lines (but those `keepLook` spares) and the
-    // cells under the figure in colour `colorIndex`.
-    void PreviewDrop(const std::vector<Vector2Int>& cells, const std::vector<Vector2Int>& lineCells,
-                     int colorIndex,
+    // The lines the figure would complete with its bricks on `cells`.
+    CompleteLines LinesCompletedAt(const std::vector<Vector2Int>& cells) const;
+    // The preview: the bricks of the completing lines, the figure's own among them (but those
+    // `keepLook` spares), and the cells under the figure in colour `colorIndex`.
+    void PreviewDrop(const FigureController& figure, const std::vector<Vector2Int>& cells,
+                     const CompleteLines& lines, int colorIndex,
                      const std::function<bool(const NumberedBrick&)>& keepLook = {});
     void RemoveHighlights();
     void UnhighlightTargets() { bricksHighlighter_.UnhighlightBricks(); }
@@ -163,7 +169,7 @@ protected:
     bool AnyFigureFits() const;
 
     // The board's brick numbers as saved, index x * height + y, 0 = empty.
-    std::vector<int> BoardNumbers() const;
+    std::vector<int> BoardNumbers() const { return model_.BoardNumbers(); }
     // False, the stored record kept as refused, when the board does not fit this one.
     bool IsStoredBoardUsable(const std::optional<std::vector<int>>& board) const;
     // The new game about to start overwrites the stored one: keep that first, as a record that
@@ -177,12 +183,13 @@ protected:
     // A new game begins: the board's start animation and sound.
     void ShowGameStart();
     void StartPlayTimer();
-    void WriteState();
+    // Writes the state to the preference store (the store's SaveGameState); no snapshot.
+    void WriteRecord();
     static void Trigger(Engine::UI::Animator* animator, const char* trigger);
 
 private:
     void SpawnEmptyBrickOfSize(Vector2Int cell, Engine::Vec2 brickSize);
-    void PlaceFigureOnBoard(FigureController& figure, const std::vector<Vector2Int>& cells);
+    void PlaceFigureOnBoard(FigureController& figure, const DropOutcome& outcome);
     void EarnCoinMaybe(const FigureController& figure);
     void PreloadEffects();
 
@@ -190,8 +197,7 @@ private:
     BricksHighlighter bricksHighlighter_;
     EffectPool<LineClearEffect> spawnedClearEffects_;
     EffectPool<ScoreToast> spawnedScoreToasts_;
-    std::vector<int> figures_;
-    std::vector<float> figureRotations_;
+    GameModel model_;
     Engine::Vec2 boardCenter_;
     Engine::Vec2 dropPosition_;
     Engine::Color cachedColor_;

@@ -1,15 +1,13 @@
 #include "classic/ClassicScoring.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
+#include "core/model/MoveScoring.h"
 #include "persistence/CommonText.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicScoring {
 namespace {
 
-constexpr int kPointsPerLine = 10;
 constexpr int kHighestComboSound = 8;
 
 std::string ComboSound(int digit) {
@@ -19,18 +17,11 @@ std::string ComboSound(int digit) {
 }  // namespace
 
 int Add(int a, int b) {
-    int sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum))
-        return sum;
-    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return MoveScoring::Add(a, b);
 }
 
 int LineClearPoints(int lineCount, int comboBefore) {
-    const std::int64_t multiLine = lineCount == 1 ? 1 : 2;
-    const std::int64_t points =
-        std::int64_t{lineCount} * multiLine * (std::int64_t{comboBefore} + 1) * kPointsPerLine;
-    return static_cast<int>(std::clamp<std::int64_t>(points, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return MoveScoring::ClassicLinePoints(lineCount, comboBefore);
 }
 
 std::string LineClearSoundName(int combo) {
@@ -41,10 +32,6 @@ std::string LineClearSoundName(int combo) {
 
 std::string ComboSoundName(int combo) {
     return ComboSound(std::clamp(combo - 1, 1, kHighestComboSound));
-}
-
-bool EarnsAllClearBonus(int removedLineBefore, int blockCount) {
-    return removedLineBefore > 4 && blockCount == 0;
 }
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicScoring

@@ -4,12 +4,11 @@
 // The classic scoring rules, apart from the board they are applied to.
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicScoring {
 
-// a + b held within the int range: scores, counts and combos read from a stored game may sit at
-// the limit, and one more clear must not wrap them round.
+// a + b held within the int range (MoveScoring::Add).
 int Add(int a, int b);
 
-// Points for clearing `lineCount` lines with `comboBefore` the combo before this clear: ten per
-// line, doubled from two lines on, times the combo plus one; at most the largest int.
+// Points for clearing `lineCount` lines with `comboBefore` the combo before this clear
+// (MoveScoring::ClassicLinePoints).
 int LineClearPoints(int lineCount, int comboBefore);
 
 // The sound of a clear that leaves the combo at `combo`: "Crush Line" up to 1, then "Combo1"
@@ -18,9 +17,5 @@ std::string LineClearSoundName(int combo);
 
 // The sound of a combo set by hand: "Combo" followed by combo - 1, kept within 1 .. 8.
 std::string ComboSoundName(int combo);
-
-// The all-clear bonus needs more than four lines removed earlier in the game and an empty
-// board after the clear.
-bool EarnsAllClearBonus(int removedLineBefore, int blockCount);
 
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::ClassicScoring

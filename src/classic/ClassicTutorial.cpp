@@ -53,10 +53,10 @@ void ClassicTutorial::SpawnTutorialFigures(int step) {
             continue;
         }
         const float rotation = preset.Rotations.at(i);
-        game_.SetTraySlot(i, raw, rotation);
         FigureController& figure = *game_.figureControllers.at(i);
         SpawnFigure(figure, game_.brickTemplate, raw, rotation,
                     Engine::Random::Range(1, GameControllerViredOdeza::MaxBrickNumber));
+        game_.SetTraySlot(i, raw, rotation);
         figure.RegisterDemonstration(target, delay);
     }
     GameEvents::LogTutorialStart(step + 1);

@@ -152,16 +152,28 @@ bool GameControllerViredOdeza::IsSavedTrayUsable(const std::vector<int>& shapes,
 
 void GameControllerViredOdeza::SaveGame() {
     std::vector<int> colors(figureControllers.size(), 0);
-    for (std::size_t slot = 0; slot < figureControllers.size(); ++slot) {
-        const std::vector<Brick*>& bricks = figureControllers[slot]->bricks;
-        if (const auto* first =
-                bricks.empty() ? nullptr : dynamic_cast<const NumberedBrick*>(bricks.front())) {
-            colors[slot] = first->Number();
-        }
-    }
+    for (std::size_t slot = 0; slot < figureControllers.size(); ++slot)
+        colors[slot] = Model().tray[slot].Empty() ? 0 : Model().tray[slot].mainNumber;
     gameState_->SetField(BoardNumbers());
     gameState_->SetFigures(Figures(), std::move(colors), FigureRotations());
-    WriteState();
+    WriteRecord();
+}
+
+int GameControllerViredOdeza::MainNumberOf(const FigureController& figure) const {
+    // The stored tray keeps one number per figure: its first brick's.
+    return static_cast<const NumberedBrick*>(figure.bricks.front())->Number();
+}
+
+DropRules GameControllerViredOdeza::RulesForDrop() const {
+    return {ScoringMode::Classic, tutorial_.IsRunning(), CommonValue::LIFE_COMBO,
+            CommonValue::SCORE_SWIPE};
+}
+
+void GameControllerViredOdeza::ReadCounters(GameModel& model) const {
+    ReadBaseCounters(model);
+    model.removedLine = gameState_->RemovedLine();
+    model.waveCount = gameState_->WaveCount();
+    model.bestWaveCount = gameState_->BestWaveCount();
 }
 
 // ---- game over, properties -------------------------------------------------------------------

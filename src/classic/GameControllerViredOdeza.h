@@ -66,7 +66,8 @@ public:
     void FigureOnPointerCancel(FigureController* figure) override;
     // A lesson takes only the drop it teaches.
     bool AcceptsDrop(const FigureController& figure) const override;
-    void CheckLines();
+    // Shows what the drop's lines did (or the combo's life used up) and takes its score.
+    void CheckLines(const DropOutcome& outcome);
     void CheckGameOver();
     void CheckLogicLevel();
 
@@ -74,6 +75,9 @@ protected:
     void OnDestroy() override;
     void AttachGameState() override;
     void CountWave() override;
+    int MainNumberOf(const FigureController& figure) const override;
+    DropRules RulesForDrop() const override;
+    void ReadCounters(GameModel& model) const override;
 
 private:
     friend class ClassicTutorial;  // lays its lessons' boards and trays
@@ -81,7 +85,7 @@ private:
     bool IsSavedTrayUsable(const std::vector<int>& shapes, const std::vector<float>& rotations,
                            const std::vector<int>& colors) const;
     void ResumeWithEmptyTray();
-    void ScoreLines(int lineCount);
+    void ScoreLines(const DropOutcome& outcome);
     // A figure goes back to its slot untaken: the preview goes, the tutorial shows its drop again.
     void SendBack(FigureController& figure);
     void ShowComboDisplay();

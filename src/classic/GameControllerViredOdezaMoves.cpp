@@ -1,4 +1,7 @@
-// The classic move: drag preview, drop, line clearing and scoring, waves and the logic level.
+// The classic move, end to end: the drag preview, then the drop as the finger lets go: the
+// figure's cells on the board (pointer -> figure -> controller), the pure drop on the model, and
+// its outcome shown (bricks moved and removed, score, combo, effects, sounds, events), the
+// snapshot, the next wave or lesson, one write of the record and the game-over check.
 #include "analytics/GameEvents.h"
 #include "classic/ClassicScoring.h"
 #include "classic/ClassicTuning.h"
@@ -19,18 +22,15 @@ void GameControllerViredOdeza::FigureOnPointerDrag(FigureController* figure) {
         return;
     }
     const int colorIndex = figure->bricks.front()->ColorIndex();
-    WithFigureOnBoard(*figure, cells, [&] {
-        std::vector<Vector2Int> lineCells;
-        const int lineCount = static_cast<int>(GetCompleteLines(lineCells).size());
-        if (!tutorial_.IsRunning()) {
-            PreviewDrop(cells, lineCells, colorIndex);
-            return;
-        }
-        // A lesson shows only the drop it teaches.
-        RemoveHighlights();
-        if (tutorial_.AcceptsDrag(lineCount))
-            PreviewDrop(cells, lineCells, colorIndex);
-    });
+    const CompleteLines lines = LinesCompletedAt(cells);
+    if (!tutorial_.IsRunning()) {
+        PreviewDrop(*figure, cells, lines, colorIndex);
+        return;
+    }
+    // A lesson shows only the drop it teaches.
+    RemoveHighlights();
+    if (tutorial_.AcceptsDrag(lines.Count()))
+        PreviewDrop(*figure, cells, lines, colorIndex);
 }
 
 void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
@@ -45,15 +45,20 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
         SendBack(*figure);
         return;  // the figure glides back to its slot
     }
+    const DropOutcome outcome = DropOnModel(slot, cells);
+    if (!outcome.accepted) {
+        SendBack(*figure);
+        return;
+    }
 
-    DropFigure(*figure, slot, cells);
-    CheckLines();
+    ShowDrop(*figure, outcome);
+    CheckLines(outcome);
     if (tutorial)
         tutorial_.FinishTutorialStep();
-    SaveGameState();
+    PushSnapshot();
 
     if (!tutorial_.IsRunning()) {
-        if (AllSlotsEmpty())
+        if (outcome.trayEmptied)
             SpawnNewFigures();
     } else {
         tutorial_.StartNextTutorialStep();
@@ -79,45 +84,43 @@ void GameControllerViredOdeza::SendBack(FigureController& figure) {
         tutorial_.RestartDemonstration(figure);
 }
 
-void GameControllerViredOdeza::CheckLines() {
-    std::vector<Vector2Int> cells;
-    const std::vector<CompleteLine> lines = GetCompleteLines(cells);
+void GameControllerViredOdeza::CheckLines(const DropOutcome& outcome) {
     GameStateViredOdeza& state = *gameState_;
-    if (lines.empty()) {
+    if (outcome.LineCount() == 0) {
         if (state.ComboLife() > 0) {
-            state.SetComboLife(state.ComboLife() - 1);
-            if (state.ComboLife() <= 0) {
+            state.SetComboLife(outcome.after.comboLife);
+            if (outcome.comboBroken) {
                 state.SetCombo(0);
                 HideComboDisplay();
             }
         }
-        state.SetScore(ClassicScoring::Add(state.Score(), CalculatedScore()));
+        state.SetScore(outcome.scoreAfterLines);
         return;
     }
 
-    RemoveLines(lines, cells);
-    ScoreLines(static_cast<int>(lines.size()));
+    RemoveLines(outcome);
+    ScoreLines(outcome);
     CheckLogicLevel();
 }
 
-void GameControllerViredOdeza::ScoreLines(int lineCount) {
+void GameControllerViredOdeza::ScoreLines(const DropOutcome& outcome) {
     GameStateViredOdeza& state = *gameState_;
+    const GameModel& after = outcome.after;
     const bool tutorial = tutorial_.IsRunning();
-    if (!tutorial) {
-        AddCalculatedScore(ClassicScoring::LineClearPoints(lineCount, state.Combo()));
-        state.SetCombo(ClassicScoring::Add(state.Combo(), 1));
-    }
-    state.SetScore(ClassicScoring::Add(state.Score(), CalculatedScore()));
+    SetCalculatedScore(outcome.movePoints);
+    if (!tutorial)
+        state.SetCombo(after.combo);
+    state.SetScore(outcome.scoreAfterLines);
     SoundController::PlaySFXSound(ClassicScoring::LineClearSoundName(state.Combo()));
-    if (state.Combo() > state.BestCombo())
-        state.SetBestCombo(state.Combo());
-    state.SetComboLife(CommonValue::LIFE_COMBO);
+    if (after.bestCombo > state.BestCombo())
+        state.SetBestCombo(after.bestCombo);
+    state.SetComboLife(after.comboLife);
     ShowScoreToastAt(state.Combo(), CalculatedScore());
     if (state.Combo() == 2)
         ShowComboDisplay();
 
-    if (ClassicScoring::EarnsAllClearBonus(state.RemovedLine(), GetBlockCount())) {
-        state.SetScore(ClassicScoring::Add(state.Score(), CommonValue::SCORE_SWIPE));
+    if (outcome.allClearBonus > 0) {
+        state.SetScore(after.score);
         Trigger(blockSequenceAnimator, kClearTrigger);
         SoundController::PlaySFXSound(CommonText::NAME_SFX_CLEAR_BOARD);
         GameEvents::LogAllClear(state.Score(), state.WaveCount());
@@ -125,7 +128,7 @@ void GameControllerViredOdeza::ScoreLines(int lineCount) {
     if (!tutorial) {
         if (state.IsFirstStage() && state.RemovedLine() <= 0)
             GameEvents::LogFirstBreak(state.WaveCount());
-        state.SetRemovedLine(ClassicScoring::Add(state.RemovedLine(), lineCount));
+        state.SetRemovedLine(after.removedLine);
     }
 }
 

@@ -51,13 +51,7 @@ TEST_F(ClassicGameTest, TheFingerPutsEveryShapeWhereItWasAimed) {
         const Vector2Int origin{1, 2};
         ASSERT_EQ(Drop(0, origin), Result::Accepted);
         EXPECT_EQ(Board(), shape.mask << BitIndex(origin.x, origin.y));
-        for (auto& column : game->field) {  // clear the board for the next shape
-            for (NumberedBrick*& brick : column) {
-                if (brick)
-                    brick->Destroy();
-                brick = nullptr;
-            }
-        }
+        game->ClearBoard();  // for the next shape
         world->RunFrame();
     }
 }
