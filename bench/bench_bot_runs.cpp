@@ -6,6 +6,12 @@
 // program's start and the report's printing included); target 5,000 games a second. Its argument
 // is the number of processes that play the levels (--jobs): one, and four as a designer's machine
 // runs it by default.
+//
+// BM_ModelGame plays the same kind of game on the model of a game alone, with no scene: the
+// greedy bot's choice on the board's bits, the model's pure Drop, a wave from the dealer at level
+// B whenever the tray is empty, until no figure fits. Its games are not simulate's (no
+// controller: no logic-level steps, coins, lesson or record), but it prices what is left of a
+// drop once the bricks are skipped: the bot, the rules and the dealer.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,10 +21,21 @@
 #include <string>
 #include <vector>
 
+#include "classic/simulation/BotPolicy.h"
+#include "core/board/PlacementTests.h"
+#include "core/model/Drop.h"
+#include "persistence/CommonValue.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "spawning/FigureSpawner.h"
+#include "spawning/LogicLevel.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace {
+
+using namespace PuzzleGame::Gameplay;
+using namespace PuzzleGame::Gameplay::PuzzleViredOdeza;
 
 constexpr double kTargetDropsPerSecond = 500'000;
 constexpr double kTargetGamesPerSecond = 5'000;
@@ -88,5 +105,69 @@ void BM_LevelsReport(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelsReport)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What the bot sees of the model: its board and the shapes in its tray.
+TableView TableOf(const GameModel& model) {
+    TableView table{model.occupancy, {}};
+    for (const GameModel::Slot& slot : model.tray) {
+        if (slot.Empty()) {
+            table.slots.emplace_back();
+            continue;
+        }
+        const TurnedShape& shape = slot.Shape();
+        table.slots.push_back(
+            ShapeFromCells({shape.cells.begin(), shape.cells.begin() + shape.brickCount}));
+    }
+    return table;
+}
+
+void DealWave(FigureSpawner& spawner, GameModel& model) {
+    DealRequest request;
+    request.board = model.occupancy;
+    request.logicLevel = LevelB;
+    request.colorCount = 13;
+    request.waveCount = model.waveCount++;
+    spawner.ClearFiguresCount();
+    const WaveDeal deal = spawner.SpawnNewFiguresWithRule(request);
+    for (int slot = 0; slot < GameModel::kTraySlots; ++slot) {
+        const DealtFigure& figure = deal.figures[slot];
+        model.SetSlot(slot, figure.rawIndex, figure.rotation, figure.brickNumber);
+    }
+}
+
+void BM_ModelGame(benchmark::State& state) {
+    const bool echo = Engine::Debug::SetEchoToStderr(false);
+    Engine::Random::SeedProcess(7);
+    const MaskPlacementTests tests;
+    FigureSpawner spawner(tests, DifficultyTuning{});
+    GreedyPolicy policy;
+    const DropRules rules{ScoringMode::Classic, false, CommonValue::LIFE_COMBO,
+                          CommonValue::SCORE_SWIPE};
+    long drops = 0;
+    for (auto _ : state) {
+        GameModel model;
+        for (bool over = false; !over;) {
+            if (model.TrayEmpty())
+                DealWave(spawner, model);
+            const std::optional<Placement> move = policy.Choose(TableOf(model));
+            if (!move)
+                break;
+            const DropOutcome outcome = Drop(model, move->slot, move->origin, rules);
+            if (!outcome.accepted) {
+                state.SkipWithError("the model refused a fitting move");
+                break;
+            }
+            model = outcome.after;
+            over = outcome.gameOver;
+            ++drops;
+        }
+    }
+    Engine::Debug::SetEchoToStderr(echo);
+    state.SetItemsProcessed(drops);
+    state.counters["drops_per_game"] =
+        static_cast<double>(drops) / static_cast<double>(state.iterations());
+    state.counters["target_drops_per_s"] = kTargetDropsPerSecond;
+}
+BENCHMARK(BM_ModelGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
