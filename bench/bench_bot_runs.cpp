@@ -106,21 +106,6 @@ void BM_LevelsReport(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelsReport)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// What the bot sees of the model: its board and the shapes in its tray.
-TableView TableOf(const GameModel& model) {
-    TableView table{model.occupancy, {}};
-    for (const GameModel::Slot& slot : model.tray) {
-        if (slot.Empty()) {
-            table.slots.emplace_back();
-            continue;
-        }
-        const TurnedShape& shape = slot.Shape();
-        table.slots.push_back(
-            ShapeFromCells({shape.cells.begin(), shape.cells.begin() + shape.brickCount}));
-    }
-    return table;
-}
-
 void DealWave(FigureSpawner& spawner, GameModel& model) {
     DealRequest request;
     request.board = model.occupancy;
@@ -149,7 +134,7 @@ void BM_ModelGame(benchmark::State& state) {
         for (bool over = false; !over;) {
             if (model.TrayEmpty())
                 DealWave(spawner, model);
-            const std::optional<Placement> move = policy.Choose(TableOf(model));
+            const std::optional<Placement> move = policy.Choose(ReadTable(model));
             if (!move)
                 break;
             const DropOutcome outcome = Drop(model, move->slot, move->origin, rules);

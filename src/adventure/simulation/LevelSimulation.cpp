@@ -38,7 +38,7 @@ public:
                 ending = Ending::GaveUp;
                 return true;
             }
-            const TableView table = ReadTable(game_);
+            const TableView table = ReadTable(game_.Model());
             const std::optional<Placement> move = policy.Choose(table);
             if (!move) {
                 error = "no figure fits, yet the level is neither cleared nor over";
