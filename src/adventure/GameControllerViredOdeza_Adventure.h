@@ -76,11 +76,8 @@ public:
     // Shows what the drop's lines did, collects their quest bricks and takes the drop's score.
     void CheckLines(const DropOutcome& outcome);
     void CheckLogicLevel();
-    bool CheckGameClear();
     // The level ends as cleared: the state is marked over and written, then GameClear is raised.
     void EndWithGameClear();
-    void CheckGameOver();
-    void CheckGameState();
 
 protected:
     void AttachGameState() override;

@@ -10,7 +10,6 @@
 #include "classic/ClassicScoring.h"
 #include "core/figures/SpawnFigure.h"
 #include "persistence/CommonText.h"
-#include "persistence/CommonValue.h"
 #include "persistence/GameConfig.h"
 #include "platform/FloatText.h"
 #include "platform/Log.h"
@@ -52,8 +51,10 @@ void GameControllerViredOdeza_Adventure::FigureOnPointerUp(FigureController* fig
     CheckLines(outcome);
     if (outcome.trayEmptied)
         SpawnNewFigures();
-    SaveGame();
-    CheckGameState();
+    // A cleared level ends cleared even when nothing fits any more.
+    SaveMove(outcome.levelCleared ? MoveEnd::Cleared
+             : AnyFigureFits()    ? MoveEnd::Playing
+                                  : MoveEnd::Over);
 }
 
 void GameControllerViredOdeza_Adventure::CheckLines(const DropOutcome& outcome) {
@@ -120,21 +121,6 @@ void GameControllerViredOdeza_Adventure::CheckLogicLevel() {
         isReviveAvailable_ = true;
 }
 
-bool GameControllerViredOdeza_Adventure::CheckGameClear() {
-    bool cleared = false;
-    if (IsScoreQuestMode()) {
-        cleared = Score() > Results().front().requireCount;
-    } else {
-        const std::vector<QuestData> quests = Results();
-        cleared = std::none_of(quests.begin(), quests.end(),
-                               [](const QuestData& quest) { return quest.requireCount > 0; });
-    }
-    if (!cleared)
-        return false;
-    EndWithGameClear();
-    return true;
-}
-
 void GameControllerViredOdeza_Adventure::EndWithGameClear() {
     gameState_->SetIsGameOver(true);
     WriteRecord();
@@ -145,16 +131,6 @@ void GameControllerViredOdeza_Adventure::ContinueAfterRevive() {
     gameState_->SetIsGameOver(false);
     gameState_->ClearSave();  // no undo reaches back across the revive
     SaveGame();
-}
-
-void GameControllerViredOdeza_Adventure::CheckGameOver() {
-    if (!AnyFigureFits())
-        EndWithGameOver();
-}
-
-void GameControllerViredOdeza_Adventure::CheckGameState() {
-    if (!CheckGameClear())
-        CheckGameOver();
 }
 
 void GameControllerViredOdeza_Adventure::CountWave() {

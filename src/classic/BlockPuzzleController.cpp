@@ -231,6 +231,16 @@ bool BlockPuzzleController::AnyFigureFits() const {
     return Gameplay::AnyFigureFits(model_);
 }
 
+void BlockPuzzleController::SaveMove(MoveEnd end) {
+    if (end != MoveEnd::Playing)
+        State().SetIsGameOver(true);
+    SaveGame();
+    if (end == MoveEnd::Over)
+        OnGameOver();
+    else if (end == MoveEnd::Cleared)
+        OnGameClear();
+}
+
 void BlockPuzzleController::EndWithGameOver() {
     State().SetIsGameOver(true);
     WriteRecord();
@@ -391,11 +401,9 @@ DropOutcome BlockPuzzleController::DropOnModel(int slot,
     const Vector2Int origin = OriginFor(model, slot, cells.front());
     DropOutcome outcome = Gameplay::Drop(model, slot, origin, RulesForDrop());
     // The model's cells must be the ones the figure shows over; a tray record that does not
-    // describe the figure in the slot would put its bricks elsewhere.
-    for (int k = 0; outcome.accepted && k < outcome.placedCount; ++k) {
-        if (outcome.placedCells[k] != cells[k])
-            outcome.accepted = false;
-    }
+    // describe the figure in the slot would put other bricks elsewhere.
+    outcome.accepted = outcome.accepted && outcome.placedCount == static_cast<int>(cells.size()) &&
+                       std::equal(cells.begin(), cells.end(), outcome.placedCells.begin());
     return outcome;
 }
 

@@ -119,6 +119,9 @@ public:
     // a restart never resumes it. Nothing fits, or a tester ends it from the developer panel.
     void EndWithGameOver();
 
+    // How a move leaves the game.
+    enum class MoveEnd { Playing, Over, Cleared };
+
 protected:
     void Awake() override;
     void Start() override;
@@ -152,6 +155,9 @@ protected:
     // the slot, and takes the board and tray of the outcome.
     void ShowDrop(FigureController& figure, const DropOutcome& outcome);
     void SetCalculatedScore(int points) { calculatedScore_ = points; }
+    // The one write of a move: the record, marked ended when the move ended the game, then the
+    // end raised (GameOver or GameClear) for the in-game flow.
+    void SaveMove(MoveEnd end);
     // Removes the bricks of the cleared lines (each first shown to `onBrick`) and flashes the
     // lines.
     void RemoveLines(const DropOutcome& outcome,

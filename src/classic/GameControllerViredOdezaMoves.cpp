@@ -7,7 +7,6 @@
 #include "classic/ClassicTuning.h"
 #include "classic/GameControllerViredOdeza.h"
 #include "persistence/CommonText.h"
-#include "persistence/CommonValue.h"
 #include "persistence/GameConfig.h"
 #include "platform/Log.h"
 #include "playkit/sound/SoundController.h"
@@ -63,9 +62,7 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
     } else {
         tutorial_.StartNextTutorialStep();
     }
-    SaveGame();
-    if (!tutorial_.IsRunning())
-        CheckGameOver();
+    SaveMove(!tutorial_.IsRunning() && !AnyFigureFits() ? MoveEnd::Over : MoveEnd::Playing);
 }
 
 bool GameControllerViredOdeza::AcceptsDrop(const FigureController& figure) const {
