@@ -27,8 +27,8 @@ TEST_F(ClassicGameTest, AFigureTheTrayRecordDoesNotDescribeIsNotDropped) {
 
 TEST_F(ClassicGameTest, ClearingTheBoardEmptiesTheScreenAndTheModel) {
     SavedGame saved;
-    saved.field = FieldFrom({"#.......", "........", "........", "........", "........",
-                             "........", "...##...", "#......#"});
+    saved.field = FieldFrom({"#.......", "........", "........", "........", "........", "........",
+                             "...##...", "#......#"});
     saved.figures = {0, -1, -1};
     saved.colors = {3, 0, 0};
     Resume(saved);

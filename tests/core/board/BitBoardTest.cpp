@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,7 @@ TEST(BitBoard, CompleteLinesOfAnyBoardAreTheLinesWhoseCellsAreAllTaken) {
         ASSERT_EQ(found.columns, expected.columns) << std::hex << board;
         ASSERT_EQ(found.rows, expected.rows) << std::hex << board;
         ASSERT_EQ(found.cells, expected.cells) << std::hex << board;
+        ASSERT_EQ(found.Count(), std::popcount(expected.columns) + std::popcount(expected.rows));
     }
 }
 
