@@ -22,6 +22,9 @@
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 
+static_assert(kScoreQuestTarget == CommonValue::INDEX_QUEST_SCORE,
+              "the model and the level records name the score quest alike");
+
 // ---- lifecycle --------------------------------------------------------------------------------
 
 void GameControllerViredOdeza_Adventure::AttachGameState() {

@@ -7,9 +7,6 @@
 namespace PuzzleGame::Gameplay {
 namespace {
 
-// The score quest's target index: no brick has that colour.
-constexpr int kScoreQuestTarget = 999;
-
 void PlaceFigure(const GameModel::Slot& slot, Vector2Int origin, DropOutcome& outcome) {
     const TurnedShape& shape = slot.Shape();
     outcome.placedCount = shape.brickCount;

@@ -65,6 +65,8 @@ bool AnyFigureFits(const GameModel& model);
 // Adventure: a score level is won once the score passes its target, any other once no quest
 // needs anything more.
 bool IsLevelCleared(const GameModel& model);
+// The target index of a score quest: no brick has that colour.
+inline constexpr int kScoreQuestTarget = 999;
 // A level with exactly one quest, a score quest.
 bool IsScoreQuestMode(const GameModel& model);
 
