@@ -65,6 +65,9 @@ public:
 
     bool Prepare(ProgramOptions& options, std::string& error);
     bool OpenStore(std::string& error);
+    // True when the run plays in a folder of its own that goes with it: what it saves nobody
+    // reads.
+    bool InScratchFolder() const { return scratch_.has_value(); }
 
 private:
     std::optional<ScratchFolder> scratch_;

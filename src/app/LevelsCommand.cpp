@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <thread>
 
 #include "adventure/AdventureLevels.h"
 #include "adventure/simulation/LevelReport.h"
@@ -11,6 +12,7 @@
 #include "app/BotOptions.h"
 #include "app/HeadlessRun.h"
 #include "app/Interruption.h"
+#include "app/LevelWorkers.h"
 #include "persistence/GameConfig.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -48,27 +50,36 @@ std::uint64_t LevelSeed(std::uint64_t seed, const std::string& pack, int level) 
 }
 
 bool PlayPacks(const std::vector<std::string>& keys, Adventure::LevelPlayOptions options,
-               std::uint64_t seed, std::vector<Adventure::PackPlayResult>& packs,
+               std::uint64_t seed, int workers, std::vector<Adventure::PackPlayResult>& packs,
                std::string& error) {
-    Engine::World world(Engine::Clock::Source::Virtual, kSimulationFramesPerSecond);
-    Adventure::LevelSimulation simulation(world);
+    std::vector<LevelJob> jobs;
+    std::vector<int> levelCounts;
     for (const std::string& key : keys) {
         const PuzzleGame::LevelLookup lookup = PuzzleGame::FindAdventureLevel(key, 0);
         if (!lookup.pack) {
             error = lookup.error;
             return false;
         }
-        Adventure::PackPlayResult pack{key, {}};
-        for (int level = 0; level < lookup.pack->levelCount; ++level) {
-            const std::uint64_t levelSeed = LevelSeed(seed, key, level);
-            Engine::Random::SeedProcess(levelSeed);
-            options.botSeed = levelSeed;
-            Adventure::LevelPlayResult result;
-            if (!simulation.Play(key, level, options, result, error))
-                return false;
-            pack.levels.push_back(result);
-        }
-        packs.push_back(std::move(pack));
+        levelCounts.push_back(lookup.pack->levelCount);
+        for (int level = 0; level < lookup.pack->levelCount; ++level)
+            jobs.push_back({key, level});
+    }
+    Engine::World world(Engine::Clock::Source::Virtual, kSimulationFramesPerSecond);
+    Adventure::LevelSimulation simulation(world);
+    const PlayLevel play = [&](const LevelJob& job, Adventure::LevelPlayResult& result,
+                               std::string& failure) {
+        const std::uint64_t levelSeed = LevelSeed(seed, job.pack, job.level);
+        Engine::Random::SeedProcess(levelSeed);
+        options.botSeed = levelSeed;
+        return simulation.Play(job.pack, job.level, options, result, failure);
+    };
+    std::vector<Adventure::LevelPlayResult> results;
+    if (!PlayLevelsInWorkers(jobs, workers, play, results, error))
+        return false;
+    auto next = results.begin();
+    for (std::size_t pack = 0; pack < keys.size(); ++pack) {
+        packs.push_back({keys[pack], {next, next + levelCounts[pack]}});
+        next += levelCounts[pack];
     }
     return true;
 }
@@ -106,6 +117,13 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
     AddBotOptions(*report, play.policy, play.search);
     report->add_option("--tries-to-clear", play.triesToClear,
                        "try a level no game cleared on, up to this many attempts in all");
+    int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    report
+        ->add_option("--jobs", workers,
+                     "levels played at once, each set in a process of its own (in a scratch "
+                     "folder only; one over --data-dir)")
+        ->capture_default_str()
+        ->check(AtLeast(1));
     report->add_option("--pack", asked, "play only this pack (repeatable)");
     report->add_option("--plot", plot,
                        "write the clear rate along each pack as an SVG file, with the search bot's "
@@ -125,6 +143,11 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
     std::string error;
     if (!setting.Prepare(options, error))
         return Problem(error);
+    // The attempts save as the game does only where someone can read them afterwards.
+    play.persist = !setting.InScratchFolder();
+    // Children of this process would share its store's file, which cannot cross a fork.
+    if (!setting.InScratchFolder())
+        workers = 1;
     const std::vector<std::string> keys = PacksToPlay(asked);
     if (keys.empty())
         return Problem("no configured pack to play");
@@ -133,9 +156,9 @@ int RunLevelsCommand(const std::vector<std::string>& arguments, ProgramOptions o
 
     std::vector<Adventure::PackPlayResult> packs, skilled;
     const bool echo = Engine::Debug::SetEchoToStderr(false);
-    bool played = PlayPacks(keys, play, seed, packs, error);
+    bool played = PlayPacks(keys, play, seed, workers, packs, error);
     if (played && !plot.empty() && play.policy != kSkilledPolicy)
-        played = PlayPacks(keys, SkilledPlay(play), seed, skilled, error);
+        played = PlayPacks(keys, SkilledPlay(play), seed, workers, skilled, error);
     Engine::Debug::SetEchoToStderr(echo);
     if (!played) {
         Problem(error);

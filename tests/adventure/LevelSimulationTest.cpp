@@ -4,6 +4,9 @@
 
 #include "AdventureGameFixture.h"
 #include "adventure/simulation/LevelReport.h"
+#include "persistence/UserProgress.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
@@ -51,6 +54,28 @@ TEST_F(LevelSimulationTest, PlaysEachAttemptToItsClearOrItsEnd) {
     const std::vector<std::string> problems = ContentProblems(packs, options);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0], pack + " level 2 was never cleared in 5 tries");
+}
+
+// The report's scratch runs skip the writes: the attempts they play must be the very ones a run
+// that saves plays, and nothing of theirs may reach the store.
+TEST_F(LevelSimulationTest, AttemptsThatSaveNothingPlayTheSameGames) {
+    WritePack({Level({{3, 9}, {5, 6}}, 2)});
+    LevelPlayOptions options;
+    options.games = 6;
+    options.persist = false;
+    Engine::Random::SeedProcess(11);
+    const LevelPlayResult unsaved = PlayLevel(0, options);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(UserProgress::kAdventureGameId));
+
+    Engine::Random::SeedProcess(11);
+    options.persist = true;
+    const LevelPlayResult saved = PlayLevel(0, options);
+    EXPECT_TRUE(Engine::PlayerPrefs::HasKey(UserProgress::kAdventureGameId));
+
+    EXPECT_EQ(saved.clears, unsaved.clears);
+    EXPECT_EQ(saved.dropsToClear, unsaved.dropsToClear);
+    EXPECT_DOUBLE_EQ(saved.remainRateAtFailure, unsaved.remainRateAtFailure);
+    EXPECT_GT(saved.dropsToClear + saved.remainRateAtFailure, 0) << "the attempts played";
 }
 
 TEST_F(LevelSimulationTest, RefusesALevelThatIsNotThere) {

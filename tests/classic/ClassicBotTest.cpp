@@ -56,6 +56,36 @@ TEST_F(ClassicGameTest, TheFingerPutsEveryShapeWhereItWasAimed) {
     }
 }
 
+// The bot runs read the table from the model: it must be the one the screen shows, move for
+// move, through the waves of whole games and the tutorial before them.
+TEST_F(ClassicGameTest, TheModelsTableIsTheOneOnScreenAtEveryMove) {
+    GreedyPolicy policy;
+    for (int round = 0; round < 3; ++round) {
+        if (round > 0) {  // the first is a new player's, the tutorial first
+            RestartProcess();
+            StoreFinishedTutorial(round);
+        }
+        StartGame();
+        for (int drop = 0; drop < 300 && !State().IsGameOver(); ++drop) {
+            const TableView shown = ReadTable(*game);
+            const TableView modelled = ReadTable(game->Model());
+            ASSERT_EQ(modelled.board, shown.board) << "drop " << drop;
+            ASSERT_EQ(modelled.slots.size(), shown.slots.size());
+            for (std::size_t slot = 0; slot < shown.slots.size(); ++slot) {
+                ASSERT_EQ(modelled.slots[slot].cells, shown.slots[slot].cells)
+                    << "drop " << drop << ", slot " << slot;
+                ASSERT_EQ(modelled.slots[slot].mask, shown.slots[slot].mask);
+            }
+            const std::optional<Placement> move = policy.Choose(shown);
+            if (!move) {
+                world->RunFrame();  // a lesson's next figure comes a moment later
+                continue;
+            }
+            finger->Drop(*move, shown.slots[move->slot]);
+        }
+    }
+}
+
 TEST(ClassicBotPolicy, PlacementsAreEveryPlaceTheFigureFits) {
     int count = 0;
     ForEachPlacement(OneSlot(0, {{0, 0}, {1, 0}}), [&](const Placement&, BoardBits) { ++count; });

@@ -38,7 +38,7 @@ public:
                 ending = Ending::GaveUp;
                 return true;
             }
-            const TableView table = ReadTable(game_);
+            const TableView table = ReadTable(game_.Model());
             const std::optional<Placement> move = policy.Choose(table);
             if (!move) {
                 error = "no figure fits, yet the level is neither cleared nor over";
@@ -109,6 +109,7 @@ bool LevelSimulation::Play(const std::string& pack, int level, const LevelPlayOp
         UserProgress::Current().SetLevelIndex(level);  // a fresh start, as a retry from the map
         world_.LoadSceneImmediate(kSceneName);
         SimulatedAttempt game(world_);
+        game.Game().persistState = options.persist;
         world_.RunFrame();  // the level starts
         if (!game.Play(*policy, options.maxDropsPerGame, drops, ending, error)) {
             error = pack + " level " + std::to_string(level) + ": " + error;

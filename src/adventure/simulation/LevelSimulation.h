@@ -40,6 +40,9 @@ struct LevelPlayOptions {
     std::string policy = "greedy";
     SearchOptions search;  // for the "search" policy
     std::uint64_t botSeed = 1;
+    // Write the game to the preference store after every move; off, its state is kept in memory
+    // only, as a run in a scratch folder that nobody reads afterwards needs.
+    bool persist = true;
     // An attempt that neither clears nor runs out of room is given up after this many drops and
     // counts as failed; the shipped levels end far sooner.
     long maxDropsPerGame = 2000;

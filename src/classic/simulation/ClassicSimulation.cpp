@@ -51,7 +51,7 @@ public:
     bool PlayTutorial(BotPolicy& policy, std::string& error) {
         int idleFrames = 0;
         while (game_.IsTutorialRunning() && !over_) {
-            const TableView table = ReadTable(game_);
+            const TableView table = ReadTable(game_.Model());
             const std::optional<Placement> move = policy.Choose(table);
             if (!move) {
                 if (++idleFrames > kMostFramesBetweenTutorialSteps) {
@@ -75,7 +75,7 @@ public:
                 cause_ = GameEndCause::DropLimit;
                 return true;
             }
-            const TableView table = ReadTable(game_);
+            const TableView table = ReadTable(game_.Model());
             const std::optional<Placement> move = policy.Choose(table);
             if (!move) {
                 error = "no figure fits, yet the game is not over";

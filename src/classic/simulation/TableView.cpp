@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "classic/BlockPuzzleController.h"
+#include "core/board/TurnedShapes.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 
@@ -32,6 +33,22 @@ TableView ReadTable(const BlockPuzzleController& game) {
     view.slots.reserve(game.figureControllers.size());
     for (const FigureController* figure : game.figureControllers)
         view.slots.push_back(ShapeFromCells(figure->ShapeCells()));
+    return view;
+}
+
+TableView ReadTable(const GameModel& model) {
+    TableView view;
+    view.board = model.occupancy;
+    view.slots.reserve(model.tray.size());
+    for (const GameModel::Slot& slot : model.tray) {
+        if (slot.Empty()) {
+            view.slots.emplace_back();
+            continue;
+        }
+        const TurnedShape& shape = slot.Shape();
+        view.slots.push_back(
+            ShapeFromCells({shape.cells.begin(), shape.cells.begin() + shape.brickCount}));
+    }
     return view;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/Coords.h"
 #include "core/board/BitBoard.h"
+#include "core/model/GameModel.h"
 
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 
@@ -30,6 +31,9 @@ struct TableView {
 // Reads the board and the tray from the game on screen: the tray shapes from where each slot's
 // bricks lie in their (turned) figure box.
 TableView ReadTable(const BlockPuzzleController& game);
+// The same from the game's model: what the game holds true, read without a brick's position. The
+// bot runs play from it; a figure's bricks and its slot's record agree on every accepted drop.
+TableView ReadTable(const GameModel& model);
 
 // The shape whose bricks lie at these cells (in brick order, any offset).
 SlotShape ShapeFromCells(const std::vector<Vector2Int>& cells);

@@ -5,15 +5,6 @@
 namespace PuzzleGame::Gameplay {
 namespace {
 
-std::uint8_t FullBytes(BoardBits bits) {
-    std::uint8_t full = 0;
-    for (int i = 0; i < kBoardSize; ++i) {
-        if (((bits >> (i * kBoardSize)) & 0xFF) == 0xFF)
-            full |= static_cast<std::uint8_t>(1u << i);
-    }
-    return full;
-}
-
 constexpr bool IsFocusGap(unsigned emptyCells) {
     if (emptyCells == 0)
         return false;
@@ -42,16 +33,27 @@ void AddFocusedBytes(BoardBits bits, LineOrientation orientation, std::vector<Fo
 
 }  // namespace
 
+// Every bot move asks this of each place it weighs, so it works on all lines at once: a byte
+// (column) is full when its bits ANDed together are set, a row when its bit is set in all eight
+// bytes.
 CompleteLines GetCompleteLines(BoardBits occupancy) {
+    constexpr BoardBits kLowBitOfEachByte = 0x0101010101010101;
+    BoardBits fullColumns = occupancy;
+    fullColumns &= fullColumns >> 4;
+    fullColumns &= fullColumns >> 2;
+    fullColumns &= fullColumns >> 1;
+    fullColumns &= kLowBitOfEachByte;  // bit 8x: column x is full
+    BoardBits fullRows = occupancy;
+    fullRows &= fullRows >> 32;
+    fullRows &= fullRows >> 16;
+    fullRows &= fullRows >> 8;
+    fullRows &= 0xFF;  // bit y: row y is full
+
     CompleteLines lines;
-    lines.columns = FullBytes(occupancy);
-    lines.rows = FullBytes(Transpose(occupancy));
-    for (int i = 0; i < kBoardSize; ++i) {
-        if (lines.columns & (1u << i))
-            lines.cells |= ColumnMask(i);
-        if (lines.rows & (1u << i))
-            lines.cells |= RowMask(i);
-    }
+    // Gathers bit 8x into bit 56 + x: each set bit meets exactly one of the factor's bits there.
+    lines.columns = static_cast<std::uint8_t>((fullColumns * 0x0102040810204080ull) >> 56);
+    lines.rows = static_cast<std::uint8_t>(fullRows);
+    lines.cells = fullColumns * 0xFF | fullRows * kLowBitOfEachByte;
     return lines;
 }
 

@@ -48,7 +48,15 @@ struct CompleteLines {
     std::uint8_t rows = 0;
     BoardBits cells = 0;
 
-    int Count() const { return std::popcount(columns) + std::popcount(rows); }
+    // Counted inline: a build for any x86-64 has no popcount instruction, and the library call
+    // that std::popcount becomes there costs the bots more than the lines themselves.
+    int Count() const {
+        unsigned bits = static_cast<unsigned>(columns) << 8 | rows;
+        bits -= (bits >> 1) & 0x5555u;
+        bits = (bits & 0x3333u) + ((bits >> 2) & 0x3333u);
+        bits = (bits + (bits >> 4)) & 0x0F0Fu;
+        return static_cast<int>((bits + (bits >> 8)) & 0x1Fu);
+    }
 };
 
 CompleteLines GetCompleteLines(BoardBits occupancy);

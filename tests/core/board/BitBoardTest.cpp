@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,38 @@ TEST(BitBoard, CompleteLinesAreFoundInBothDirections) {
     const CompleteLines full = GetCompleteLines(kFullBoard);
     EXPECT_EQ(full.Count(), 16);
     EXPECT_EQ(full.cells, kFullBoard);
+}
+
+// Random boards from full to nearly empty, many with whole lines laid in, against the cell-by-cell
+// reading of a complete line.
+TEST(BitBoard, CompleteLinesOfAnyBoardAreTheLinesWhoseCellsAreAllTaken) {
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        // Each cell taken with a chance of 1, 1/2, 1/4 ... 1/256: from full to nearly empty.
+        BoardBits board = ~BoardBits{0};
+        for (int halving = 0; halving < i % 9; ++halving)
+            board &= random();
+        if (i % 3 == 0)
+            board |= ColumnMask(static_cast<int>(random() % kBoardSize));
+        if (i % 5 == 0)
+            board |= RowMask(static_cast<int>(random() % kBoardSize));
+        CompleteLines expected;
+        for (int line = 0; line < kBoardSize; ++line) {
+            if ((board & ColumnMask(line)) == ColumnMask(line)) {
+                expected.columns |= static_cast<std::uint8_t>(1u << line);
+                expected.cells |= ColumnMask(line);
+            }
+            if ((board & RowMask(line)) == RowMask(line)) {
+                expected.rows |= static_cast<std::uint8_t>(1u << line);
+                expected.cells |= RowMask(line);
+            }
+        }
+        const CompleteLines found = GetCompleteLines(board);
+        ASSERT_EQ(found.columns, expected.columns) << std::hex << board;
+        ASSERT_EQ(found.rows, expected.rows) << std::hex << board;
+        ASSERT_EQ(found.cells, expected.cells) << std::hex << board;
+        ASSERT_EQ(found.Count(), std::popcount(expected.columns) + std::popcount(expected.rows));
+    }
 }
 
 struct FocusCase {
