@@ -414,7 +414,7 @@ void World::RunFrame() {
     }
     if (drawStage_)
         drawStage_();
-    FreeMemory::AfterFrame(clock_.UnscaledTime());
+    FreeMemory::AfterFrame();
 }
 
 void World::RunFrames(int count) {
