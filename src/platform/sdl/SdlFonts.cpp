@@ -26,6 +26,14 @@ std::string ReadFirst(const std::vector<std::filesystem::path>& candidates) {
     return {};
 }
 
+std::optional<MappedFile> MapFirst(const std::vector<std::filesystem::path>& candidates) {
+    for (const auto& path : candidates) {
+        if (auto file = MappedFile::Open(path))
+            return file;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string ReadDejaVuSans(bool bold) {
@@ -59,8 +67,12 @@ bool FontCache::LoadFiles() {
         return false;
     }
     startedEngine_ = true;
-    regularData_ = ReadFirst(regularCandidates_);
-    boldData_ = ReadFirst(boldCandidates_);
+    regularFile_ = MapFirst(regularCandidates_);
+    boldFile_ = MapFirst(boldCandidates_);
+    if (regularFile_)
+        regularData_ = regularFile_->Bytes();
+    if (boldFile_)
+        boldData_ = boldFile_->Bytes();
     if (regularData_.empty() && boldData_.empty()) {
         Debug::LogError(
             "Text: no DejaVu Sans font found (install fonts-dejavu-core); texts are not drawn");
@@ -95,7 +107,7 @@ std::uint64_t FontCache::Pack(const FontKey& key) {
 TTF_Font* FontCache::FaceFor(const FontKey& key) {
     Face& face = faces_[key.bold ? 1 : 0];
     if (!face.font) {
-        const std::string& data = key.bold ? boldData_ : regularData_;
+        const std::string_view data = key.bold ? boldData_ : regularData_;
         SDL_RWops* source = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
         face.font = source ? TTF_OpenFontRW(source, 1, key.pixelSize) : nullptr;
         if (!face.font)

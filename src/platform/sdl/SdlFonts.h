@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/MappedFile.h"
 #include "platform/art/Bitmap.h"
 #include "platform/ui/Painter.h"
 
@@ -90,8 +93,11 @@ private:
 
     std::vector<std::filesystem::path> regularCandidates_;
     std::vector<std::filesystem::path> boldCandidates_;
-    std::string regularData_;
-    std::string boldData_;
+    // The font files stay mapped rather than read: the font engine reads only parts of them.
+    std::optional<MappedFile> regularFile_;
+    std::optional<MappedFile> boldFile_;
+    std::string_view regularData_;
+    std::string_view boldData_;
     bool loaded_ = false;
     bool failed_ = false;
     bool startedEngine_ = false;
