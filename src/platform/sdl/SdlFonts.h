@@ -42,7 +42,7 @@ public:
         bool operator==(const FontKey&) const = default;
     };
     // Glyph images kept of sizes not drawn in the last frame; those of the last frame all stay.
-    static constexpr std::size_t kGlyphBudgetBytes = 1u << 20;
+    static constexpr std::size_t kGlyphBudgetBytes = 512u << 10;
 
     FontCache(std::vector<std::filesystem::path> regularCandidates,
               std::vector<std::filesystem::path> boldCandidates);

@@ -47,10 +47,10 @@ public:
     // so a screen that is repainted whole after standing still makes no copy again.
     std::size_t SizedCopyBudget() const { return 2 * pixels_.size() * sizeof(std::uint32_t); }
     // The premultiplied copies of the images drawn, and their bytes. Those drawn in the last
-    // frame stay; of the others no more than a screen's worth (the glyphs of animated text, a
+    // frame stay; of the others no more than half a screen's worth (the glyphs of animated text, a
     // new set at each size, would otherwise pile up), the least used going first.
     std::size_t ImageCopyBytes() const { return imageBytes_; }
-    std::size_t ImageCopyBudget() const { return pixels_.size() * sizeof(std::uint32_t); }
+    std::size_t ImageCopyBudget() const { return pixels_.size() * sizeof(std::uint32_t) / 2; }
 
 private:
     // Premultiplied RGBA, one 32-bit word a pixel (r in the lowest byte).

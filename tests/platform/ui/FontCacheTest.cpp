@@ -22,14 +22,14 @@ Drawn DrawnBy(FontCache& fonts, const Key& key, char32_t code) {
     const Engine::Sdl::Glyph* glyph = fonts.GetGlyph(key, code);
     if (!glyph)
         return {};
-    return {glyph->image.pixels,    glyph->image.width,    glyph->image.height, glyph->advance,
-            fonts.LineHeight(key), fonts.Kerning(key, code, U'V')};
+    return {glyph->image.pixels, glyph->image.width,    glyph->image.height,
+            glyph->advance,      fonts.LineHeight(key), fonts.Kerning(key, code, U'V')};
 }
 
 // Sizes, weights and outlines of one text drawn in turn, as a score pop and its outlined shadow
 // ask for them.
-const std::vector<Key> kKeys = {
-    {12, false, 0}, {40, false, 0}, {40, true, 0}, {40, false, 3}, {73, true, 2}, {13, true, 1}};
+const std::vector<Key> kKeys = {{12, false, 0}, {40, false, 0}, {40, true, 0},
+                                {40, false, 3}, {73, true, 2},  {13, true, 1}};
 
 TEST(FontCacheFaces, EverySizeDrawsAsIfNoOtherSizeHadBeenDrawn) {
     FontCache shared;

@@ -11,8 +11,8 @@
 namespace {
 
 using namespace Engine::UI;
-using Engine::Art::Bitmap;
 using Engine::Rect;
+using Engine::Art::Bitmap;
 
 constexpr int kWidth = 540, kHeight = 960;
 const Affine2D kToPixels{1, 0, 0, -1, 0, static_cast<float>(kHeight)};
