@@ -17,7 +17,7 @@
 namespace {
 
 constexpr std::size_t kThreadCacheBytes = 1u << 20;  // the small blocks all threads may keep
-constexpr std::size_t kKeptFreePageBytes = 2u << 20;
+constexpr std::size_t kKeptFreePageBytes = 1u << 20;
 
 void GiveBackFreePages() {
     std::size_t free = 0;
