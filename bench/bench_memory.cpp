@@ -4,6 +4,7 @@
 // every minute. Target at 540 x 960: at most 40 MB idle, at most 50 MB after ten minutes, and flat.
 // VIREDODEZA_BENCH_MINUTES sets another length of play.
 #include <benchmark/benchmark.h>
+#include <gperftools/malloc_extension_c.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +42,25 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+// What the program's objects hold, and what the allocator keeps of what they gave back: the
+// resident size beyond both is code, libraries and stacks.
+std::string HeapFigures() {
+    const auto megabytes = [](const char* property) {
+        std::size_t bytes = 0;
+        MallocExtension_GetNumericProperty(property, &bytes);
+        return static_cast<double>(bytes) / 1e6;
+    };
+    const double pages = megabytes("tcmalloc.pageheap_free_bytes");
+    const double free = pages + megabytes("tcmalloc.current_total_thread_cache_bytes") +
+                        megabytes("tcmalloc.central_cache_free_bytes") +
+                        megabytes("tcmalloc.transfer_cache_free_bytes");
+    char line[128];
+    std::snprintf(line, sizeof line,
+                  "heap %.1f MB in use, %.1f MB free in the allocator, %.1f MB of it whole pages",
+                  megabytes("generic.current_allocated_bytes"), free, pages);
+    return line;
+}
+
 int Minutes() {
     const char* setting = std::getenv("VIREDODEZA_BENCH_MINUTES");
     return setting ? std::max(1, std::atoi(setting)) : 10;
@@ -63,7 +83,7 @@ void BotPlayMemory(benchmark::State& state) {
     Engine::World& world = program.World();
     world.RunFrames(120);  // the board springs up and stands still
     const double idle = ResidentMegabytes();
-    std::printf("%d wide, idle on the board: %.1f MB\n", width, idle);
+    std::printf("%d wide, idle on the board: %.1f MB (%s)\n", width, idle, HeapFigures().c_str());
     auto policy = Bot::MakePolicy("random", 1);
     App::DriverFinger hand(world, *Engine::UI::EventSystem::Current());
     double last = idle;
@@ -99,8 +119,8 @@ void BotPlayMemory(benchmark::State& state) {
                     ++drops;
             }
             last = ResidentMegabytes();
-            std::printf("after minute %d: %.1f MB (%ld drops, %d games)\n", minute, last, drops,
-                        games);
+            std::printf("after minute %d: %.1f MB (%ld drops, %d games; %s)\n", minute, last, drops,
+                        games, HeapFigures().c_str());
             std::fflush(stdout);
         }
     }

@@ -3,20 +3,32 @@
 // game needs; set before main, a smaller cap keeps the game's resident size near what the C
 // library's allocator gives, at no cost to its speed.
 //
-// Freed large blocks are left to the allocator's gradual release. Giving each back to the system
-// at once looked cheaper in memory (about 9 MB less after a minute of play) but cost a window a
-// page fault for every page of the buffers the display driver takes and frees each frame: the
-// main thread of an animated window spent more than half of its time there.
+// Freed whole pages beyond a few megabytes are given back to the system after each frame: the
+// allocator's own gradual release kept tens of megabytes that a busy moment of play had freed.
+// Giving every block back at once, as it is freed, cost a window a page fault for every page of
+// the buffers the display driver takes and frees each frame (the main thread of an animated
+// window spent more than half of its time there); those fit in the pages kept.
 #include <gperftools/malloc_extension_c.h>
 
 #include <cstddef>
 
+#include "platform/FreeMemory.h"
+
 namespace {
 
-constexpr std::size_t kThreadCacheBytes = 4u << 20;  // the small blocks all threads may keep
+constexpr std::size_t kThreadCacheBytes = 1u << 20;  // the small blocks all threads may keep
+constexpr std::size_t kKeptFreePageBytes = 1u << 20;
+
+void GiveBackFreePages() {
+    std::size_t free = 0;
+    MallocExtension_GetNumericProperty("tcmalloc.pageheap_free_bytes", &free);
+    if (free > kKeptFreePageBytes)
+        MallocExtension_ReleaseToSystem(free - kKeptFreePageBytes);
+}
 
 const bool tuned = [] {
     MallocExtension_SetNumericProperty("tcmalloc.max_total_thread_cache_bytes", kThreadCacheBytes);
+    Engine::FreeMemory::Install(GiveBackFreePages);
     return true;
 }();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/FreeMemory.h"
 #include "platform/Log.h"
 #include "platform/QuickWork.h"
 
@@ -413,6 +414,7 @@ void World::RunFrame() {
     }
     if (drawStage_)
         drawStage_();
+    FreeMemory::AfterFrame();
 }
 
 void World::RunFrames(int count) {

@@ -124,7 +124,7 @@ void TextPainter::DrawPass(UI::IPainter& painter, const UI::DrawCommand& command
                                   height};
                 const float scale = PixelScale(toPixels);
                 const int level = sprite->LevelFor(target.width * scale, target.height * scale);
-                const Art::Bitmap& image = sprite->bitmaps[level];
+                const Art::Bitmap& image = sprite->Bitmap(level);
                 // Sprites keep their own colours; only their shadow takes the shadow colour.
                 const Color tint = isShadow ? pass.color : Color{1, 1, 1, pass.color.a};
                 painter.Image(

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <tuple>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,6 +29,29 @@ int Div255(int x) {
 }
 int ToByte(float v) {
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Forgets copies until the rest fit in `budget` bytes: first those never drawn again after the
+// frame that made them, the oldest first, then the others by age; none drawn in `spared`.
+template <class Copies>
+void TrimToBudget(Copies& copies, std::size_t& bytes, std::size_t budget,
+                  std::optional<std::uint64_t> spared) {
+    if (bytes <= budget)
+        return;
+    std::vector<typename Copies::iterator> byAge;
+    byAge.reserve(copies.size());
+    for (auto copy = copies.begin(); copy != copies.end(); ++copy) {
+        if (copy->second.lastUsed != spared)
+            byAge.push_back(copy);
+    }
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) {
+        return std::tie(a->second.reused, a->second.lastUsed) <
+               std::tie(b->second.reused, b->second.lastUsed);
+    });
+    for (auto oldest = byAge.begin(); oldest != byAge.end() && bytes > budget; ++oldest) {
+        bytes -= (*oldest)->second.data.size() * sizeof(std::uint32_t);
+        copies.erase(*oldest);
+    }
 }
 
 // A colour as premultiplied bytes.
@@ -208,6 +233,7 @@ void SoftPainter::RestoreLayer() {
 
 const SoftPainter::Pixels& SoftPainter::Premultiplied(const PaintImage& image) {
     Pixels& pixels = images_[image.id];
+    pixels.reused = pixels.reused || (!pixels.data.empty() && pixels.lastUsed != frame_);
     pixels.lastUsed = frame_;
     if (!pixels.data.empty() || !image.bitmap)
         return pixels;
@@ -215,6 +241,7 @@ const SoftPainter::Pixels& SoftPainter::Premultiplied(const PaintImage& image) {
     pixels.width = bitmap.width;
     pixels.height = bitmap.height;
     pixels.data.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    imageBytes_ += pixels.data.size() * sizeof(std::uint32_t);
     pixels.opaque = true;
     for (std::size_t i = 0; i < pixels.data.size(); ++i) {
         const std::uint8_t* p = &bitmap.pixels[i * 4];
@@ -456,9 +483,17 @@ void SoftPainter::Fan(const PaintImage* image, std::span<const Vec2> points,
 void SoftPainter::EndFrame() {
     ++frame_;
     ForgetSizedCopies();
+    ForgetImageCopies();
+}
+
+void SoftPainter::ForgetImageCopies() {
     std::erase_if(images_, [this](const auto& entry) {
-        return frame_ - entry.second.lastUsed > kImageFramesKept;
+        const bool old = frame_ - entry.second.lastUsed > kImageFramesKept;
+        if (old)
+            imageBytes_ -= entry.second.data.size() * sizeof(std::uint32_t);
+        return old;
     });
+    TrimToBudget(images_, imageBytes_, ImageCopyBudget(), frame_ - 1);
 }
 
 void SoftPainter::ForgetSizedCopies() {
@@ -474,19 +509,7 @@ void SoftPainter::ForgetSizedCopies() {
         copy = !inLayer && frame_ - pixels.lastUsed > kSizedFramesKept ? forget(copy)
                                                                        : std::next(copy);
     }
-    if (sizedBytes_ <= SizedCopyBudget())
-        return;
-    const std::size_t budget = SizedCopyBudget();
-    std::vector<std::map<SizedKey, Pixels>::iterator> byAge;
-    byAge.reserve(sized_.size());
-    for (auto copy = sized_.begin(); copy != sized_.end(); ++copy)
-        byAge.push_back(copy);
-    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) {
-        return std::tie(a->second.reused, a->second.lastUsed) <
-               std::tie(b->second.reused, b->second.lastUsed);
-    });
-    for (auto oldest = byAge.begin(); oldest != byAge.end() && sizedBytes_ > budget; ++oldest)
-        forget(*oldest);
+    TrimToBudget(sized_, sizedBytes_, SizedCopyBudget(), std::nullopt);
 }
 
 Art::Bitmap SoftPainter::Capture() const {

@@ -46,6 +46,11 @@ public:
     // twice its area (background, board, cells, bricks, tray, glyphs), and the budget holds them,
     // so a screen that is repainted whole after standing still makes no copy again.
     std::size_t SizedCopyBudget() const { return 2 * pixels_.size() * sizeof(std::uint32_t); }
+    // The premultiplied copies of the images drawn, and their bytes. Those drawn in the last
+    // frame stay; of the others no more than half a screen's worth (the glyphs of animated text, a
+    // new set at each size, would otherwise pile up), the least used going first.
+    std::size_t ImageCopyBytes() const { return imageBytes_; }
+    std::size_t ImageCopyBudget() const { return pixels_.size() * sizeof(std::uint32_t) / 2; }
 
 private:
     // Premultiplied RGBA, one 32-bit word a pixel (r in the lowest byte).
@@ -62,6 +67,7 @@ private:
     const Pixels& Premultiplied(const PaintImage& image);
     const Pixels& Sized(const PaintImage& image, const Rect& source, int width, int height);
     void ForgetSizedCopies();
+    void ForgetImageCopies();
     // The pixels from x0, y0 to x1, y1 (exclusive) are about to change.
     void Touch(int x0, int y0, int x1, int y1);
     // Copies the touched part of each row from one buffer to the other and forgets it.
@@ -82,6 +88,7 @@ private:
     std::vector<std::uint32_t> layer_;
     std::vector<std::pair<int, int>> touched_;
     std::unordered_map<std::uint64_t, Pixels> images_;
+    std::size_t imageBytes_ = 0;
     std::map<SizedKey, Pixels> sized_;
     std::size_t sizedBytes_ = 0;
     std::uint64_t frame_ = 0;

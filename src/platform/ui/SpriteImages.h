@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,13 +16,17 @@ namespace Engine::UI {
 class SpriteImages {
 public:
     struct Levels {
-        std::vector<Art::Bitmap> bitmaps;  // level 0 at full size
+        std::shared_ptr<const Art::Sprite> sprite;  // level 0: the library's own image
+        std::vector<Art::Bitmap> smaller;           // levels 1 and on
         std::vector<std::uint64_t> ids;
         int width = 0;  // of level 0
         int height = 0;
         Art::SpriteBorder border;
 
-        PaintImage Level(int level) const { return {ids[level], &bitmaps[level]}; }
+        const Art::Bitmap& Bitmap(int level) const {
+            return level == 0 ? sprite->image : smaller[level - 1];
+        }
+        PaintImage Level(int level) const { return {ids[level], &Bitmap(level)}; }
         // The level to draw at `pixelWidth` x `pixelHeight`: the smallest one still as large.
         int LevelFor(float pixelWidth, float pixelHeight) const;
     };
