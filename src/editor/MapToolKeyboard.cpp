@@ -49,11 +49,9 @@ void MapToolKeyboard::Update() {
     Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current();
     if (!events || TypingIntoAField(*events) || (messages && messages->IsBusy()))
         return;
-    const bool control = events->IsControlHeld();
-    const bool shift = events->GetKey("Left Shift") || events->GetKey("Right Shift");
     for (const std::string& key : events->KeysDown()) {
-        if (control) {
-            ControlKey(key, shift);
+        if (const Engine::UI::EventSystem::Chord chord = events->ChordOf(key); chord.control) {
+            ControlKey(key, chord.shift);
             continue;
         }
         if (key == "Tab" && tapMenu) {

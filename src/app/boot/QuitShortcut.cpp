@@ -13,7 +13,7 @@ bool MayQuit(const std::function<void()>& quit) {
 
 void QuitShortcut::Update() {
     const Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current();
-    if (!events || !events->IsControlHeld() || !events->GetKeyDown("Q"))
+    if (!events || !events->GetShortcutDown("Q"))
         return;
     const auto quit = [] { Engine::Application::RequestQuit(); };
     if (MayQuit(quit))

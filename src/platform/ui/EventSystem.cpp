@@ -103,8 +103,20 @@ bool EventSystem::GetKey(std::string_view name) const {
     return keysHeld_.find(name) != keysHeld_.end();
 }
 
-bool EventSystem::IsControlHeld() const {
-    return GetKey("Left Ctrl") || GetKey("Right Ctrl");
+EventSystem::Chord EventSystem::ChordOf(std::string_view name) const {
+    const auto last = std::find(keysDown_.rbegin(), keysDown_.rend(), name);
+    if (last == keysDown_.rend())
+        return {};
+    return chords_[static_cast<std::size_t>(keysDown_.rend() - last) - 1];
+}
+
+bool EventSystem::GetShortcutDown(std::string_view name) const {
+    return ChordOf(name).control;
+}
+
+EventSystem::Chord EventSystem::HeldChord() const {
+    return {GetKey("Left Ctrl") || GetKey("Right Ctrl"),
+            GetKey("Left Shift") || GetKey("Right Shift")};
 }
 
 bool EventSystem::GetKeyUp(std::string_view name) const {
@@ -138,6 +150,7 @@ bool EventSystem::IsUncovered(World& world, const Object& object) {
 
 void EventSystem::Process(World& world) {
     keysDown_.clear();
+    chords_.clear();
     keysUp_.clear();
     typed_.clear();
     // The tree moves under a resting mouse too: hover follows what is under it now.
@@ -157,6 +170,7 @@ void EventSystem::Deliver(World& world, const QueuedEvent& event) {
     switch (event.kind) {
         case QueuedEvent::Kind::KeyDown:
             keysDown_.push_back(event.text);
+            chords_.push_back(HeldChord());
             keysHeld_.insert(event.text);
             return;
         case QueuedEvent::Kind::KeyUp:

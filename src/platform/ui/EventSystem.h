@@ -48,8 +48,17 @@ public:
     bool GetKeyDown(std::string_view name) const;
     bool GetKey(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
-    // Either Ctrl key is held: what goes down with it is a shortcut ("Ctrl+S"), not a key of play.
-    bool IsControlHeld() const;
+    // The modifiers held as a key went down. They are taken at its press, not at the end of the
+    // frame: a chord pressed and let go within one frame (a quick hand during a slow frame) is
+    // still the chord it was. With Ctrl, a key is a shortcut ("Ctrl+S"), not a key of play.
+    struct Chord {
+        bool control = false;
+        bool shift = false;
+    };
+    // The chord of `name`'s last press this frame; no modifiers when it did not go down.
+    Chord ChordOf(std::string_view name) const;
+    // `name` went down this frame with Ctrl held.
+    bool GetShortcutDown(std::string_view name) const;
     // The keys that went down this frame, in order.
     const std::vector<std::string>& KeysDown() const { return keysDown_; }
     // The text typed this frame.
@@ -108,12 +117,15 @@ private:
     void Release(PointerState& pointer, int pointerId, bool click);
     void UpdateHover(PointerState& pointer, int pointerId, Object* over);
     PointerEventData MakeData(const PointerState& pointer, int pointerId, Vec2 delta = {}) const;
+    // The modifiers held now, as the events delivered so far left them.
+    Chord HeldChord() const;
 
     EventSystem* previous_ = nullptr;
     Canvases canvases_;
     std::vector<QueuedEvent> queue_;
     std::map<int, PointerState> pointers_;
     std::vector<std::string> keysDown_;
+    std::vector<Chord> chords_;  // one for each of keysDown_
     std::vector<std::string> keysUp_;
     std::set<std::string, std::less<>> keysHeld_;
     std::string typed_;

@@ -31,7 +31,7 @@ void SetActive(Engine::Object* object, bool active) {
 // Alone: with Ctrl held, Q is the quit shortcut and must not move the level on its way out.
 bool KeyWentDown(const char* key) {
     const Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current();
-    return events && events->GetKeyDown(key) && !events->IsControlHeld();
+    return events && events->GetKeyDown(key) && !events->GetShortcutDown(key);
 }
 
 }  // namespace

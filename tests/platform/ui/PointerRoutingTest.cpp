@@ -224,6 +224,59 @@ TEST_F(PointerRoutingTest, KeysAreKeptByNameForTheFrame) {
     EXPECT_TRUE(screen.Events().GetKeyUp("1"));
 }
 
+// A chord is what was held as its key went down, also when the whole chord went down and up
+// within one frame (a quick hand during a slow frame): it was read at the frame's end, when
+// Ctrl was already up again, and Ctrl+Q did nothing.
+TEST_F(PointerRoutingTest, AChordIsWhatWasHeldAsItsKeyWentDown) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<bool, const char*>> keys;  // down (true) or up, in one frame
+        const char* asked;                               // the key whose chord is read
+        bool control;
+        bool shift;
+    };
+    const Case cases[] = {
+        {"Ctrl+Q let go within the frame",
+         {{true, "Left Ctrl"}, {true, "Q"}, {false, "Q"}, {false, "Left Ctrl"}},
+         "Q",
+         true,
+         false},
+        {"Ctrl+Shift+Z let go within the frame",
+         {{true, "Right Ctrl"},
+          {true, "Left Shift"},
+          {true, "Z"},
+          {false, "Z"},
+          {false, "Left Shift"},
+          {false, "Right Ctrl"}},
+         "Z",
+         true,
+         true},
+        {"Ctrl let go before Q went down",
+         {{true, "Left Ctrl"}, {false, "Left Ctrl"}, {true, "Q"}},
+         "Q",
+         false,
+         false},
+        {"Ctrl pressed after Q went down", {{true, "Q"}, {true, "Left Ctrl"}}, "Q", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [down, key] : c.keys) {
+            if (down)
+                screen.Events().QueueKeyDown(key);
+            else
+                screen.Events().QueueKeyUp(key);
+        }
+        screen.world.RunFrame();
+        EXPECT_TRUE(screen.Events().GetKeyDown(c.asked));
+        EXPECT_EQ(screen.Events().GetShortcutDown(c.asked), c.control);
+        EXPECT_EQ(screen.Events().ChordOf(c.asked).shift, c.shift);
+        for (const char* key : {"Left Ctrl", "Right Ctrl", "Left Shift", "Q", "Z"})
+            screen.Events().QueueKeyUp(key);
+        screen.world.RunFrame();
+        EXPECT_FALSE(screen.Events().GetShortcutDown(c.asked));
+    }
+}
+
 // The interactable flag and the groups above: what a press may do, and what it reaches.
 struct GroupCase {
     const char* what;
