@@ -8,7 +8,13 @@
 namespace Engine::UI {
 namespace {
 
-EventSystem* currentEventSystem = nullptr;
+// Every event system alive, the newest last: the newest is the current one. One that goes while
+// a newer one lives simply leaves the list, so the current one is never a destroyed one, in
+// whatever order they go.
+std::vector<EventSystem*>& LiveEventSystems() {
+    static std::vector<EventSystem*> live;
+    return live;
+}
 constexpr double kDoubleClickSeconds = 0.3;
 
 // The object from `start` upwards that has an enabled component handling H.
@@ -44,17 +50,18 @@ void Execute(Object* target, F&& call) {
 
 }  // namespace
 
-EventSystem::EventSystem() : previous_(currentEventSystem) {
-    currentEventSystem = this;
+EventSystem::EventSystem() {
+    LiveEventSystems().push_back(this);
 }
 
 EventSystem::~EventSystem() {
-    if (currentEventSystem == this)
-        currentEventSystem = previous_;
+    std::vector<EventSystem*>& live = LiveEventSystems();
+    live.erase(std::find(live.begin(), live.end(), this));
 }
 
 EventSystem* EventSystem::Current() {
-    return currentEventSystem;
+    const std::vector<EventSystem*>& live = LiveEventSystems();
+    return live.empty() ? nullptr : live.back();
 }
 
 void EventSystem::QueuePointerDown(int pointerId, Vec2 screenPoint, PointerButton button) {

@@ -16,7 +16,7 @@ namespace Engine::UI {
 // a test or the automation driver) and delivered by Process, the world's input stage. Pointer
 // events go to the front-most raycast target under the pointer by drawing order (see
 // Canvases); keys are kept by name for the frame ("1", "Left", "Return", "Escape", "Space",
-// "F11", ...). One event system is current at a time; the newest one made.
+// "F11", ...). One event system is current at a time: the newest one alive.
 class EventSystem {
 public:
     static constexpr int kMousePointer = 0;
@@ -120,7 +120,6 @@ private:
     // The modifiers held now, as the events delivered so far left them.
     Chord HeldChord() const;
 
-    EventSystem* previous_ = nullptr;
     Canvases canvases_;
     std::vector<QueuedEvent> queue_;
     std::map<int, PointerState> pointers_;
