@@ -396,15 +396,18 @@ void BlockPuzzleController::ReadBaseCounters(GameModel& model) const {
 
 DropOutcome BlockPuzzleController::DropOnModel(int slot,
                                                const std::vector<Vector2Int>& cells) const {
-    GameModel model = model_;
-    ReadCounters(model);
-    const Vector2Int origin = OriginFor(model, slot, cells.front());
-    DropOutcome outcome = Gameplay::Drop(model, slot, origin, RulesForDrop());
+    DropOutcome outcome = DropOnModelAt(slot, OriginFor(model_, slot, cells.front()));
     // The model's cells must be the ones the figure shows over; a tray record that does not
     // describe the figure in the slot would put other bricks elsewhere.
     outcome.accepted = outcome.accepted && outcome.placedCount == static_cast<int>(cells.size()) &&
                        std::equal(cells.begin(), cells.end(), outcome.placedCells.begin());
     return outcome;
+}
+
+DropOutcome BlockPuzzleController::DropOnModelAt(int slot, Vector2Int origin) const {
+    GameModel model = model_;
+    ReadCounters(model);
+    return Gameplay::Drop(model, slot, origin, RulesForDrop());
 }
 
 void BlockPuzzleController::ShowDrop(FigureController& figure, const DropOutcome& outcome) {

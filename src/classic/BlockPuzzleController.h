@@ -150,6 +150,8 @@ protected:
     // them), by this mode's rules and from the state's score and counters. Pure: nothing is
     // shown or changed yet, and a drop the model refuses is not accepted.
     DropOutcome DropOnModel(int slot, const std::vector<Vector2Int>& cells) const;
+    // The same with the figure's lowest corner on `origin`, as a bot names its move.
+    DropOutcome DropOnModelAt(int slot, Vector2Int origin) const;
     // The view of an accepted drop: remembers where and in which colour the figure fell, pushes
     // a snapshot, moves its bricks onto the board, maybe earns a coin, plays the drop, empties
     // the slot, and takes the board and tray of the outcome.

@@ -38,19 +38,29 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
         return;
     UnhighlightTargets();
 
-    const bool tutorial = tutorial_.IsRunning();
     std::vector<Vector2Int> cells;
-    if (!AcceptsDrop(*figure) || !TryGetCoords(figure->bricks, cells)) {
-        SendBack(*figure);
-        return;  // the figure glides back to its slot
-    }
-    const DropOutcome outcome = DropOnModel(slot, cells);
-    if (!outcome.accepted) {
-        SendBack(*figure);
-        return;
-    }
+    if (!AcceptsDrop(*figure) || !TryGetCoords(figure->bricks, cells) ||
+        !TakeDrop(*figure, DropOnModel(slot, cells)))
+        SendBack(*figure);  // the figure glides back to its slot
+}
 
-    ShowDrop(*figure, outcome);
+bool GameControllerViredOdeza::PlayMove(int slot, Vector2Int origin) {
+    if (slot < 0 || slot >= static_cast<int>(figureControllers.size()) || !LessonAcceptsDrop())
+        return false;
+    FigureController& figure = *figureControllers[slot];
+    DropOutcome outcome = DropOnModelAt(slot, origin);
+    // The bricks that move onto the board are the figure's own: a tray record that does not
+    // describe the figure in the slot is refused, as a release over it is.
+    outcome.accepted =
+        outcome.accepted && outcome.placedCount == static_cast<int>(figure.bricks.size());
+    return TakeDrop(figure, outcome);
+}
+
+bool GameControllerViredOdeza::TakeDrop(FigureController& figure, const DropOutcome& outcome) {
+    if (!outcome.accepted)
+        return false;
+    const bool tutorial = tutorial_.IsRunning();
+    ShowDrop(figure, outcome);
     CheckLines(outcome);
     if (tutorial)
         tutorial_.FinishTutorialStep();
@@ -63,11 +73,15 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
         tutorial_.StartNextTutorialStep();
     }
     SaveMove(!tutorial_.IsRunning() && !AnyFigureFits() ? MoveEnd::Over : MoveEnd::Playing);
+    return true;
 }
 
 bool GameControllerViredOdeza::AcceptsDrop(const FigureController& figure) const {
-    return BlockPuzzleController::AcceptsDrop(figure) &&
-           (!tutorial_.IsRunning() || tutorial_.IsDropAvailable());
+    return BlockPuzzleController::AcceptsDrop(figure) && LessonAcceptsDrop();
+}
+
+bool GameControllerViredOdeza::LessonAcceptsDrop() const {
+    return !tutorial_.IsRunning() || tutorial_.IsDropAvailable();
 }
 
 void GameControllerViredOdeza::FigureOnPointerCancel(FigureController* figure) {

@@ -6,7 +6,6 @@
 
 #include "classic/ClassicGameTemplate.h"
 #include "classic/GameControllerViredOdeza.h"
-#include "classic/simulation/BotFinger.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
 #include "platform/Object.h"
@@ -27,8 +26,7 @@ public:
     SimulatedRound(Engine::World& world, SimulationResult& result)
         : world_(world),
           result_(result),
-          game_(*world.FindObjectOfType<GameControllerViredOdeza>()),
-          finger_(world, game_) {
+          game_(*world.FindObjectOfType<GameControllerViredOdeza>()) {
         overSubscription_ = {game_.GameOver, [this] {
                                  over_ = true;
                                  cause_ = dealtDuringDrop_ ? GameEndCause::NoFitAfterDeal
@@ -62,7 +60,7 @@ public:
                 continue;
             }
             idleFrames = 0;
-            if (!Make(*move, table, error))
+            if (!Make(*move, error))
                 return false;
             ++result_.tutorialDrops;
         }
@@ -82,16 +80,20 @@ public:
                 return false;
             }
             dealtDuringDrop_ = false;
-            if (!Make(*move, table, error))
+            if (!Make(*move, error))
                 return false;
             ++drops;
+            // The bricks of cleared lines leave the scene at the end of a frame: a frame a
+            // wave, as between a hand's moves, keeps a long game from piling them up.
+            if (dealtDuringDrop_)
+                world_.RunFrame();
         }
         return true;
     }
 
 private:
-    bool Make(const Placement& move, const TableView& table, std::string& error) {
-        if (finger_.Drop(move, table.slots[move.slot]) == BotFinger::Result::Accepted)
+    bool Make(const Placement& move, std::string& error) {
+        if (game_.PlayMove(move.slot, move.origin))
             return true;
         ++result_.refusedDrops;
         error = "the game refused a fitting move of slot " + std::to_string(move.slot) + " at (" +
@@ -102,7 +104,6 @@ private:
     Engine::World& world_;
     SimulationResult& result_;
     GameControllerViredOdeza& game_;
-    BotFinger finger_;
     bool over_ = false;
     bool dealtDuringDrop_ = false;
     GameEndCause cause_ = GameEndCause::NoFitMidWave;
