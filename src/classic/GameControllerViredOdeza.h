@@ -63,8 +63,9 @@ public:
 
     void FigureOnPointerUp(FigureController* figure) override;
     // The bot's hand: the figure of `slot` dropped with its lowest corner on `origin`, as a
-    // release over those cells drops it but with no figure dragged there and no preview. False,
-    // with nothing changed, when the game does not take it.
+    // release over those cells drops it but with no figure dragged there and no preview (a
+    // lesson takes only the drop it teaches). False, with nothing changed, when the game does
+    // not take it.
     bool PlayMove(int slot, Vector2Int origin);
     void FigureOnPointerDrag(FigureController* figure) override;
     void FigureOnPointerCancel(FigureController* figure) override;
@@ -93,8 +94,6 @@ private:
     // A drop the model accepted, taken and shown, the game carried on from it; false, with
     // nothing changed, for one it refused.
     bool TakeDrop(FigureController& figure, const DropOutcome& outcome);
-    // The lesson running lets a figure be dropped now (always true out of a lesson).
-    bool LessonAcceptsDrop() const;
     // A figure goes back to its slot untaken: the preview goes, the tutorial shows its drop again.
     void SendBack(FigureController& figure);
     void ShowComboDisplay();

@@ -45,7 +45,7 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
 }
 
 bool GameControllerViredOdeza::PlayMove(int slot, Vector2Int origin) {
-    if (slot < 0 || slot >= static_cast<int>(figureControllers.size()) || !LessonAcceptsDrop())
+    if (slot < 0 || slot >= static_cast<int>(figureControllers.size()))
         return false;
     FigureController& figure = *figureControllers[slot];
     DropOutcome outcome = DropOnModelAt(slot, origin);
@@ -53,6 +53,9 @@ bool GameControllerViredOdeza::PlayMove(int slot, Vector2Int origin) {
     // describe the figure in the slot is refused, as a release over it is.
     outcome.accepted =
         outcome.accepted && outcome.placedCount == static_cast<int>(figure.bricks.size());
+    // A lesson judges the move as its preview judges a drag over the same cells.
+    if (outcome.accepted && tutorial_.IsRunning() && !tutorial_.AcceptsDrag(outcome.LineCount()))
+        return false;
     return TakeDrop(figure, outcome);
 }
 
@@ -77,11 +80,8 @@ bool GameControllerViredOdeza::TakeDrop(FigureController& figure, const DropOutc
 }
 
 bool GameControllerViredOdeza::AcceptsDrop(const FigureController& figure) const {
-    return BlockPuzzleController::AcceptsDrop(figure) && LessonAcceptsDrop();
-}
-
-bool GameControllerViredOdeza::LessonAcceptsDrop() const {
-    return !tutorial_.IsRunning() || tutorial_.IsDropAvailable();
+    return BlockPuzzleController::AcceptsDrop(figure) &&
+           (!tutorial_.IsRunning() || tutorial_.IsDropAvailable());
 }
 
 void GameControllerViredOdeza::FigureOnPointerCancel(FigureController* figure) {
