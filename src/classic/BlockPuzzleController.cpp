@@ -86,10 +86,6 @@ void BlockPuzzleController::Start() {
         for (int y = 0; y < bricksCount.y; ++y)
             SpawnEmptyBrickOfSize({x, y}, brickSize);
     }
-    AttachGameState();
-    if (persistState)
-        UserProgress::Current().SetCurrentGameId(GameId());
-
     // The block-puzzle modes never arm a booster, so clicks on figures have nothing to do.
     for (FigureController* figure : figureControllers) {
         figureSubscriptions_.emplace_back(figure->PointerUp,
@@ -102,11 +98,35 @@ void BlockPuzzleController::Start() {
             SoundController::PlaySFXSound(CommonText::NAME_SFX_SELECT);
         });
     }
+    BeginGame();
+}
+
+void BlockPuzzleController::BeginGame() {
+    AttachGameState();
+    if (persistState)
+        UserProgress::Current().SetCurrentGameId(GameId());
     StartGame();
+}
+
+void BlockPuzzleController::ClearForNewGame() {
+    StopPlayTimer();
+    RemoveHighlights();
+    ClearBoard();
+    for (FigureController* figure : figureControllers)
+        figure->ClearAllBrick();
+    model_ = GameModel{};
+    spawner_ = FigureSpawner(placementTests_, DifficultyTuning{});
+    dropPosition_ = {};
+    cachedColor_ = {};
+    calculatedScore_ = 0;
 }
 
 void BlockPuzzleController::OnDestroy() {
     figureSubscriptions_.clear();
+    StopPlayTimer();
+}
+
+void BlockPuzzleController::StopPlayTimer() {
     // The timer's callback belongs to this game; a later game starts its own.
     if (Timer::Exists(CommonText::NAME_TIMER_PLAYTIME))
         Timer::RemoveTimer(CommonText::NAME_TIMER_PLAYTIME);

@@ -57,6 +57,10 @@ public:
     bool IsTutorialRunning() const { return tutorial_.IsRunning(); }
 
     void StartGame() override;
+    // A new game on the scene as it stands, started as a new load of the scene starts one, for
+    // a bot that plays game after game unseen. Only for an ended game (the state over): a lesson
+    // or effect still under way would carry into the new game.
+    void StartAnew();
     // Resumes the stored game; false (with nothing placed) when there is none to resume.
     bool LoadGame();
     void SaveGame() override;

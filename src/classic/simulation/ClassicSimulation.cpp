@@ -175,14 +175,19 @@ bool ClassicSimulation::Run(const SimulationOptions& options, SimulationResult& 
     result = {};
     Clock::duration playing{};
 
-    // Everything a round takes counts, the scene load included; only the tutorial does not.
+    // Everything a round takes counts, the new game's start included; only the tutorial does
+    // not. The scene is loaded once: each later game starts in place on it, as a new load would
+    // start it, which a tenth of the time went to.
     for (int round = 0; round < options.games; ++round) {
         const Clock::time_point start = Clock::now();
         EnterGame(options.persist);
-        world_.LoadSceneImmediate(kSceneName);
+        if (round == 0)
+            world_.LoadSceneImmediate(kSceneName);
         SimulatedRound game(world_, result);
         game.Game().persistState = options.persist;
-        world_.RunFrame();  // the game starts: a wave, or the tutorial
+        if (round > 0)
+            game.Game().StartAnew();
+        world_.RunFrame();  // the game starts (a wave, or the tutorial), the last one's bricks go
         const Clock::time_point tutorialStart = Clock::now();
         if (!game.PlayTutorial(tutorialPolicy, error))
             return false;
