@@ -1,6 +1,6 @@
 // How fast the bot's runs are, as a designer or a maintainer starts them: the program itself in a
 // child process, on the shipped assets, in a scratch folder of its own. `simulate --no-save`
-// reports its own drops a second (the games after the tutorial, scene loads included); target
+// reports its own drops a second (the games after the tutorial, each game's start included); target
 // 500,000 for each policy. `levels report` plays every level of the shipped packs 20 times, as
 // scripts/test does without --tries-to-clear, and is timed whole, from the fork to the exit (the
 // program's start and the report's printing included); target 5,000 games a second. Its argument

@@ -86,10 +86,6 @@ void BlockPuzzleController::Start() {
         for (int y = 0; y < bricksCount.y; ++y)
             SpawnEmptyBrickOfSize({x, y}, brickSize);
     }
-    AttachGameState();
-    if (persistState)
-        UserProgress::Current().SetCurrentGameId(GameId());
-
     // The block-puzzle modes never arm a booster, so clicks on figures have nothing to do.
     for (FigureController* figure : figureControllers) {
         figureSubscriptions_.emplace_back(figure->PointerUp,
@@ -102,11 +98,35 @@ void BlockPuzzleController::Start() {
             SoundController::PlaySFXSound(CommonText::NAME_SFX_SELECT);
         });
     }
+    BeginGame();
+}
+
+void BlockPuzzleController::BeginGame() {
+    AttachGameState();
+    if (persistState)
+        UserProgress::Current().SetCurrentGameId(GameId());
     StartGame();
+}
+
+void BlockPuzzleController::ClearForNewGame() {
+    StopPlayTimer();
+    RemoveHighlights();
+    ClearBoard();
+    for (FigureController* figure : figureControllers)
+        figure->ClearAllBrick();
+    model_ = GameModel{};
+    spawner_ = FigureSpawner(placementTests_, DifficultyTuning{});
+    dropPosition_ = {};
+    cachedColor_ = {};
+    calculatedScore_ = 0;
 }
 
 void BlockPuzzleController::OnDestroy() {
     figureSubscriptions_.clear();
+    StopPlayTimer();
+}
+
+void BlockPuzzleController::StopPlayTimer() {
     // The timer's callback belongs to this game; a later game starts its own.
     if (Timer::Exists(CommonText::NAME_TIMER_PLAYTIME))
         Timer::RemoveTimer(CommonText::NAME_TIMER_PLAYTIME);
@@ -396,15 +416,18 @@ void BlockPuzzleController::ReadBaseCounters(GameModel& model) const {
 
 DropOutcome BlockPuzzleController::DropOnModel(int slot,
                                                const std::vector<Vector2Int>& cells) const {
-    GameModel model = model_;
-    ReadCounters(model);
-    const Vector2Int origin = OriginFor(model, slot, cells.front());
-    DropOutcome outcome = Gameplay::Drop(model, slot, origin, RulesForDrop());
+    DropOutcome outcome = DropOnModelAt(slot, OriginFor(model_, slot, cells.front()));
     // The model's cells must be the ones the figure shows over; a tray record that does not
     // describe the figure in the slot would put other bricks elsewhere.
     outcome.accepted = outcome.accepted && outcome.placedCount == static_cast<int>(cells.size()) &&
                        std::equal(cells.begin(), cells.end(), outcome.placedCells.begin());
     return outcome;
+}
+
+DropOutcome BlockPuzzleController::DropOnModelAt(int slot, Vector2Int origin) const {
+    GameModel model = model_;
+    ReadCounters(model);
+    return Gameplay::Drop(model, slot, origin, RulesForDrop());
 }
 
 void BlockPuzzleController::ShowDrop(FigureController& figure, const DropOutcome& outcome) {

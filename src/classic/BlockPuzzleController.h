@@ -127,6 +127,12 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
+    // Start, once the board is built, and a new game in place: the mode's saved state fetched
+    // or made, then StartGame.
+    void BeginGame();
+    // What a new load of the scene would hold before its start: an empty board and tray, no
+    // preview, a new model and dealer, no play timer. The empty cells stay.
+    void ClearForNewGame();
     // Start, once the board is built: fetch or make the mode's saved state.
     virtual void AttachGameState() = 0;
     // A wave was dealt: the mode counts it.
@@ -150,6 +156,8 @@ protected:
     // them), by this mode's rules and from the state's score and counters. Pure: nothing is
     // shown or changed yet, and a drop the model refuses is not accepted.
     DropOutcome DropOnModel(int slot, const std::vector<Vector2Int>& cells) const;
+    // The same with the figure's lowest corner on `origin`, as a bot names its move.
+    DropOutcome DropOnModelAt(int slot, Vector2Int origin) const;
     // The view of an accepted drop: remembers where and in which colour the figure fell, pushes
     // a snapshot, moves its bricks onto the board, maybe earns a coin, plays the drop, empties
     // the slot, and takes the board and tray of the outcome.
@@ -189,6 +197,7 @@ protected:
     // A new game begins: the board's start animation and sound.
     void ShowGameStart();
     void StartPlayTimer();
+    void StopPlayTimer();
     // Writes the state to the preference store (the store's SaveGameState); no snapshot.
     void WriteRecord();
     static void Trigger(Engine::UI::Animator* animator, const char* trigger);

@@ -1,6 +1,7 @@
 #include "classic/GameControllerViredOdeza.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "analytics/GameEvents.h"
 #include "classic/ClassicScoring.h"
@@ -88,6 +89,14 @@ void GameControllerViredOdeza::StartGame() {
                                  CommonText::VALUE_PARAM_CATEGORY_FIRST);
     }
     SaveGame();
+}
+
+void GameControllerViredOdeza::StartAnew() {
+    if (!gameState_->IsGameOver())
+        throw std::logic_error("a new game in place needs the last one ended");
+    ClearForNewGame();
+    HideComboDisplay();
+    BeginGame();
 }
 
 void GameControllerViredOdeza::ResumeWithEmptyTray() {

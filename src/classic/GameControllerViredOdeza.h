@@ -57,11 +57,20 @@ public:
     bool IsTutorialRunning() const { return tutorial_.IsRunning(); }
 
     void StartGame() override;
+    // A new game on the scene as it stands, started as a new load of the scene starts one, for
+    // a bot that plays game after game unseen. Only for an ended game (the state over): a lesson
+    // or effect still under way would carry into the new game.
+    void StartAnew();
     // Resumes the stored game; false (with nothing placed) when there is none to resume.
     bool LoadGame();
     void SaveGame() override;
 
     void FigureOnPointerUp(FigureController* figure) override;
+    // The bot's hand: the figure of `slot` dropped with its lowest corner on `origin`, as a
+    // release over those cells drops it but with no figure dragged there and no preview (a
+    // lesson takes only the drop it teaches). False, with nothing changed, when the game does
+    // not take it.
+    bool PlayMove(int slot, Vector2Int origin);
     void FigureOnPointerDrag(FigureController* figure) override;
     void FigureOnPointerCancel(FigureController* figure) override;
     // A lesson takes only the drop it teaches.
@@ -86,6 +95,9 @@ private:
                            const std::vector<int>& colors) const;
     void ResumeWithEmptyTray();
     void ScoreLines(const DropOutcome& outcome);
+    // A drop the model accepted, taken and shown, the game carried on from it; false, with
+    // nothing changed, for one it refused.
+    bool TakeDrop(FigureController& figure, const DropOutcome& outcome);
     // A figure goes back to its slot untaken: the preview goes, the tutorial shows its drop again.
     void SendBack(FigureController& figure);
     void ShowComboDisplay();

@@ -38,19 +38,32 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
         return;
     UnhighlightTargets();
 
-    const bool tutorial = tutorial_.IsRunning();
     std::vector<Vector2Int> cells;
-    if (!AcceptsDrop(*figure) || !TryGetCoords(figure->bricks, cells)) {
-        SendBack(*figure);
-        return;  // the figure glides back to its slot
-    }
-    const DropOutcome outcome = DropOnModel(slot, cells);
-    if (!outcome.accepted) {
-        SendBack(*figure);
-        return;
-    }
+    if (!AcceptsDrop(*figure) || !TryGetCoords(figure->bricks, cells) ||
+        !TakeDrop(*figure, DropOnModel(slot, cells)))
+        SendBack(*figure);  // the figure glides back to its slot
+}
 
-    ShowDrop(*figure, outcome);
+bool GameControllerViredOdeza::PlayMove(int slot, Vector2Int origin) {
+    if (slot < 0 || slot >= static_cast<int>(figureControllers.size()))
+        return false;
+    FigureController& figure = *figureControllers[slot];
+    DropOutcome outcome = DropOnModelAt(slot, origin);
+    // The bricks that move onto the board are the figure's own: a tray record that does not
+    // describe the figure in the slot is refused, as a release over it is.
+    outcome.accepted =
+        outcome.accepted && outcome.placedCount == static_cast<int>(figure.bricks.size());
+    // A lesson judges the move as its preview judges a drag over the same cells.
+    if (outcome.accepted && tutorial_.IsRunning() && !tutorial_.AcceptsDrag(outcome.LineCount()))
+        return false;
+    return TakeDrop(figure, outcome);
+}
+
+bool GameControllerViredOdeza::TakeDrop(FigureController& figure, const DropOutcome& outcome) {
+    if (!outcome.accepted)
+        return false;
+    const bool tutorial = tutorial_.IsRunning();
+    ShowDrop(figure, outcome);
     CheckLines(outcome);
     if (tutorial)
         tutorial_.FinishTutorialStep();
@@ -63,6 +76,7 @@ void GameControllerViredOdeza::FigureOnPointerUp(FigureController* figure) {
         tutorial_.StartNextTutorialStep();
     }
     SaveMove(!tutorial_.IsRunning() && !AnyFigureFits() ? MoveEnd::Over : MoveEnd::Playing);
+    return true;
 }
 
 bool GameControllerViredOdeza::AcceptsDrop(const FigureController& figure) const {

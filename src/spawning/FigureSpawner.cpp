@@ -60,12 +60,12 @@ std::string WaveLogLine(int waveCount, const std::vector<DealtFigure>& figures) 
 }  // namespace
 
 FigureSpawner::FigureSpawner(const IPlacementTests& tests, DifficultyTuning tuning)
-    : tests_(tests), tuning_(tuning) {}
+    : tests_(&tests), tuning_(tuning) {}
 
 void FigureSpawner::BeginDeal(BoardBits board, int logicLevel, int colorCount) {
     board_ = board;
     dealLevel_ = logicLevel;
-    focusedAreas_ = tests_.GetFocusedAreaForCompleteLine(board);
+    focusedAreas_ = tests_->GetFocusedAreaForCompleteLine(board);
     answeredAreas_.clear();
     cLevelCount_ = 0;
     colorDeck_.Reset(colorCount);
@@ -127,7 +127,7 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
             const FocusedArea target = shuffled.front();
             if (answeredAreas_.empty()) {  // the deal's first B answers for every target
                 answeredAreas_ = focusedAreas_;
-                completers_ = tests_.LineCompletingShapes(board_, answeredAreas_);
+                completers_ = tests_->LineCompletingShapes(board_, answeredAreas_);
             }
             passing_ = completers_[std::find(answeredAreas_.begin(), answeredAreas_.end(), target) -
                                    answeredAreas_.begin()];
@@ -150,7 +150,7 @@ SpawnPreset FigureSpawner::GetSpawnFigurePreset(int logicLevel) {
             return preset;
         }
         case LevelD: {
-            passing_ = tests_.FittingShapes(board_).Complement();
+            passing_ = tests_->FittingShapes(board_).Complement();
             const SpawnPreset preset = ChooseFromGroups(3, Rule::Passing);
             if (preset.rawIndex != -1)
                 dealLevel_ = LevelC;
@@ -225,7 +225,7 @@ SpawnPreset FigureSpawner::ChooseFromGroups(int lastGroup, Rule rule) {
 }
 
 bool FigureSpawner::PassesRule(TurnedShapeId shape, Rule rule) const {
-    return rule == Rule::Fits ? tests_.IsCanPlaceFigure(board_, shape) : passing_.Contains(shape);
+    return rule == Rule::Fits ? tests_->IsCanPlaceFigure(board_, shape) : passing_.Contains(shape);
 }
 
 bool FigureSpawner::CanPass(int rawIndex, Rule rule) const {

@@ -88,7 +88,7 @@ private:
     // Some rotation of shape `rawIndex` may pass.
     bool CanPass(int rawIndex, Rule rule) const;
 
-    const IPlacementTests& tests_;
+    const IPlacementTests* tests_;  // a pointer, so that a new game can start a new dealer
     DifficultyTuning tuning_;
     BoardBits board_ = 0;
     // The shapes that pass the rule of a search of Rule::Passing: those that complete B's

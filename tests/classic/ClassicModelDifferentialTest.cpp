@@ -1,5 +1,6 @@
 // Seeded classic games played through the scene and, move for move, through the pure model: the
-// same boards, scores, combos, counters, events and stored records.
+// same boards, scores, combos, counters, events and stored records. The scene's moves come from a
+// finger as a player's do, and from the bot's hand (PlayMove) as `simulate` makes them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +13,16 @@
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing {
 namespace {
 
-class ClassicModelDifferential : public ClassicGameTest {
+enum class Hand { Finger, BotEntry };
+
+class ClassicModelDifferential : public ClassicGameTest, public testing::WithParamInterface<Hand> {
 protected:
+    bool Make(const Placement& move, const TableView& table) {
+        if (GetParam() == Hand::BotEntry)
+            return game->PlayMove(move.slot, move.origin);
+        return finger->Drop(move, table.slots[move.slot]) == BotFinger::Result::Accepted;
+    }
+
     // Plays the game on screen to its end with `bot`, each move checked against the model.
     // Returns the number of drops.
     int PlayOneGame(BotPolicy& bot) {
@@ -37,7 +46,7 @@ protected:
                 return drops;
             }
             ClearRecords();
-            if (finger->Drop(*move, table.slots[move->slot]) != BotFinger::Result::Accepted) {
+            if (!Make(*move, table)) {
                 ADD_FAILURE() << "the scene refuses a move the model takes";
                 return drops;
             }
@@ -76,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(ClassicModelDifferential, SeededGamesPlayAlikeThroughTheSceneAndTheModel) {
+TEST_P(ClassicModelDifferential, SeededGamesPlayAlikeThroughTheSceneAndTheModel) {
     StoreFinishedTutorial(0);  // the first game is the player's first: its first clear is logged
     StartGame();
     RandomPolicy random(5);
@@ -95,6 +104,12 @@ TEST_F(ClassicModelDifferential, SeededGamesPlayAlikeThroughTheSceneAndTheModel)
     }
     EXPECT_GT(drops, 10 * kGames);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hands, ClassicModelDifferential,
+                         testing::Values(Hand::Finger, Hand::BotEntry),
+                         [](const testing::TestParamInfo<Hand>& info) {
+                             return info.param == Hand::Finger ? "Finger" : "BotEntry";
+                         });
 
 }  // namespace
 }  // namespace PuzzleGame::Gameplay::PuzzleViredOdeza::Testing

@@ -91,6 +91,20 @@ TEST_F(ClassicTutorialTest, DropsThatMissTheShownLinesAreRefusedAndTheDemonstrat
                                  "...###..", "...###..", "...###.."}));
 }
 
+TEST_F(ClassicTutorialTest, TheBotsHandTooIsRefusedAMoveThatMissesTheShownLines) {
+    StartGame();
+    const BoardBits lesson = Board();
+    // Fits, but completes no line: no drag preview has judged it, the lesson must.
+    EXPECT_FALSE(game->PlayMove(kTutorialSlot, {0, 0}));
+    EXPECT_EQ(Board(), lesson);
+    EXPECT_EQ(SlotBrickCount(kTutorialSlot), 3);
+    EXPECT_EQ(State().TutorialLevel(), 0);
+
+    EXPECT_TRUE(game->PlayMove(kTutorialSlot, kStepTargets[0]));
+    EXPECT_EQ(SlotBrickCount(kTutorialSlot), 0);
+    EXPECT_EQ(State().Score(), 3);
+}
+
 TEST_F(ClassicTutorialTest, StepsEarnOnlyTheirCellsWithoutLinesOrCombo) {
     StartGame();
     const int expectedScores[] = {3, 6, 10};

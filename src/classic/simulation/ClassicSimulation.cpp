@@ -6,7 +6,6 @@
 
 #include "classic/ClassicGameTemplate.h"
 #include "classic/GameControllerViredOdeza.h"
-#include "classic/simulation/BotFinger.h"
 #include "persistence/GameConfig.h"
 #include "persistence/UserProgress.h"
 #include "platform/Object.h"
@@ -27,8 +26,7 @@ public:
     SimulatedRound(Engine::World& world, SimulationResult& result)
         : world_(world),
           result_(result),
-          game_(*world.FindObjectOfType<GameControllerViredOdeza>()),
-          finger_(world, game_) {
+          game_(*world.FindObjectOfType<GameControllerViredOdeza>()) {
         overSubscription_ = {game_.GameOver, [this] {
                                  over_ = true;
                                  cause_ = dealtDuringDrop_ ? GameEndCause::NoFitAfterDeal
@@ -62,7 +60,7 @@ public:
                 continue;
             }
             idleFrames = 0;
-            if (!Make(*move, table, error))
+            if (!Make(*move, error))
                 return false;
             ++result_.tutorialDrops;
         }
@@ -82,16 +80,20 @@ public:
                 return false;
             }
             dealtDuringDrop_ = false;
-            if (!Make(*move, table, error))
+            if (!Make(*move, error))
                 return false;
             ++drops;
+            // The bricks of cleared lines leave the scene at the end of a frame: a frame a
+            // wave, as between a hand's moves, keeps a long game from piling them up.
+            if (dealtDuringDrop_)
+                world_.RunFrame();
         }
         return true;
     }
 
 private:
-    bool Make(const Placement& move, const TableView& table, std::string& error) {
-        if (finger_.Drop(move, table.slots[move.slot]) == BotFinger::Result::Accepted)
+    bool Make(const Placement& move, std::string& error) {
+        if (game_.PlayMove(move.slot, move.origin))
             return true;
         ++result_.refusedDrops;
         error = "the game refused a fitting move of slot " + std::to_string(move.slot) + " at (" +
@@ -102,7 +104,6 @@ private:
     Engine::World& world_;
     SimulationResult& result_;
     GameControllerViredOdeza& game_;
-    BotFinger finger_;
     bool over_ = false;
     bool dealtDuringDrop_ = false;
     GameEndCause cause_ = GameEndCause::NoFitMidWave;
@@ -174,14 +175,19 @@ bool ClassicSimulation::Run(const SimulationOptions& options, SimulationResult& 
     result = {};
     Clock::duration playing{};
 
-    // Everything a round takes counts, the scene load included; only the tutorial does not.
+    // Everything a round takes counts, the new game's start included; only the tutorial does
+    // not. The scene is loaded once: each later game starts in place on it, as a new load would
+    // start it, which a tenth of the time went to.
     for (int round = 0; round < options.games; ++round) {
         const Clock::time_point start = Clock::now();
         EnterGame(options.persist);
-        world_.LoadSceneImmediate(kSceneName);
+        if (round == 0)
+            world_.LoadSceneImmediate(kSceneName);
         SimulatedRound game(world_, result);
         game.Game().persistState = options.persist;
-        world_.RunFrame();  // the game starts: a wave, or the tutorial
+        if (round > 0)
+            game.Game().StartAnew();
+        world_.RunFrame();  // the game starts (a wave, or the tutorial), the last one's bricks go
         const Clock::time_point tutorialStart = Clock::now();
         if (!game.PlayTutorial(tutorialPolicy, error))
             return false;
