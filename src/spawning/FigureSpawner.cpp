@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <numeric>
+#include <string_view>
 
 #include "platform/FloatText.h"
 #include "platform/Log.h"
@@ -14,14 +15,29 @@
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
 
-void AppendNumber(std::string& out, int value) {
-    char buffer[16];
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
+// Writes a line into a buffer reserved for it in one go: a deal writes one every wave, and
+// appending piece by piece (a length count and a copy call each) cost as much as the rest of
+// the dealing procedure's bookkeeping.
+class LineWriter {
+public:
+    explicit LineWriter(std::size_t capacity) : line_(capacity, '\0'), at_(line_.data()) {}
+    void Put(std::string_view text) { at_ = std::copy(text.begin(), text.end(), at_); }
+    void Put(char c) { *at_++ = c; }
+    void PutNumber(int value) { at_ = std::to_chars(at_, at_ + kLongestNumber, value).ptr; }
+    std::string Finish() && {
+        line_.resize(static_cast<std::size_t>(at_ - line_.data()));
+        return std::move(line_);
+    }
+    static constexpr std::size_t kLongestNumber = 11;  // "-2147483648"
 
-// Appends a rotation as FloatText writes it; the dealer's own quarter turns are written once,
-// for every wave's line.
-void AppendRotation(std::string& out, float rotation) {
+private:
+    std::string line_;
+    char* at_;
+};
+
+// The text FloatText writes for a quarter turn, written once for every wave's line; null for
+// another rotation.
+const std::string* QuarterTurnText(float rotation) {
     static const std::array<std::string, kTurnCount> kQuarterTurns = [] {
         std::array<std::string, kTurnCount> texts;
         for (int q = 0; q < kTurnCount; ++q)
@@ -29,32 +45,38 @@ void AppendRotation(std::string& out, float rotation) {
         return texts;
     }();
     for (int q = 0; q < kTurnCount; ++q) {
-        if (rotation == static_cast<float>(q * 90)) {
-            out += kQuarterTurns[q];
-            return;
-        }
+        if (rotation == static_cast<float>(q * 90))
+            return &kQuarterTurns[q];
     }
-    out += Engine::FloatText(rotation);
+    return nullptr;
 }
 
-// "[W:wave]" and then "[level, [raw, rotation]]" per slot. A deal writes one every wave, so it
-// is put together in place rather than from temporaries.
+// "[W:wave]" and then "[level, [raw, rotation]]" per slot. The dealer deals quarter turns only;
+// another rotation's text is made twice, once to size the line and once to write it.
 std::string WaveLogLine(int waveCount, const std::vector<DealtFigure>& figures) {
-    std::string line;
-    line.reserve(8 + figures.size() * 16);
-    line += "[W:";
-    AppendNumber(line, waveCount);
-    line += ']';
+    using namespace std::string_view_literals;
+    std::size_t capacity = "[W:]"sv.size() + LineWriter::kLongestNumber;
     for (const DealtFigure& figure : figures) {
-        line += '[';
-        line += LogicLevelLetter(figure.logicLevel);
-        line += ", [";
-        AppendNumber(line, figure.rawIndex);
-        line += ", ";
-        AppendRotation(line, figure.rotation);
-        line += "]]";
+        const std::string* quarterTurn = QuarterTurnText(figure.rotation);
+        capacity += "[?, [, ]]"sv.size() + LineWriter::kLongestNumber +
+                    (quarterTurn ? quarterTurn->size() : Engine::FloatText(figure.rotation).size());
     }
-    return line;
+    LineWriter line(capacity);
+    line.Put("[W:"sv);
+    line.PutNumber(waveCount);
+    line.Put(']');
+    for (const DealtFigure& figure : figures) {
+        line.Put('[');
+        line.Put(LogicLevelLetter(figure.logicLevel)[0]);  // every level's letter is one character
+        line.Put(", ["sv);
+        line.PutNumber(figure.rawIndex);
+        line.Put(", "sv);
+        const std::string* quarterTurn = QuarterTurnText(figure.rotation);
+        line.Put(quarterTurn ? std::string_view(*quarterTurn)
+                             : std::string_view(Engine::FloatText(figure.rotation)));
+        line.Put("]]"sv);
+    }
+    return std::move(line).Finish();
 }
 
 }  // namespace
