@@ -194,12 +194,14 @@ SpawnPreset FigureSpawner::ChooseFromGroups(int lastGroup, Rule rule) {
     // Without a branch per preset: which ones a wave has dealt twice changes every wave, too
     // often for a branch to be guessed. A preset left out is written over by the next.
     for (int i = 0; i < FiguresViredOdeza::FigurePresetCount; ++i) {
-        const bool taken = presets[i].GroupIndex >= 1 && presets[i].GroupIndex <= lastGroup &&
-                           figuresCount_[presets[i].RawFigureIndex] <= 1;
+        // Bitwise, so the compiler makes no branch of the conditions either.
+        const bool taken =
+            (static_cast<unsigned>(presets[i].GroupIndex - 1) < static_cast<unsigned>(lastGroup)) &
+            (figuresCount_[presets[i].RawFigureIndex] <= 1);
         candidates[count] = i;
         total += taken ? presets[i].Weight : 0;
         totals[count] = total;
-        positive += taken && presets[i].Weight > 0 ? 1 : 0;
+        positive += taken & (presets[i].Weight > 0);
         count += taken ? 1 : 0;
     }
     const auto candidateCanPass = [&](int candidate) {
