@@ -44,11 +44,13 @@ const std::string* QuarterTurnText(float rotation) {
             texts[q] = Engine::FloatText(static_cast<float>(q * 90));
         return texts;
     }();
-    for (int q = 0; q < kTurnCount; ++q) {
-        if (rotation == static_cast<float>(q * 90))
-            return &kQuarterTurns[q];
-    }
-    return nullptr;
+    // Found by arithmetic rather than by trying each turn, whose branches the random turns of
+    // a wave would mispredict.
+    if (!(rotation >= 0 && rotation < static_cast<float>(kTurnCount * 90)))
+        return nullptr;
+    const int quarterTurns = static_cast<int>(rotation) / 90;
+    return rotation == static_cast<float>(quarterTurns * 90) ? &kQuarterTurns[quarterTurns]
+                                                             : nullptr;
 }
 
 // "[W:wave]" and then "[level, [raw, rotation]]" per slot. The dealer deals quarter turns only;
