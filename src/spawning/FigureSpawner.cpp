@@ -24,6 +24,15 @@ public:
     void Put(std::string_view text) { at_ = std::copy(text.begin(), text.end(), at_); }
     void Put(char c) { *at_++ = c; }
     void PutNumber(int value) { at_ = std::to_chars(at_, at_ + kLongestNumber, value).ptr; }
+    // A text the line was sized for `room` characters of: the line grows by what is longer.
+    void PutInRoom(std::string_view text, std::size_t room) {
+        if (text.size() > room) {
+            const std::ptrdiff_t written = at_ - line_.data();
+            line_.resize(line_.size() + text.size() - room);
+            at_ = line_.data() + written;
+        }
+        Put(text);
+    }
     std::string Finish() && {
         line_.resize(static_cast<std::size_t>(at_ - line_.data()));
         return std::move(line_);
@@ -53,17 +62,13 @@ const std::string* QuarterTurnText(float rotation) {
                                                              : nullptr;
 }
 
-// "[W:wave]" and then "[level, [raw, rotation]]" per slot. The dealer deals quarter turns only;
-// another rotation's text is made twice, once to size the line and once to write it.
+// "[W:wave]" and then "[level, [raw, rotation]]" per slot.
 std::string WaveLogLine(int waveCount, const std::vector<DealtFigure>& figures) {
     using namespace std::string_view_literals;
-    std::size_t capacity = "[W:]"sv.size() + LineWriter::kLongestNumber;
-    for (const DealtFigure& figure : figures) {
-        const std::string* quarterTurn = QuarterTurnText(figure.rotation);
-        capacity += "[?, [, ]]"sv.size() + LineWriter::kLongestNumber +
-                    (quarterTurn ? quarterTurn->size() : Engine::FloatText(figure.rotation).size());
-    }
-    LineWriter line(capacity);
+    constexpr std::size_t kRotationRoom = "270"sv.size();  // a quarter turn's text
+    LineWriter line("[W:]"sv.size() + LineWriter::kLongestNumber +
+                    figures.size() *
+                        ("[?, [, ]]"sv.size() + LineWriter::kLongestNumber + kRotationRoom));
     line.Put("[W:"sv);
     line.PutNumber(waveCount);
     line.Put(']');
@@ -74,8 +79,9 @@ std::string WaveLogLine(int waveCount, const std::vector<DealtFigure>& figures) 
         line.PutNumber(figure.rawIndex);
         line.Put(", "sv);
         const std::string* quarterTurn = QuarterTurnText(figure.rotation);
-        line.Put(quarterTurn ? std::string_view(*quarterTurn)
-                             : std::string_view(Engine::FloatText(figure.rotation)));
+        line.PutInRoom(quarterTurn ? std::string_view(*quarterTurn)
+                                   : std::string_view(Engine::FloatText(figure.rotation)),
+                       kRotationRoom);
         line.Put("]]"sv);
     }
     return std::move(line).Finish();
