@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <numeric>
+#include <string_view>
 
 #include "platform/FloatText.h"
 #include "platform/Log.h"
@@ -14,47 +15,76 @@
 namespace PuzzleGame::Gameplay::PuzzleViredOdeza {
 namespace {
 
-void AppendNumber(std::string& out, int value) {
-    char buffer[16];
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
+// Writes a line into a buffer reserved for it in one go: a deal writes one every wave, and
+// appending piece by piece (a length count and a copy call each) cost as much as the rest of
+// the dealing procedure's bookkeeping.
+class LineWriter {
+public:
+    explicit LineWriter(std::size_t capacity) : line_(capacity, '\0'), at_(line_.data()) {}
+    void Put(std::string_view text) { at_ = std::copy(text.begin(), text.end(), at_); }
+    void Put(char c) { *at_++ = c; }
+    void PutNumber(int value) { at_ = std::to_chars(at_, at_ + kLongestNumber, value).ptr; }
+    // A text the line was sized for `room` characters of: the line grows by what is longer.
+    void PutInRoom(std::string_view text, std::size_t room) {
+        if (text.size() > room) {
+            const std::ptrdiff_t written = at_ - line_.data();
+            line_.resize(line_.size() + text.size() - room);
+            at_ = line_.data() + written;
+        }
+        Put(text);
+    }
+    std::string Finish() && {
+        line_.resize(static_cast<std::size_t>(at_ - line_.data()));
+        return std::move(line_);
+    }
+    static constexpr std::size_t kLongestNumber = 11;  // "-2147483648"
 
-// Appends a rotation as FloatText writes it; the dealer's own quarter turns are written once,
-// for every wave's line.
-void AppendRotation(std::string& out, float rotation) {
+private:
+    std::string line_;
+    char* at_;
+};
+
+// The text FloatText writes for a quarter turn, written once for every wave's line; null for
+// another rotation.
+const std::string* QuarterTurnText(float rotation) {
     static const std::array<std::string, kTurnCount> kQuarterTurns = [] {
         std::array<std::string, kTurnCount> texts;
         for (int q = 0; q < kTurnCount; ++q)
             texts[q] = Engine::FloatText(static_cast<float>(q * 90));
         return texts;
     }();
-    for (int q = 0; q < kTurnCount; ++q) {
-        if (rotation == static_cast<float>(q * 90)) {
-            out += kQuarterTurns[q];
-            return;
-        }
-    }
-    out += Engine::FloatText(rotation);
+    // Found by arithmetic rather than by trying each turn, whose branches the random turns of
+    // a wave would mispredict.
+    if (!(rotation >= 0 && rotation < static_cast<float>(kTurnCount * 90)))
+        return nullptr;
+    const int quarterTurns = static_cast<int>(rotation) / 90;
+    return rotation == static_cast<float>(quarterTurns * 90) ? &kQuarterTurns[quarterTurns]
+                                                             : nullptr;
 }
 
-// "[W:wave]" and then "[level, [raw, rotation]]" per slot. A deal writes one every wave, so it
-// is put together in place rather than from temporaries.
+// "[W:wave]" and then "[level, [raw, rotation]]" per slot.
 std::string WaveLogLine(int waveCount, const std::vector<DealtFigure>& figures) {
-    std::string line;
-    line.reserve(8 + figures.size() * 16);
-    line += "[W:";
-    AppendNumber(line, waveCount);
-    line += ']';
+    using namespace std::string_view_literals;
+    constexpr std::size_t kRotationRoom = "270"sv.size();  // a quarter turn's text
+    LineWriter line("[W:]"sv.size() + LineWriter::kLongestNumber +
+                    figures.size() *
+                        ("[?, [, ]]"sv.size() + LineWriter::kLongestNumber + kRotationRoom));
+    line.Put("[W:"sv);
+    line.PutNumber(waveCount);
+    line.Put(']');
     for (const DealtFigure& figure : figures) {
-        line += '[';
-        line += LogicLevelLetter(figure.logicLevel);
-        line += ", [";
-        AppendNumber(line, figure.rawIndex);
-        line += ", ";
-        AppendRotation(line, figure.rotation);
-        line += "]]";
+        line.Put('[');
+        line.Put(LogicLevelLetter(figure.logicLevel)[0]);  // every level's letter is one character
+        line.Put(", ["sv);
+        line.PutNumber(figure.rawIndex);
+        line.Put(", "sv);
+        const std::string* quarterTurn = QuarterTurnText(figure.rotation);
+        line.PutInRoom(quarterTurn ? std::string_view(*quarterTurn)
+                                   : std::string_view(Engine::FloatText(figure.rotation)),
+                       kRotationRoom);
+        line.Put("]]"sv);
     }
-    return line;
+    return std::move(line).Finish();
 }
 
 }  // namespace
@@ -172,12 +202,14 @@ SpawnPreset FigureSpawner::ChooseFromGroups(int lastGroup, Rule rule) {
     // Without a branch per preset: which ones a wave has dealt twice changes every wave, too
     // often for a branch to be guessed. A preset left out is written over by the next.
     for (int i = 0; i < FiguresViredOdeza::FigurePresetCount; ++i) {
-        const bool taken = presets[i].GroupIndex >= 1 && presets[i].GroupIndex <= lastGroup &&
-                           figuresCount_[presets[i].RawFigureIndex] <= 1;
+        // Bitwise, so the compiler makes no branch of the conditions either.
+        const bool taken =
+            (static_cast<unsigned>(presets[i].GroupIndex - 1) < static_cast<unsigned>(lastGroup)) &
+            (figuresCount_[presets[i].RawFigureIndex] <= 1);
         candidates[count] = i;
         total += taken ? presets[i].Weight : 0;
         totals[count] = total;
-        positive += taken && presets[i].Weight > 0 ? 1 : 0;
+        positive += taken & (presets[i].Weight > 0);
         count += taken ? 1 : 0;
     }
     const auto candidateCanPass = [&](int candidate) {

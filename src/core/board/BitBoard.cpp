@@ -23,12 +23,17 @@ constexpr std::array<bool, 256> kFocusGaps = [] {
     return gaps;
 }();
 
-void AddFocusedBytes(BoardBits bits, LineOrientation orientation, std::vector<FocusedArea>& out) {
+// Writes every line's entry and moves on past the focused ones only: which lines are focused
+// changes with every board, too often for a branch per line to be guessed. Returns the entries
+// written past `at`.
+int AddFocusedBytes(BoardBits bits, LineOrientation orientation, FocusedArea* at) {
+    int count = 0;
     for (int i = 0; i < kBoardSize; ++i) {
         const unsigned empty = ~static_cast<unsigned>(bits >> (i * kBoardSize)) & 0xFFu;
-        if (kFocusGaps[empty])
-            out.push_back({i, orientation});
+        at[count] = {i, orientation};
+        count += kFocusGaps[empty] ? 1 : 0;
     }
+    return count;
 }
 
 }  // namespace
@@ -58,10 +63,10 @@ CompleteLines GetCompleteLines(BoardBits occupancy) {
 }
 
 std::vector<FocusedArea> GetFocusedAreas(BoardBits occupancy) {
-    std::vector<FocusedArea> areas;
-    areas.reserve(2 * kBoardSize);
-    AddFocusedBytes(occupancy, LineOrientation::Column, areas);
-    AddFocusedBytes(Transpose(occupancy), LineOrientation::Row, areas);
+    std::vector<FocusedArea> areas(2 * kBoardSize);
+    int count = AddFocusedBytes(occupancy, LineOrientation::Column, areas.data());
+    count += AddFocusedBytes(Transpose(occupancy), LineOrientation::Row, areas.data() + count);
+    areas.resize(static_cast<std::size_t>(count));
     return areas;
 }
 
